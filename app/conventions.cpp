@@ -9,7 +9,7 @@
 
 namespace {
 
-[[noreturn]] void FloatFault(const char *what, double value) {
+[[noreturn, maybe_unused]] void FloatFault(const char *what, double value) {
     std::fprintf(stderr, "qdm: %s of a value outside the integer range (%g)\n", what, value);
     std::abort();
 }

@@ -1,2 +1,4 @@
-// Program entry: hands over to the start-up procedure.
-int main() { return 0; }
+// Program entry: start-up, then the event loop until the program ends.
+#include "app/app.h"
+
+int main(int argc, char **argv) { return MainProgram(argc, argv); }

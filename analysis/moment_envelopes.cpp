@@ -1,0 +1,175 @@
+// Bending-moment envelopes of the five design combinations, sampled along the whole beam, and the
+// sagging and hogging utilisations with their governing moments, extremes and diagram scales.
+#include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
+#include "input/input.h"
+
+int32_t EnvelopePointCount[2] = {};
+int32_t SupportPointIndex[7] = {};
+float UtilisationRatios[6] = {};
+MomentExtremeRecord MomentExtremes;
+float MomentDiagramScales[5] = {};
+
+bool EnvelopeFieldPresent(int f) {
+    if (f == 0) return CantileverChecks.Left != 0;
+    if (f == 6) return CantileverChecks.Right != 0;
+    for (int n = f; n <= 5; ++n)
+        if (SpanCount == static_cast<float>(n)) return true;
+    return false;
+}
+
+namespace {
+
+// The moment of one unit case over one field, set up once per field and evaluated by the formulas
+// of the field's kind in single precision, term by term as written.
+enum class FieldKind { LeftCantilever, Span, RightCantilever };
+struct MomentShape {
+    FieldKind Kind = FieldKind::Span;
+    float Length = 0.0f;
+    float Left = 0.0f, Right = 0.0f;  // end moments of a span
+    float W = 0.0f;                   // line load of the case on the field
+    float P = 0.0f, A = 0.0f;         // point load of the case on the field and its position
+    bool PointCase = false;
+};
+
+MomentShape ShapeOf(int k, int f, float l) {
+    const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
+    MomentShape shape;
+    shape.Length = l;
+    shape.PointCase = (k == 2 || k >= 11);
+    if (k == 1) shape.W = PermanentLineLoads[f];
+    else if (k == 3) shape.W = SnowLineLoad;
+    else if (k == 4 + f) shape.W = r.CaseLineLoads[f];
+    if (k == 2) shape.P = PointLoadsG[f], shape.A = PointLoadPositionsG[f];
+    else if (k == 11 + f) shape.P = r.CasePointLoads[f].Load, shape.A = static_cast<float>(r.CasePointLoads[f].Position);
+    if (f == 0) {
+        shape.Kind = FieldKind::LeftCantilever;
+    } else if (f == 6) {
+        shape.Kind = FieldKind::RightCantilever;
+    } else {
+        shape.Kind = FieldKind::Span;
+        shape.Left = (f == 1) ? r.ML : InnerSupportMoment(r, f - 1);
+        shape.Right = (f <= 4) ? InnerSupportFlags[f] * InnerSupportMoment(r, f) + SpanCountFlags[f] * r.MR
+                               : SpanCountFlags[5] * r.MR;
+    }
+    return shape;
+}
+
+// Moment of the unit case at x: a span carries the line between its end moments plus its own load;
+// a cantilever only its own load (x from the free end on the left, from the support on the right).
+float UnitMoment(const MomentShape &s, float x) {
+    const float l = s.Length;
+    switch (s.Kind) {
+    case FieldKind::LeftCantilever:
+        if (!s.PointCase) return -0.5f * s.W * (x * x);
+        return (x > s.A) ? -(x - s.A) * s.P : 0.0f;
+    case FieldKind::RightCantilever:
+        if (!s.PointCase) return -0.5f * s.W * ((l - x) * (l - x));
+        return (x < s.A) ? -(s.A - x) * s.P : 0.0f;
+    case FieldKind::Span: break;
+    }
+    const float line = s.Left + x * (s.Right - s.Left) / l;
+    if (!s.PointCase) return line + 0.5f * s.W * (l * x - x * x);
+    // At x = a the two formulas agree; the first applies up to and including a.
+    const float own = (x <= s.A) ? s.P * (1.0f - s.A / l) * x : s.P * (1.0f - s.A / l) * x - (x - s.A) * s.P;
+    return line + own;
+}
+
+// Samples the fields once for all five combinations: each unit case is evaluated once per point
+// and added to each combination's envelopes in case order, as a pass per combination would.
+void SampleCombinations(const CaseFactor (&factor)[6][18]) {
+    const float step = TotalLength / static_cast<float>(EnvelopePointCount[0]);
+    std::vector<float> xs;
+    std::vector<float> unit;
+    int32_t counter = 0;
+    for (int f = 0; f < 7; ++f) {
+        if (!EnvelopeFieldPresent(f)) {
+            SupportPointIndex[f] = counter;
+            continue;
+        }
+        const float l = FieldLengths[f];
+        FieldPositions(l, step, xs);
+        const size_t first = static_cast<size_t>(counter), n = xs.size();
+        for (std::vector<float> &list : MomentEnvelopeLists.Lists) list.resize(first + n, 0.0f);
+        unit.resize(n);
+        for (int k = 1; k <= 17; ++k) {
+            bool used = false;
+            for (int c = 1; c <= 5; ++c) used = used || factor[c][k].Used();
+            if (!used) continue;  // a zero term changes neither envelope
+            const MomentShape shape = ShapeOf(k, f, l);
+            for (size_t i = 0; i < n; ++i) unit[i] = UnitMoment(shape, xs[i]);
+            for (int c = 1; c <= 5; ++c) {
+                if (!factor[c][k].Used()) continue;
+                AccumulateFactored(unit.data(), n, factor[c][k], k > 3, MomentEnvelopeLists.Lists[2 * c - 2].data() + first,
+                                   MomentEnvelopeLists.Lists[2 * c - 1].data() + first);
+            }
+        }
+        counter += static_cast<int32_t>(n);
+        SupportPointIndex[f] = counter;
+    }
+    PartialFactorRecord.PointCounter = counter;
+}
+
+void ScanExtremes() {
+    MomentExtremes = MomentExtremeRecord{};
+    UtilisationRatios[0] = 0.0f;
+    UtilisationRatios[1] = 0.0f;
+    MomentExtremeRecord &e = MomentExtremes;
+    for (int c = 1; c <= 5; ++c) {
+        const std::vector<float> &maxList = MomentEnvelopeLists.Lists[2 * c - 2];
+        const std::vector<float> &minList = MomentEnvelopeLists.Lists[2 * c - 1];
+        for (int f = 0; f < 7; ++f) {
+            // Boundary points (the support moment) belong to the fields on both sides.
+            const int first = (f == 0) ? 0 : SupportPointIndex[f - 1];
+            for (int i = first; i <= SupportPointIndex[f]; ++i) {
+                const float mx = maxList[i], mn = minList[i];
+                float r = UtilisationRatio(mx, FieldMomentResistancePos[f]);
+                if (r > UtilisationRatios[0]) {
+                    UtilisationRatios[0] = r;
+                    e.GoverningSagging = mx;
+                    e.SaggingCombination = static_cast<uint8_t>(c);
+                }
+                r = UtilisationRatio(-mn, -FieldMomentResistanceNeg[f]);
+                if (r > UtilisationRatios[1]) {
+                    UtilisationRatios[1] = r;
+                    e.GoverningHogging = mn;
+                    e.HoggingCombination = static_cast<uint8_t>(c);
+                }
+                if (mx > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = mx;
+                if (mn < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = mn;
+                if (mx > e.FieldMax[f]) {
+                    e.FieldMax[f] = mx;
+                    e.FieldMaxCombination[f] = static_cast<uint8_t>(c);
+                }
+                if (mn < e.FieldMin[f]) {
+                    e.FieldMin[f] = mn;
+                    e.FieldMinCombination[f] = static_cast<uint8_t>(c);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ComputeMomentEnvelopes() {
+    EnvelopePointCount[0] = 6000;
+    PartialFactorRecord.Kmod = 0.0f;
+    KmodMissingFlag = 0;
+    CaseFactor factor[6][18] = {};
+    for (int c = 1; c <= 5; ++c) {
+        PrepareEnvelopeCombination(c);
+        for (int k = 1; k <= 17; ++k) factor[c][k] = CaseFactorOf(k);
+    }
+    for (std::vector<float> &list : MomentEnvelopeLists.Lists) {
+        list.clear();
+        list.reserve(static_cast<size_t>(EnvelopePointCount[0]) + 8);
+    }
+    SampleCombinations(factor);
+    // The closing 0.0 makes the point count a valid index (the value over the last support
+    // when there is no right cantilever).
+    for (std::vector<float> &list : MomentEnvelopeLists.Lists) list.push_back(0.0f);
+    ScanExtremes();
+    for (int c = 1; c <= 5; ++c)
+        MomentDiagramScales[c - 1] = DiagramScale(MomentExtremes.CombinationMax[c - 1], MomentExtremes.CombinationMin[c - 1]);
+}

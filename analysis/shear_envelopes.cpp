@@ -1,0 +1,145 @@
+// Shear-force envelopes of the five design combinations at the sampling points of the moment
+// envelopes, the jumps at the point loads and the shear utilisation with its extremes and scales.
+#include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
+#include "input/input.h"
+
+int32_t PointLoadJumpIndices[14] = {};
+ShearExtremeRecord ShearExtremes;
+float ShearDiagramScales[5] = {};
+
+namespace {
+
+// Shear of unit case k over field f in single precision: a start value falling with the line load,
+// and a drop by the point load from its position on (the load is included at x = a).
+struct ShearShape {
+    float Start = 0.0f;  // shear just right of the field's left support (0 at the free end of field 0)
+    float W = 0.0f;
+    float P = 0.0f, A = 0.0f;
+    bool PointCase = false;
+};
+
+ShearShape ShapeOf(int k, int f) {
+    const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
+    ShearShape shape;
+    if (f == 1) shape.Start = r.V0r;
+    else if (f >= 2 && f <= 5) shape.Start = ShearRightOfInnerSupport(r, f - 1);
+    else if (f == 6) shape.Start = r.Ver;
+    shape.PointCase = (k == 2 || k >= 11);
+    if (k == 1) shape.W = PermanentLineLoads[f];
+    else if (k == 3) shape.W = SnowLineLoad;
+    else if (k == 4 + f) shape.W = r.CaseLineLoads[f];
+    else if (k == 2) shape.P = PointLoadsG[f], shape.A = PointLoadPositionsG[f];
+    else if (k == 11 + f) shape.P = r.CasePointLoads[f].Load, shape.A = static_cast<float>(r.CasePointLoads[f].Position);
+    return shape;
+}
+
+void UnitShears(const ShearShape &p, const std::vector<float> &xs, std::vector<float> &unit) {
+    const size_t n = xs.size();
+    unit.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const float x = xs[i];
+        if (p.PointCase) unit[i] = (x < p.A) ? p.Start : p.Start - p.P;
+        else unit[i] = p.Start - p.W * x;
+    }
+}
+
+// The jump of a point load lies after the last point of its field before the load.
+void RecordJump(int entry, double a, const std::vector<float> &xs, int32_t first) {
+    for (size_t i = 0; i < xs.size() && xs[i] < a; ++i) PointLoadJumpIndices[entry] = first + static_cast<int32_t>(i);
+}
+
+void SampleCombinations(const CaseFactor (&factor)[6][18]) {
+    const float step = TotalLength / static_cast<float>(EnvelopePointCount[1]);
+    std::vector<float> xs;
+    std::vector<float> unit;
+    int32_t counter = 0;
+    for (int f = 0; f < 7; ++f) {
+        if (!EnvelopeFieldPresent(f)) {
+            SupportPointIndex[f] = counter - 1;
+            continue;
+        }
+        FieldPositions(FieldLengths[f], step, xs);
+        const size_t first = static_cast<size_t>(counter), n = xs.size();
+        for (std::vector<float> &list : ShearEnvelopeLists.Lists) list.resize(first + n, 0.0f);
+        // The jump indices are positional: recorded whatever the combinations make of the loads.
+        RecordJump(2 * f, PointLoadPositionsG[f], xs, counter);
+        RecordJump(2 * f + 1, UnitLoadCaseResults[11 + f - 1].CasePointLoads[f].Position, xs, counter);
+        for (int k = 1; k <= 17; ++k) {
+            bool used = false;
+            for (int c = 1; c <= 5; ++c) used = used || factor[c][k].Used();
+            if (!used) continue;  // a zero term changes neither envelope
+            UnitShears(ShapeOf(k, f), xs, unit);
+            for (int c = 1; c <= 5; ++c) {
+                if (!factor[c][k].Used()) continue;
+                AccumulateFactored(unit.data(), n, factor[c][k], k > 3, ShearEnvelopeLists.Lists[2 * c - 2].data() + first,
+                                   ShearEnvelopeLists.Lists[2 * c - 1].data() + first);
+            }
+        }
+        counter += static_cast<int32_t>(n);
+        SupportPointIndex[f] = counter - 1;
+    }
+    PartialFactorRecord.PointCounter = counter;
+}
+
+void ScanExtremes() {
+    ShearExtremes = ShearExtremeRecord{};
+    UtilisationRatios[2] = 0.0f;
+    ShearExtremeRecord &e = ShearExtremes;
+    float &eta = UtilisationRatios[2];
+    for (int c = 1; c <= 5; ++c) {
+        const std::vector<float> &maxList = ShearEnvelopeLists.Lists[2 * c - 2];
+        const std::vector<float> &minList = ShearEnvelopeLists.Lists[2 * c - 1];
+        for (int f = 0; f < 7; ++f) {
+            // Each field visits exactly its own points, so each side of a support meets its own field.
+            const int first = (f == 0) ? 0 : SupportPointIndex[f - 1] + 1;
+            for (int i = first; i <= SupportPointIndex[f]; ++i) {
+                const float mx = maxList[i], mn = minList[i];
+                float r = UtilisationRatio(mx, FieldShearResistance[f]);
+                if (r > eta) {
+                    eta = r;
+                    e.GoverningShear = mx;
+                    e.GoverningCombination = static_cast<uint8_t>(c);
+                }
+                r = UtilisationRatio(-mn, FieldShearResistance[f]);
+                if (r > eta) {
+                    eta = r;
+                    e.GoverningShear = mn;
+                    e.GoverningCombination = static_cast<uint8_t>(c);
+                }
+                if (mx > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = mx;
+                if (mn < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = mn;
+                if (mx > e.FieldMagnitude[f]) {
+                    e.FieldMagnitude[f] = mx;
+                    e.FieldCombination[f] = static_cast<uint8_t>(c);
+                }
+                if (-mn > e.FieldMagnitude[f]) {
+                    e.FieldMagnitude[f] = -mn;
+                    e.FieldCombination[f] = static_cast<uint8_t>(c);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ComputeShearForceEnvelopes() {
+    EnvelopePointCount[1] = 6000;
+    PartialFactorRecord.Kmod = 0.0f;
+    // Every calculation starts without jumps: a load at position 0 never inherits an old index.
+    for (int32_t &index : PointLoadJumpIndices) index = -1;
+    CaseFactor factor[6][18] = {};
+    for (int c = 1; c <= 5; ++c) {
+        PrepareEnvelopeCombination(c);
+        for (int k = 1; k <= 17; ++k) factor[c][k] = CaseFactorOf(k);
+    }
+    for (std::vector<float> &list : ShearEnvelopeLists.Lists) {
+        list.clear();
+        list.reserve(static_cast<size_t>(EnvelopePointCount[1]) + 8);
+    }
+    SampleCombinations(factor);
+    ScanExtremes();
+    for (int c = 1; c <= 5; ++c)
+        ShearDiagramScales[c - 1] = DiagramScale(ShearExtremes.CombinationMax[c - 1], ShearExtremes.CombinationMin[c - 1]);
+}

@@ -1,0 +1,222 @@
+// The one event loop: each turn takes one event, hands out one command-line argument, routes the
+// event to the one handler of its window, keeps the editor's focus record, runs commands, the quit
+// path on a close request and the F1 + F12 exit.
+#include "app/app.h"
+#include "gui/gui.h"
+#include "section/section.h"
+
+#include <climits>
+
+namespace {
+
+std::vector<std::string> CommandLineArguments;
+std::size_t NextArgument = 0;
+
+// Main window: choices, options and buttons, the entry fields and the information icons.
+const ControlHandlerEntry MainWindowHandlers[] = {
+    {InputPanel, InputPanel, HandleInputPanelTab},
+    {CalculateButton, CalculateButton, HandleCalculateButton},
+    {9, 9, HandleElementSeriesChoice},
+    {8, 8, HandleElementTypeChoice},
+    {10, 10, HandleElementHeightChoice},
+    {11, 11, HandleSoffitWoodChoice},
+    {12, 12, HandleSoffitProfileChoice},
+    {13, 13, HandleAdditionalLayerChoice},
+    {15, 15, HandleFireResistanceChoice},
+    {16, 16, HandleVibrationCheckChoice},
+    {248, 248, HandleCrossSectionModeCheck},
+    {246, 246, HandleEditorButton},
+    {247, 247, HandleElementInfoButton},
+    {324, 325, HandlePrintLengthOption},
+    {24, 24, HandleGraphicsOutputCheck},
+    {3, 3, HandleSpanCountChoice},
+    {18, 18, HandleCantileverLeftCheck},
+    {19, 19, HandleCantileverRightCheck},
+    {20, 20, HandleSnowLoadCheck},
+    {21, 21, HandleSnowComputeCheck},
+    {17, 17, HandleSnowZoneChoice},
+    {320, 320, HandleSnowDurationChoice},
+    {321, 321, HandleSnowFactorChoice},
+    {22, 22, HandleFillCheck},
+    {23, 23, HandleLiveLoadModeCheck},
+    {4, 4, HandleLiveLoadCategoryChoice},
+    {25, 27, HandlePartitionOption},
+    {5, 5, HandleLiveLoadDurationChoice},
+    {7, 7, HandleLiveLoadFactorChoice},
+    {110, 111, HandleProjectTextField},
+    {47, 53, HandleLengthField},
+    {54, 54, HandleSnowLoadField},
+    {55, 55, HandleFillDensityField},
+    {56, 76, HandleLoadField},
+    {77, 83, HandlePointLoadPositionField},
+    {84, 90, HandleLoadField},
+    {91, 97, HandlePointLoadPositionField},
+    {112, 112, HandleAltitudeField},
+    {113, 113, HandleShapeCoefficientField},
+    {284, 306, HandleInformationIcon},
+    {308, 308, HandleInformationIcon},
+};
+
+const ControlHandlerEntry ResultWindowHandlers[] = {
+    {301, 301, ResultShowMoments},
+    {302, 302, ResultShowShearForces},
+    {303, 303, ResultShowReactions},
+    {304, 304, ResultShowDeflections},
+    {305, 305, ResultCloseWindow},
+    {306, 306, ResultPrintView},
+    {501, 505, ResultCombinationOption},
+    {401, 405, ResultDeflectionOption},
+};
+
+const ControlHandlerEntry PreviewWindowHandlers[] = {
+    {701, 701, PreviewPrint},
+    {702, 702, PreviewPageBack},
+    {703, 703, PreviewPageForward},
+    {704, 704, PreviewZoomOut},
+    {705, 705, PreviewZoomIn},
+    {706, 706, PreviewClose},
+};
+
+const ControlHandlerEntry HelpPopupHandlers[] = {
+    {949, 949, CloseHelpPopup},
+};
+
+// The editor tells its buttons, options and fields apart itself.
+const ControlHandlerEntry SectionEditorHandlers[] = {
+    {INT_MIN, INT_MAX, HandleSectionEditorControl},
+};
+
+const CommandHandlerEntry Commands[] = {
+    {2, CommandCloseHelpPopup},
+    {273, CommandOpenProject},
+    {274, CommandSaveProject},
+    {275, CommandPrint},
+    {276, CommandPrintPreview},
+    {277, CommandAbout},
+    {278, CommandGerman},
+    {279, CommandFrench},
+    {280, CommandItalian},
+};
+
+template <std::size_t N>
+HandlerProcedure FirstMatch(const ControlHandlerEntry (&table)[N], int control) {
+    for (const ControlHandlerEntry &entry : table)
+        if (control >= entry.FirstControl && control <= entry.LastControl) return entry.Handler;
+    return nullptr;
+}
+
+// One notch away from the user (120) scrolls the page 40 pixels up.
+void ScrollPreviewByWheel(int wheelDelta) {
+    const int scrollArea = 700;
+    int position = GuiGetScrollY(PreviewWindow, scrollArea);
+    GuiSetFocus(PreviewWindow, scrollArea);
+    GuiSetScrollY(PreviewWindow, scrollArea, position - wheelDelta / 3);
+}
+
+void OpenNextCommandLineArgument() {
+    ProjectPath = TakeNextCommandLineArgument();
+    if (ProjectPath.empty()) return;
+    OpenWithDialogFlag = 0;
+    LoadProjectFile();
+}
+
+} // namespace
+
+void (*SaveBeforeQuit)() = SaveProjectFile;
+
+void SetCommandLineArguments(int argc, char **argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+    SetCommandLineArgumentList(arguments);
+}
+
+void SetCommandLineArgumentList(const std::vector<std::string> &arguments) {
+    CommandLineArguments = arguments;
+    NextArgument = 0;
+}
+
+std::string TakeNextCommandLineArgument() {
+    if (NextArgument >= CommandLineArguments.size()) return "";
+    return CommandLineArguments[NextArgument++];
+}
+
+HandlerProcedure FindControlHandler(int window, int control) {
+    switch (window) {
+    case MainWindow: return FirstMatch(MainWindowHandlers, control);
+    case ResultWindow: return FirstMatch(ResultWindowHandlers, control);
+    case PreviewWindow: return FirstMatch(PreviewWindowHandlers, control);
+    case HelpPopupWindow: return FirstMatch(HelpPopupHandlers, control);
+    case SectionEditorWindow: return FirstMatch(SectionEditorHandlers, control);
+    default: return nullptr;
+    }
+}
+
+HandlerProcedure FindCommandHandler(int window, int command) {
+    // Command 2 is the Esc shortcut of the help popup; from any other window it means nothing.
+    if (command == 2 && window != HelpPopupWindow) return nullptr;
+    for (const CommandHandlerEntry &entry : Commands)
+        if (entry.Command == command) return entry.Handler;
+    return nullptr;
+}
+
+void EditorTrackFocus() {
+    const int c = CurrentEventControl;
+    if (CurrentEventSubKind == GUI_SUB_FOCUS_GAINED) LastFocusedControl = c;
+    // The editor's layer fields send no focus event of their own, so any event of them counts.
+    const bool layerField = (c - 5010 >= 1 && c - 5010 <= LayerCount) || (c - 5020 >= 1 && c - 5020 <= LayerCount);
+    if (c == 6002 || c == 6004 || layerField) LastFocusedControl = c;
+}
+
+void EndProgram() { ProgramEndRequested = 1; }
+
+void RunQuitPath() {
+    if (ProjectSavedFlag == 0 && FreeSectionModeFlag == 0) {
+        LastMessageAnswer = GuiMessageBox("TARVOLIN QDM v" + ProgramVersion,
+                                          TextTable[315] + ProjectFileName + TextTable[316],
+                                          GUI_MB_YES_NO_CANCEL, GUI_ICON_QUESTION);
+        if (LastMessageAnswer == GUI_ANSWER_YES) {
+            // Ending after a cancelled or failed save would lose the changes the user chose to keep.
+            SaveBeforeQuit();
+            if (ProjectSavedFlag == 1) EndProgram();
+        } else if (LastMessageAnswer == GUI_ANSWER_NO) {
+            EndProgram();
+        }
+        return;
+    }
+    EndProgram();
+}
+
+void HandleEvent(const GuiEvent &event) {
+    CurrentEventKind = event.kind;
+    CurrentEventWindow = event.window;
+    CurrentEventControl = event.control;
+    CurrentEventType = event.type;
+    CurrentEventSubKind = event.sub_kind;
+
+    OpenNextCommandLineArgument();
+
+    if (event.kind == GUI_EVENT_WHEEL && event.window == PreviewWindow) ScrollPreviewByWheel(event.wheel_delta);
+
+    if (event.kind == GUI_EVENT_CONTROL) {
+        if (HandlerProcedure handler = FindControlHandler(event.window, event.control)) handler();
+    }
+
+    EditorTrackFocus();
+
+    if (event.kind == GUI_EVENT_COMMAND) {
+        EditorNavigate();
+        if (HandlerProcedure handler = FindCommandHandler(event.window, event.control)) handler();
+    }
+
+    if (event.kind == GUI_EVENT_CLOSE_REQUEST) {
+        RunQuitPath();
+        if (ProgramEndRequested) return;
+    }
+
+    if (GuiKeyDown(GUI_KEY_F1) && GuiKeyDown(GUI_KEY_F12)) EndProgram();
+}
+
+int RunEventLoop() {
+    while (!ProgramEndRequested) HandleEvent(GuiWaitEvent());
+    return 0;
+}

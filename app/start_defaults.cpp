@@ -1,0 +1,129 @@
+// The start states of the main window's controls and of the shared values, in the fixed order of
+// the start-up, and the start values of the cross-section editor.
+#include "analysis/analysis.h"
+#include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "gui/gui.h"
+#include "input/input.h"
+
+namespace {
+
+void Enable(std::initializer_list<int> controls, bool enabled) {
+    for (int c : controls) GuiEnableControl(MainWindow, c, enabled);
+}
+
+void Show(std::initializer_list<int> controls, bool visible) {
+    for (int c : controls) GuiShowControl(MainWindow, c, visible);
+}
+
+void EmptyText(std::initializer_list<int> controls) {
+    for (int c : controls) GuiSetText(MainWindow, c, "");
+}
+
+// Code and print-out: EN 1995-1-1 in force, shown but not selectable; the short print-out.
+void ApplyCodeAndPrintDefaults() {
+    GuiSetState(MainWindow, 317, 0);
+    GuiSetState(MainWindow, 318, 1);
+    Enable({317, 318}, false);
+    Show({319, 320, 321, 322, 323}, false);
+    GuiSetState(MainWindow, 324, 1);
+    GuiSetState(MainWindow, 325, 0);
+    PreviewImageDepth = 32;
+    PreviewPageCapacity = 5;
+    PreviewMaxZoom = 1;
+    GuiSetState(MainWindow, 24, 0);
+    GuiSetState(MainWindow, 16, 0);
+}
+
+// Three spans: the cantilevers and spans 4 and 5 take no input until they are chosen.
+void ApplyGeometryDefaults() {
+    Enable({47, 51, 52, 53}, false);
+    Enable({56, 60, 61, 62, 70, 74, 75, 76, 77, 81, 82, 83, 84, 88, 89, 90, 91, 95, 96, 97}, false);
+}
+
+void ApplySnowAndFillDefaults() {
+    EmptyText({54, 112, 113});
+    GuiSetState(MainWindow, 17, -1);
+    Enable({54, 112, 17, 113, 21, 121, 122, 148, 230, 231, 232, 233, 234, 235}, false);
+    Enable({55}, false);
+}
+
+// Imposed loads by category, medium duration, psi 0.7 / 0.3, no partition allowance.
+void ApplyLiveLoadDefaults() {
+    GuiSetState(MainWindow, 23, 1);
+    GuiSetState(MainWindow, 4, 3);
+    Enable({25, 26, 27, 144, 145}, true);
+    GuiSetState(MainWindow, 25, 1);
+    GuiSetState(MainWindow, 5, 2);
+    Enable({5, 149}, false);
+    GuiSetText(MainWindow, 151, TextTable[4]);
+    LiveLoadDurationClass = 3;
+    GuiSetState(MainWindow, 7, 4);
+    Enable({7, 173, 174}, false);
+    GuiSetText(MainWindow, 175, "0,7 / 0,3");
+    LiveLoadPsi0 = 0.7f;
+    LiveLoadPsi2 = 0.3f;
+    EmptyText({63, 64, 65, 66, 67, 68, 69});
+    Enable({63, 64, 65, 66, 67, 68, 69}, false);
+    Enable({246}, false);
+    LiveLoadInputMode = 0;
+    LiveLoadCategoryIndex = 0;
+}
+
+// Nothing to calculate or print before the inputs have been checked.
+void DisableCalculationAndPrinting() {
+    Enable({CalculateButton}, false);
+    GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
+    GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
+    Enable({324, 325}, false);
+}
+
+void ClearFieldResults() {
+    for (int k = 0; k < 8; ++k) {
+        FieldStiffness[k] = 0.0f;
+        FieldMomentResistancePos[k] = 0.0f;
+        FieldMomentResistanceNeg[k] = 0.0f;
+        FieldShearResistance[k] = 0.0f;
+        SpanVibrationStiffness[k] = 0.0f;
+    }
+    CharacteristicReactions = CharacteristicReactionRecord{};
+}
+
+} // namespace
+
+void ApplyStartDefaults() {
+    for (float &ratio : UtilisationRatios) ratio = 0.0f;                      // 1
+    LanguageIndex = 1;                                                       // 2
+    ElementSelectedFlag = 0;
+    ElementSource = 0;
+    ApplyCodeAndPrintDefaults();                                             // 3-7
+    ApplyGeometryDefaults();                                                 // 8-9
+    ApplySnowAndFillDefaults();                                              // 10-11
+    ApplyLiveLoadDefaults();                                                 // 12-17
+    DisableCalculationAndPrinting();                                         // 18
+    SnowDurationClass = 2;                                                   // 19
+    SnowDurationText = TextTable[5];
+    SpanCount = 3.0f;
+    SnowPsi0 = 0.5f;
+    SnowPsi2 = 0.0f;
+    Enable({22, 124, 125, 210}, false);                                      // 20
+    PreviewZoom = 1.0f;
+    FillPresentFlag = 0;
+    ResultPanelShownFlag = 1;
+    MaterialTabPicture = StartPicture;                                       // 21
+    GuiSetControlImage(MainWindow, SketchImageControl, SystemSketchImage);
+    if (ResultPanelShownFlag == 1) HideResults();                            // 22
+    ConfigureLoadInputsForCode();                                            // 23
+    ApplyLiveLoadMode();
+    ClearElementValues();                                                    // 24
+    LastElementTexts = {TextTable[6], TextTable[7], TextTable[8]};           // 25
+    LastFireClassText = LabelTable[189];
+    FireDesignAvailableFlag = 1;
+    ElementCodes = {"", "", "", TextTable[9]};                               // 26
+    ElementHeightIndex = 0;
+    AdditionalLayerIndex = 0;
+    PreviewPageImage = 901;                                                  // 27
+    ClearFieldResults();                                                     // 28
+    ProjectSavedFlag = 1;                                                    // 29
+    FreeSectionModeFlag = 0;
+}

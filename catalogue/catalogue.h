@@ -1,0 +1,138 @@
+// Element catalogue and element selection: the selection keys of the Material tab, the table of the
+// 1272 keys with their designations and records, the selection of fire class "R-0" and the reader
+// of the built-in records. Qt-free; the Material-tab handlers read the controls and call in here.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CrossSectionFile;
+
+// --- selection keys (catalogue_keys.cpp)
+
+// Additional-layer classes of AdditionalLayerCombo; a text of no class (empty, another language)
+// gives AdditionalLayerClassUnknown.
+enum AdditionalLayerClass : int {
+    AdditionalLayerClassUnknown = -1,
+    AdditionalLayerClassNone = 0,
+    AdditionalLayerClassZ1 = 1,
+    AdditionalLayerClassZ1p = 2,
+    AdditionalLayerClassZ2 = 3,
+    AdditionalLayerClassZ3 = 4,
+};
+
+// The five Material-tab values the selection of every fire class reads: the item indices of
+// ElementSeriesCombo (9), ElementHeightCombo (10), SoffitWoodCombo (11), SoffitProfileCombo (12)
+// and the class of the text of AdditionalLayerCombo (13).
+struct CatalogueKey {
+    int series;
+    int height;
+    int wood;
+    int profile;
+    int layerClass;
+};
+
+// One leaf of the selection: the key, the height its list position stands for, the designation,
+// the record (number 1..994, the same position in every copy) and whether the fire classes
+// "R-30", "R-60" and "R-90" hold a record for it.
+struct CatalogueKeyEntry {
+    CatalogueKey key; // series 3 does not read the class: layerClass is AdditionalLayerClassNone there
+    int heightMm;
+    int recordNumber;
+    std::string designation;
+    bool hasR30;
+    bool hasR60;
+    bool hasR90;
+};
+
+constexpr int CatalogueR0RecordCount = 994;
+constexpr int CatalogueKeyCount = 1272;
+
+// The 1272 keys that have an "R-0" record, in the order of their records in a copy.
+const std::vector<CatalogueKeyEntry> &CatalogueKeyTable();
+
+// The entry of a key, or nullptr when the key has no record (series 3 ignores the class).
+const CatalogueKeyEntry *FindCatalogueKey(const CatalogueKey &key);
+
+// Class of an additional-layer text, compared byte for byte with the TextTable entries of the
+// current language (the caller passes TextTable, indexed by line position).
+int AdditionalLayerClassOfText(std::string_view text, const std::vector<std::string> &textTable);
+
+// --- built-in records (catalogue_records.cpp)
+
+// A read position in one copy of the records; never read beyond copySize.
+struct CatalogueRecordPosition {
+    const unsigned char *copy;
+    size_t copySize;
+    size_t offset;
+};
+
+// The copy of element type 'A', 'B' or 'C' (any other type gives an empty copy).
+CatalogueRecordPosition CatalogueR0CopyStart(char elementType);
+
+// Offset of record k (1..994) within each copy; 0 for a number outside the catalogue.
+uint32_t CatalogueR0RecordOffset(int recordNumber);
+
+// Reads the record at `position` and leaves the position on the first byte after it. A record that
+// does not fit in the rest of its copy gives false and leaves the position unchanged.
+bool ReadCatalogueRecord(CatalogueRecordPosition &position, CrossSectionFile &out);
+
+// --- selection of fire class "R-0" (select_r0.cpp)
+
+// Outputs of the selection, kept until the next run.
+extern CatalogueRecordPosition SelectedCatalogueRecord;
+extern std::string ElementDesignation;
+extern int32_t CatalogueRecordSelectedFlag;
+extern int32_t FireDesignAvailableFlag;
+// The fill flag the fill checkbox sets (1 ticked); the selection only ever clears it, since series 3
+// and 5 carry no fill.
+extern int32_t FillPresentFlag;
+
+// Looks the key up in the catalogue of the element type's copy: FireDesignAvailableFlag := 1;
+// FillPresentFlag := 0 on the way through series 3 and series 5 without an additional layer; at a key
+// with a record SelectedCatalogueRecord, ElementDesignation and CatalogueRecordSelectedFlag := 1.
+void SelectCatalogueElementR0A(const CatalogueKey &key);
+void SelectCatalogueElementR0B(const CatalogueKey &key);
+void SelectCatalogueElementR0C(const CatalogueKey &key);
+
+// --- Material tab (_ui files)
+// The element choice of the Material tab on the main window: the dependent choice lists and their
+// completeness checks (element_choice_lists_ui.cpp), the element banner and the Material-tab picture
+// (element_banner_ui.cpp), and loading the chosen record through the hidden section-loader window
+// (catalogue_loader_ui.cpp). None takes arguments: they read the controls and the shared state.
+
+// 1 when the Material tab held a complete choice at the last CheckMaterialTabComplete.
+extern int32_t MaterialTabCompleteFlag;
+// The series for which the height and profile lists were built last (0 at start).
+extern int32_t ListsSeriesIndex;
+// The height and series texts kept by StoreElementChoiceTexts (read nowhere else).
+extern std::string StoredHeightText;
+extern std::string StoredSeriesText;
+// Title, usage and fire-note line of the element banner, kept from call to call.
+extern std::string ElementBannerLines[3];
+
+void UpdateElementLists();
+void UpdateHeightListForAdditionalLayer();
+void CheckMaterialTabComplete();
+void IsMaterialTabComplete();
+void UpdateFillCheckbox();
+void StoreElementChoiceTexts();
+// Banner lines, element banner, result-strip banner and MaterialTabPicture for series s, wood w and
+// profile p as UpdateElementLists read them before it reset any list.
+void RefreshElementBanner(int s, int w, int p);
+
+void LoadCatalogueElement();
+void ApplySectionWidthAndWeight();
+// The pause, in ms, while the waiting picture stays up after the section values are computed
+// (1000 in the program; tests set 0).
+extern int32_t CatalogueLoadPauseMs;
+// The selections of the fire classes "R-30", "R-60" and "R-90" by element type A, B, C
+// ([class - 1][type]); their catalogues plug in here. While one is missing, every element with an
+// "R-0" record counts as not available for fire design in that class, and nothing is loaded.
+using CatalogueSelection = void (*)(const CatalogueKey &key);
+extern CatalogueSelection FireClassSelections[3][3];
+// The key of the Material tab as the controls show it now.
+CatalogueKey MaterialTabCatalogueKey();
+// --- end Material tab

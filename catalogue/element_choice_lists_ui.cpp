@@ -1,0 +1,275 @@
+// The dependent choice lists of the Material tab (heights and profiles per series, the start of the
+// height list per additional layer, the forced element type) and the completeness checks that the
+// load tabs, the help popups and the web-page link run before they rely on the chosen element.
+#include "catalogue/catalogue.h"
+
+#include "app/app.h"
+#include "app/conventions.h"
+#include "gui/gui.h"
+#include "input/input.h"
+#include "section/section.h"
+
+#include <initializer_list>
+
+int32_t MaterialTabCompleteFlag = 0;
+int32_t ListsSeriesIndex = 0;
+std::string StoredHeightText;
+std::string StoredSeriesText;
+
+namespace {
+
+constexpr int SeriesCombo = 9;
+constexpr int TypeCombo = 8;
+constexpr int HeightCombo = 10;
+constexpr int WoodCombo = 11;
+constexpr int ProfileCombo = 12;
+constexpr int LayerCombo = 13;
+
+int State(int control) { return GuiGetState(MainWindow, control); }
+std::string Text(int control) { return GuiGetText(MainWindow, control); }
+void SetState(int control, int state) { GuiSetState(MainWindow, control, state); }
+void Enable(int control, bool on) { GuiEnableControl(MainWindow, control, on); }
+
+uint8_t ByteIndex(int state) { return uint8_t(state < 0 ? 0 : state > 255 ? 255 : state); }
+
+void FillList(int control, std::initializer_list<const char *> items) {
+    GuiClearItems(MainWindow, control);
+    for (const char *item : items) GuiAddItem(MainWindow, control, -1, item);
+}
+
+// Full height lists of the series; the trees key on these positions.
+void FillHeightList(int series) {
+    GuiClearItems(MainWindow, HeightCombo);
+    static const char *const upTo435[] = {"143", "169", "196", "222", "249", "275", "302", "309 BV",
+                                          "335 BV", "355 BV", "375 BV", "395 BV", "415 BV", "435 BV"};
+    switch (series) {
+    case 1:
+    case 2:
+        for (int k = 0; k < 7; ++k) GuiAddItem(MainWindow, HeightCombo, -1, upTo435[k]);
+        break;
+    case 3: FillList(HeightCombo, {"90", "116", "143"}); break;
+    case 4:
+    case 6:
+        for (const char *h : upTo435) GuiAddItem(MainWindow, HeightCombo, -1, h);
+        break;
+    case 5: FillList(HeightCombo, {"70", "90", "116", "143"}); break;
+    case 7:
+        GuiAddItem(MainWindow, HeightCombo, -1, "116");
+        for (const char *h : upTo435) GuiAddItem(MainWindow, HeightCombo, -1, h);
+        break;
+    case 8:
+        FillList(HeightCombo, {"90", "116"});
+        for (int k = 0; k < 7; ++k) GuiAddItem(MainWindow, HeightCombo, -1, upTo435[k]);
+        break;
+    default: break;
+    }
+}
+
+// Profile lists: the four standard items (their first three lines by series) or the acoustic codes.
+void FillProfileList(int series) {
+    GuiClearItems(MainWindow, ProfileCombo);
+    if (series == 3 || series == 4) {
+        GuiAddItem(MainWindow, ProfileCombo, -1, TextTable[496]);
+        for (const char *code : {"625-95-30", "625-105-20", "625-126-30", "625-136-20"})
+            GuiAddItem(MainWindow, ProfileCombo, -1, code);
+        return;
+    }
+    int first = 480;
+    switch (series) {
+    case 2: first = 496; break;
+    case 5: first = 499; break;
+    case 6: first = 543; break;
+    case 7: first = 587; break;
+    case 8: first = 605; break;
+    default: break;
+    }
+    for (int k = 0; k < 3; ++k) GuiAddItem(MainWindow, ProfileCombo, -1, TextTable[first + k]);
+    GuiAddItem(MainWindow, ProfileCombo, -1, LabelTable[18]);
+}
+
+// The additional-layer code of an additional-layer text of the current language.
+std::string LayerCodeOf(const std::string &text) {
+    if (text == TextTable[278]) return TextTable[967];
+    if (text == TextTable[279]) return TextTable[280];
+    if (text == TextTable[281]) return TextTable[282];
+    return "";
+}
+
+void RebuildListsForSeries(int series, int oldProfile, int oldProfileCount) {
+    FillHeightList(series);
+    int count = GuiCountItems(MainWindow, HeightCombo);
+    int index = ElementHeightIndex < count ? ElementHeightIndex : count - 1;
+    ElementHeightIndex = ByteIndex(index);
+    SetState(HeightCombo, index);
+    FillProfileList(series);
+    int newCount = GuiCountItems(MainWindow, ProfileCombo);
+    bool sameKind = (oldProfileCount == 4 || oldProfileCount == 5) && oldProfileCount == newCount;
+    SetState(ProfileCombo, sameKind && oldProfile >= 0 && oldProfile < newCount ? oldProfile : 0);
+    GuiSetControlFont(MainWindow, ProfileCombo, 1);
+    // The series handler has put the additional layer back to none; its code must follow, or the
+    // sketch label and the report would name the layer of the series before.
+    ElementCodes.AdditionalLayerCode = LayerCodeOf(Text(LayerCombo));
+}
+
+bool Placeholder(const std::string &text, int line) { return text == TextTable[line]; }
+
+// The three tests of a catalogue choice, in their order: 0 when the choice is complete, else the
+// TextTable line of the failing message's title. A profile is needed by every series: without
+// one the acoustic-classic series 3 and 4 have no record either, and calculating would use the
+// section of the element chosen before.
+int FirstIncompleteChoice() {
+    LastElementTexts.Series = Text(SeriesCombo);
+    LastElementTexts.Wood = Text(WoodCombo);
+    LastElementTexts.Profile = Text(ProfileCombo);
+    if (Placeholder(LastElementTexts.Series, 320)) return 896;
+    if (Placeholder(LastElementTexts.Wood, 321)) return 898;
+    if (Placeholder(LastElementTexts.Profile, 322)) return 900;
+    return 0;
+}
+
+void FailMaterialTab(const std::string &title, const std::string &text) {
+    GuiMessageBox(title, text, GUI_MB_OK);
+    SetState(InputPanel, 0);
+    MaterialTabCompleteFlag = 0;
+}
+
+} // namespace
+
+void UpdateElementLists() {
+    const int s = State(SeriesCombo);
+    // A height list that still holds only the placeholder was never built for a series: a main
+    // window built anew (a new start in the same process) must not keep the lists of the old one.
+    const bool unbuilt = GuiCountItems(MainWindow, HeightCombo) <= 1 && s >= 1 && s <= 8;
+    const bool changed = s != ListsSeriesIndex || unbuilt;
+    ListsSeriesIndex = s;
+    LastElementTexts.Series = Text(SeriesCombo);
+    ElementHeightIndex = ByteIndex(State(HeightCombo));
+    const int w = State(WoodCombo);
+    const int p = State(ProfileCombo);
+    const int profileCount = GuiCountItems(MainWindow, ProfileCombo);
+    AdditionalLayerIndex = ByteIndex(State(LayerCombo));
+    ElementCodes.AdditionalLayerText = Text(LayerCombo);
+
+    if (s <= 0 || s > 8) {
+        Enable(TypeCombo, true);
+        SetState(TypeCombo, 0);
+        GuiClearItems(MainWindow, HeightCombo);
+        GuiAddItem(MainWindow, HeightCombo, -1, TextTable[466]);
+        SetState(HeightCombo, 0);
+        Enable(LayerCombo, true);
+        Enable(ProfileCombo, true);
+        if (changed) {
+            FillProfileList(1);
+            GuiSetControlFont(MainWindow, ProfileCombo, 1);
+        }
+        SetState(ProfileCombo, 0);
+        Enable(WoodCombo, true);
+        SetState(WoodCombo, 0);
+    } else {
+        // Catalogue elements are always looked up as type "B".
+        Enable(TypeCombo, true);
+        if (State(TypeCombo) != 2) SetState(TypeCombo, 2);
+        if (changed) RebuildListsForSeries(s, p, profileCount);
+        if (s == 3 || s == 5) {
+            Enable(LayerCombo, false);
+            SetState(LayerCombo, 0);
+            ElementCodes.AdditionalLayerCode.clear();
+        } else {
+            Enable(LayerCombo, true);
+        }
+        Enable(ProfileCombo, true);
+        Enable(WoodCombo, true);
+    }
+    RefreshElementBanner(s, w, p);
+}
+
+void UpdateHeightListForAdditionalLayer() {
+    const std::string &t = ElementCodes.AdditionalLayerText;
+    int layer = -1;  // 0 none, 1 Z1, 2 Z1p, 3 Z2
+    if (t == TextTable[277]) layer = 0;
+    else if (t == TextTable[278]) layer = 1;
+    else if (t == TextTable[279]) layer = 2;
+    else if (t == TextTable[281]) layer = 3;
+    ElementCodes.AdditionalLayerCode = LayerCodeOf(t);
+    if (layer < 0) return;
+
+    // Per series: the first height of the full list and the height that the shorter list starts
+    // with; the classes from `shortFrom` on use the shorter list.
+    const char *full = nullptr, *shorter = nullptr;
+    int shortFrom = 4;
+    switch (State(SeriesCombo)) {
+    case 1:
+    case 2:
+    case 6: full = "143"; shorter = "169"; shortFrom = 3; break;
+    case 7: full = "116"; shorter = "143"; shortFrom = 2; break;
+    case 8: full = "90"; shorter = "116"; shortFrom = 1; break;
+    default: return;
+    }
+    const std::string first = GuiGetItemText(MainWindow, HeightCombo, 0);
+    if (layer < shortFrom && first == shorter) {
+        GuiAddItem(MainWindow, HeightCombo, 0, full);
+        ElementHeightIndex = ByteIndex(ElementHeightIndex + 1);
+        SetState(HeightCombo, ElementHeightIndex);
+    } else if (layer >= shortFrom && first == full) {
+        GuiRemoveItem(MainWindow, HeightCombo, 0);
+        if (ElementHeightIndex > 0) --ElementHeightIndex;
+        SetState(HeightCombo, ElementHeightIndex);
+    }
+}
+
+void CheckMaterialTabComplete() {
+    if (ElementSource == 1) {
+        FailMaterialTab("Eingabe ist nicht vollständig", "Bitte erstellen Sie zuerst Ihren eigenen Querschnitt");
+        return;
+    }
+    if (ElementSource == 2) {
+        MaterialTabCompleteFlag = 1;
+        return;
+    }
+    const int failed = FirstIncompleteChoice();
+    if (failed != 0)
+        FailMaterialTab(TextTable[failed], TextTable[failed + 1]);
+    else
+        MaterialTabCompleteFlag = 1;
+    if (FireDesignAvailableFlag == 0) FailMaterialTab(TextTable[896], TextTable[897]);
+}
+
+void IsMaterialTabComplete() {
+    if (ElementSource == 1) {
+        ElementSelectedFlag = 0;
+        return;
+    }
+    if (ElementSource == 2) {
+        ElementSelectedFlag = 1;
+        return;
+    }
+    ElementSelectedFlag = FirstIncompleteChoice() == 0 ? 1 : 0;
+}
+
+void UpdateFillCheckbox() {
+    constexpr int FillCheck = 22, DensityField = 55;
+    if (FillKind == 0) {
+        SetState(FillCheck, 0);
+        Enable(FillCheck, false);
+        GuiSetText(MainWindow, DensityField, "");
+        Enable(DensityField, false);
+        for (int c : {210, 124, 125}) Enable(c, false);
+        return;
+    }
+    const bool granular = FillKind == 1;
+    GuiSetText(MainWindow, FillCheck, TextTable[granular ? 652 : 653]);
+    GuiSetControlRect(MainWindow, FillCheck, 838, 15, granular ? 92 : 95, 20);
+    SetState(FillCheck, FillPresentFlag == 1 ? 1 : 0);
+    GuiSetControlFont(MainWindow, FillCheck, 1);
+    Enable(FillCheck, true);
+    if (LoadingState == 0 && FillPresentFlag == 0) {
+        GuiSetText(MainWindow, DensityField, "");
+        Enable(DensityField, false);
+        for (int c : {210, 124, 125}) Enable(c, true);
+    }
+}
+
+void StoreElementChoiceTexts() {
+    StoredHeightText = Text(HeightCombo);
+    StoredSeriesText = Text(SeriesCombo);
+}

@@ -1,0 +1,34 @@
+// Selection of fire class "R-0": turns the Material-tab key into one record of the element type's
+// copy and the element's designation. A table lookup of the key, with the fill flag cleared under
+// the same conditions as the branches of series 3 and 5 clear it.
+#include "catalogue/catalogue.h"
+
+CatalogueRecordPosition SelectedCatalogueRecord = {nullptr, 0, 0};
+std::string ElementDesignation;
+int32_t CatalogueRecordSelectedFlag = 0;
+int32_t FireDesignAvailableFlag = 0;
+
+namespace {
+
+void SelectCatalogueElementR0(char elementType, const CatalogueKey &key) {
+    FireDesignAvailableFlag = 1;
+    if (key.wood != 1 && key.wood != 2) return;
+    // Series 3 and Morna Q without additional layer carry no fill: the branch clears the flag
+    // whatever the height, even when it then finds no record.
+    if (key.series == 3 && key.profile >= 1 && key.profile <= 4) FillPresentFlag = 0;
+    if (key.series == 5 && key.profile >= 1 && key.profile <= 3 && key.layerClass == AdditionalLayerClassNone)
+        FillPresentFlag = 0;
+    const CatalogueKeyEntry *entry = FindCatalogueKey(key);
+    if (!entry) return;
+    CatalogueRecordPosition position = CatalogueR0CopyStart(elementType);
+    position.offset = CatalogueR0RecordOffset(entry->recordNumber);
+    SelectedCatalogueRecord = position;
+    ElementDesignation = entry->designation;
+    CatalogueRecordSelectedFlag = 1;
+}
+
+} // namespace
+
+void SelectCatalogueElementR0A(const CatalogueKey &key) { SelectCatalogueElementR0('A', key); }
+void SelectCatalogueElementR0B(const CatalogueKey &key) { SelectCatalogueElementR0('B', key); }
+void SelectCatalogueElementR0C(const CatalogueKey &key) { SelectCatalogueElementR0('C', key); }

@@ -1,0 +1,508 @@
+#!/usr/bin/env python3
+# Maintainer's generator of the fire class R-0 element catalogue source (r0_catalogue.txt).
+# It was run once to lay out the 994 build-ups from the series rules below; from then on the
+# generated text is the product data that is edited by hand. The build never runs this script.
+#
+#   python3 data/catalogue/generate_r0.py > data/catalogue/r0_catalogue.txt
+
+import itertools
+import sys
+
+HEIGHTS = [70, 90, 116, 143, 169, 196, 222, 249, 275, 302, 309, 335, 355, 375, 395, 415, 435]
+
+# Layer thicknesses the plant planes boards and ribs to (mm).
+THICKNESSES = [19.0, 20.0, 24.0, 24.5, 26.5, 27.0, 28.0, 33.0, 48.0, 53.0, 60.0, 68.0, 73.0, 79.5, 80.0,
+               88.0, 93.0, 100.0, 106.0, 108.0, 113.0, 120.0, 132.5, 133.0, 140.0, 159.0, 160.0, 184.0,
+               185.5, 186.0, 210.5, 212.0]
+RIB_THICKNESSES = [t for t in THICKNESSES if t >= 24.0]
+
+MATERIAL_NAMES = {0: "C24", 1: "C30", 2: "GL24h", 3: "AkustikWT"}
+C24, GL24H, ACOUSTIC = 0, 2, 3
+WIDTH = 625
+
+
+def run(a, b):
+    return [h for h in HEIGHTS if a <= h <= b]
+
+
+# Standard series: designation stem, height lists per additional-layer class, and the number of
+# layers of the closed build-up (closed soffit GE or silver-fir soffit) as thresholds: every
+# threshold at or below the height adds one layer to the base count. The spruce soffits replace
+# the two lowest layers by the bottom acoustic row, so they have two layers fewer.
+STANDARD = {
+    1: dict(stem="Velda Q3", heights={"none": run(143, 302), "Z1": run(143, 302), "Z1p": run(143, 302),
+                                       "Z2": run(169, 302)},
+            base=5, steps={"none": [249], "Z1": [169], "Z1p": [302], "Z2": [302]}, group=3, toprow=True),
+    2: dict(stem="Velda Q4", heights={"none": run(143, 302), "Z1": run(143, 302), "Z1p": run(143, 302),
+                                       "Z2": run(169, 302)},
+            base=4, steps={"none": [249], "Z1": [222], "Z1p": [275], "Z2": [275]}, group=4, toprow=True),
+    5: dict(stem="Morna Q", heights={"none": run(70, 143)},
+            base=3, steps={"none": [90, 116]}, group=0, toprow=False),
+    6: dict(stem="Morna Q3", heights={"none": run(143, 435), "Z1": run(143, 435), "Z1p": run(143, 435),
+                                       "Z2": run(169, 435)},
+            base=6, steps={"none": [169, 375], "Z1": [309, 435], "Z1p": [169, 309], "Z2": [375]}, group=3,
+            toprow=False),
+    7: dict(stem="Tiska Q3", heights={"none": run(116, 435), "Z1": run(116, 435), "Z1p": run(143, 435),
+                                       "Z2": run(143, 435)},
+            base=5, steps={"none": [196, 395], "Z1": [222, 415], "Z1p": [143, 309], "Z2": [143, 302]}, group=3,
+            toprow=False),
+    8: dict(stem="Tiska Q4", heights={"none": run(90, 302), "Z1": run(116, 302), "Z1p": run(116, 302),
+                                       "Z2": run(116, 302)},
+            base=4, steps={"none": [143, 196, 249], "Z1": [116, 143, 222], "Z1p": [116, 169, 275],
+                           "Z2": [116, 169, 249]}, group=4, toprow=False),
+}
+CLASS_PART = {"none": "", "Z1": "Z1", "Z1p": "Z1+", "Z2": "Z2"}
+CLASS_LAYERS = {"none": 0, "Z1": 1, "Z1p": 1, "Z2": 2}
+ACOUSTIC_CLASSIC_PROFILES = {1: (95, 30), 2: (105, 20), 3: (126, 30), 4: (136, 20)}  # "625-b-j"
+
+# Run order inside a standard series; low heights of some runs are laid last (as the plant lists them).
+LOW_LAST = {(5, "GE", "none"): [70, 90], (5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
+            (8, "GE", "none"): [90]}
+
+
+def ordered(series, soffit, cls, hs):
+    low = LOW_LAST.get((series, soffit, cls), [])
+    return [h for h in hs if h not in low] + low
+
+
+def wood_word(w):
+    return "FI" if w == 1 else "WT"
+
+
+def standard_name(series, cls, h, profile, wood):
+    words = [STANDARD[series]["stem"]]
+    if CLASS_PART[cls]:
+        words.append(CLASS_PART[cls])
+    words += [str(h), {1: "GE", 2: "reflektierend", 3: "Akustik"}[profile], wood_word(wood)]
+    return " ".join(words)
+
+
+def catalogue_order():
+    """The records of a copy in their order: (kind, series, class, height, soffit/profile, names)."""
+    out = []
+    for profile in (1, 2, 3, 4):
+        for h in (116, 143, 90):
+            out.append(("ac", 3, "none", h, profile, ["Sonvara Q Kl %d FI" % h, "Sonvara Q Kl %d WT" % h]))
+        for cls in ("none", "Z1"):
+            part = " Z1" if cls == "Z1" else ""
+            for h in run(143, 435):
+                out.append(("ac", 4, cls, h, profile,
+                            ["Sonvara Q3 Kl%s %d FI" % (part, h), "Sonvara Q3 Kl%s %d WT" % (part, h)]))
+    for series in (5, 6, 1, 2, 7, 8):
+        hs = STANDARD[series]["heights"]
+        classes = [c for c in ("none", "Z1", "Z1p", "Z2") if c in hs]
+
+        def add(soffit, cls):
+            profile = {"GE": 1, "A-FI": 3, "A-WT": 3, "R-FI": 2, "R-WT": 2}[soffit]
+            for h in ordered(series, soffit, cls, hs[cls]):
+                if soffit == "GE":
+                    names = [standard_name(series, cls, h, 1, 1), standard_name(series, cls, h, 1, 2)]
+                else:
+                    names = [standard_name(series, cls, h, profile, 1 if soffit.endswith("FI") else 2)]
+                out.append(("st", series, cls, h, soffit, names))
+
+        add("GE", "none")
+        for soffit in ("A-FI", "A-WT", "R-FI", "R-WT"):
+            for cls in classes:
+                if cls == "Z1p" and not soffit.startswith("A"):
+                    continue
+                add(soffit, cls)
+        for cls in classes:
+            if cls not in ("none", "Z1p"):
+                add("GE", cls)
+    return out
+
+
+# --- board layouts: (boards b1.., joints f1..); the last joint f7 takes the rest of the width
+PANEL = ([625], [0])
+PLATE = ([299, 318], [8, 0])
+RIB3 = ([70, 75, 70], [45, 155, 155, 55])
+CAP3 = ([90, 95, 90], [45, 125, 125, 55])
+RIB4 = ([60, 60, 60, 60], [30, 95, 95, 95, 70])
+CAP4 = ([80, 80, 80, 80], [20, 75, 75, 75, 60])
+THIN_ACOUSTIC = ([48, 115, 115, 62, 115, 47], [50, 5, 5, 4, 4, 5])
+KL_RIB = ([75, 75, 75], [60, 145, 145, 50])
+KL_TOP = ([90, 95, 95, 95, 90], [20, 30, 30, 30, 30, 20])
+
+
+def widths13(layout):
+    boards, joints = layout
+    b = list(boards) + [0] * (6 - len(boards))
+    f = list(joints) + [0] * (7 - len(joints))
+    f[6] = WIDTH - sum(b) - sum(f[:6])
+    assert f[6] >= 0, layout
+    return b + f
+
+
+def intervals(layer):
+    if layer["cross"]:
+        start = layer["w"][6]
+        return [(start, start + layer["w"][0])]
+    b, f = layer["w"][:6], layer["w"][6:]
+    pos, out = 0, []
+    for j in range(6):
+        pos += f[j]
+        if b[j]:
+            out.append((pos, pos + b[j]))
+        pos += b[j]
+    return out
+
+
+def overlap(lo, hi):
+    return sum(max(0, min(a2, b2) - max(a1, b1)) for a1, a2 in intervals(lo) for b1, b2 in intervals(hi))
+
+
+def longitudinal(material, t, layout, role):
+    w = widths13(layout)
+    return dict(cross=0, mat=material, t=t, share=0, w=w, net=sum(w[:6]), role=role)
+
+
+def cross(material, t, share, net, role="cross"):
+    w = [net] + [0] * 5 + [WIDTH - net] + [0] * 6
+    return dict(cross=1, mat=material, t=t, share=share, w=w, net=net, role=role)
+
+
+def acoustic_classic_bottom(profile):
+    board, joint = ACOUSTIC_CLASSIC_PROFILES[profile]
+    count = (WIDTH - 5 + joint) // (board + joint)
+    l1 = ([board] * count, [5] + [joint] * (count - 1))
+    # The slats above the slotted boards sit centred on them, leaving the absorber room beside them.
+    first = 5 + (board - 75) // 2
+    l2 = ([75] * count, [first] + [board + joint - 75] * (count - 1))
+    return l1, l2
+
+
+def split_free(total, k):
+    """k free thicknesses summing to total, as even as the planed sizes allow."""
+    best = None
+    if k == 0:
+        return [] if abs(total) < 1e-9 else None
+    target = total / k
+    cands = sorted(RIB_THICKNESSES, key=lambda t: abs(t - target))[:7]
+    for combo in itertools.combinations_with_replacement(sorted(cands), k - 1):
+        last = total - sum(combo)
+        if last not in RIB_THICKNESSES:
+            continue
+        parts = sorted(list(combo) + [last])
+        score = parts[-1] - parts[0]
+        if best is None or score < best[0]:
+            best = (score, parts)
+    return best[1] if best else None
+
+
+def solve_thicknesses(total, fixed_options, k):
+    """Pick one option per fixed role (earlier options preferred) and k free parts summing to total."""
+    best = None
+    for choice in itertools.product(*[list(enumerate(opts)) for opts in fixed_options]):
+        rest = total - sum(t for _, t in choice)
+        if rest <= 0 and k > 0:
+            continue
+        parts = split_free(rest, k)
+        if parts is None:
+            continue
+        score = 3.0 * sum(i for i, _ in choice) + ((parts[-1] - parts[0]) if parts else 0.0)
+        if best is None or score < best[0]:
+            best = (score, [t for _, t in choice], parts)
+    if best is None:
+        raise SystemExit("no build-up for %.1f mm with %d free layers" % (total, k))
+    return best[1], best[2]
+
+
+PLATE_T = [26.5, 24.5, 27.0, 28.0, 33.0, 24.0]
+TOP_T = [24.5, 26.5, 24.0, 27.0, 28.0]
+ROW_T = [24.5, 24.0]
+
+
+def layer_count(series, cls, h):
+    s = STANDARD[series]
+    return s["base"] + sum(1 for t in s["steps"][cls] if t <= h)
+
+
+def body_layers(series, cls, h, soffit):
+    g = layer_count(series, cls, h)
+    n = g - 2 if soffit.endswith("FI") else g
+    return n if soffit.endswith("FI") else n - 2
+
+
+def line_extras(series, cls, soffit):
+    """Additional layers on the plates of a line: as many as the class has, as long as the ribs of
+    every height of the line stay within the planed sizes."""
+    s = STANDARD[series]
+    e = CLASS_LAYERS[cls]
+    for h in s["heights"][cls]:
+        m = body_layers(series, cls, h, soffit)
+        total = h - 39.0 - (24.5 if s["toprow"] else 0.0)
+        limit = max(0, min(CLASS_LAYERS[cls], m - 3))
+        while limit > 0 and total - 33.0 - 27.0 * limit - 28.0 > 212.0 * (m - 2 - limit):
+            limit -= 1
+        e = min(e, limit)
+    return e
+
+
+def build_standard(series, cls, h, soffit, pins):
+    s = STANDARD[series]
+    g = layer_count(series, cls, h)
+    fi = soffit.endswith("FI")
+    acoustic = soffit.startswith("A")
+    n = g - 2 if fi else g
+    rec = dict(n=n, layers=[], top=None, bottom=None)
+    low = 26.5 if h == 70 else 20.0
+    if soffit == "GE":
+        rec["layers"] += [longitudinal(C24, 19.0, PANEL, "soffit"), cross(C24, low, 100, WIDTH)]
+    elif not fi:
+        rec["layers"] += [longitudinal(ACOUSTIC, 19.0, PANEL, "soffit"),
+                          cross(C24, low, 50 if acoustic else 100, WIDTH)]
+    m = n - len(rec["layers"])
+    total = h - 19.0 - low
+    rib, cap = (RIB3, CAP3) if s["group"] == 3 else (RIB4, CAP4)
+    if not s["toprow"]:
+        cap = PLATE
+    if series == 5:
+        rib = PLATE
+    fixed = [ROW_T] if s["toprow"] else []
+    if m == 1:
+        roles = ["top"]
+        fixed += [[24.5]]
+        k = 0
+    elif m == 2:
+        roles = ["free", "top"]
+        fixed += [TOP_T]
+        k = 1
+    else:
+        e = line_extras(series, cls, soffit)
+        k = m - 2 - e
+        if cls == "Z1p":
+            # The "plus" layer lies under the top deck.
+            roles = ["plate"] + ["free"] * k + ["extra"] * e + ["top"]
+            fixed += [PLATE_T] + [[26.5, 24.5, 27.0]] * e + [TOP_T]
+        else:
+            roles = ["plate"] + ["extra"] * e + ["free"] * k + ["top"]
+            fixed += [PLATE_T] + [[26.5, 24.5, 27.0]] * e + [TOP_T]
+    if "thicknesses" in pins:
+        body = pins["thicknesses"]
+        row_d = pins.get("row", 24.5) if s["toprow"] else None
+    else:
+        # A planed size asked for at one layer takes that layer out of the free ones.
+        pin_idx, pin_t = pins.get("pin_layer", (None, 0.0))
+        body_pin = pin_idx - 1 - len(rec["layers"]) if pin_idx else None
+        chosen, free = solve_thicknesses(total - pin_t, fixed, k - (1 if pin_idx else 0))
+        row_d = chosen.pop(0) if s["toprow"] else None
+        body, free_iter, fixed_iter = [], iter(free), iter(chosen)
+        for i, r in enumerate(roles):
+            if i == body_pin:
+                body.append(pin_t)
+            else:
+                body.append(next(free_iter) if r == "free" else next(fixed_iter))
+    for i, (r, t) in enumerate(zip(roles, body)):
+        if series == 5:
+            mat = C24 if (m == 1 or 0 < i < m - 1) else GL24H
+            layout = THIN_ACOUSTIC if m == 1 and fi else PLATE
+        else:
+            mat = GL24H
+            layout = {"plate": PLATE, "extra": PLATE, "free": rib, "top": cap}[r]
+        rec["layers"].append(longitudinal(mat, t, layout, r))
+    if s["toprow"]:
+        rec["top"] = dict(d=row_d, f=45.0, b=525.0, share=50.0, bw=62, box=0)
+    if fi:
+        rec["bottom"] = dict(du=19.0, do=low, f=0.0, b=625.0, share=50.0 if acoustic else 100.0, slots=1,
+                             bw=62 if acoustic else 115, box=1 if acoustic else 0)
+    # Fill between the ribs: granular, or insulation under the acoustic soffits of the Q4 and Morna Q3 lines.
+    if series == 5:
+        kind = 0
+    elif series in (2, 6, 8) and acoustic:
+        kind = 2
+    else:
+        kind = 1
+    rec["fill"] = kind
+    rec["weight"] = 0.0
+    if acoustic:
+        rec["weight"] = 1.63  # absorber fleece behind the slots
+    if series == 5 and h == 70 and fi:
+        rec["weight"] = 2.15
+    rec["finger"] = 1 if soffit == "GE" else 0
+    rec["bssh_allowed"] = soffit != "GE"
+    rec["absorber"] = 0
+    if s["toprow"]:
+        rec["dims"] = (n - 1, n)
+    else:
+        rec["dims"] = (1, n) if n > 1 else (1, 0)
+    return rec
+
+
+def build_acoustic_classic(series, cls, h, profile, pins):
+    l1, l2 = acoustic_classic_bottom(profile)
+    if series == 3:
+        n = 4
+        layers = [longitudinal(C24, 19.0, l1, "soffit"), cross(C24, 20.0, 50, 575)]
+        chosen, free = solve_thicknesses(h - 39.0, [TOP_T], 1)
+        layers += [longitudinal(C24, free[0], PLATE, "free"), longitudinal(C24, chosen[0], PLATE, "top")]
+        fill, weight = 0, 0.0
+    else:
+        if cls == "none":
+            n = 6 if h <= 196 else 7 if h <= 302 else 8
+        else:
+            n = 6 if h <= 169 else 7 if h <= 335 else 8
+        layers = [longitudinal(C24, 19.0, l1, "soffit"), longitudinal(C24, 26.5, l2, "slats"),
+                  cross(C24, 20.0, 50, 575)]
+        # The additional layer of "Z1" is in the grade: its ribs are glulam.
+        chosen, free = solve_thicknesses(h - 19.0 - 26.5 - 20.0 - 26.5, [TOP_T], n - 5)
+        top = chosen[-1]
+        for t in free:
+            layers.append(longitudinal(GL24H if cls == "Z1" else C24, t, KL_RIB, "free"))
+        layers += [cross(C24, 26.5, 50, 563), longitudinal(C24, top, KL_TOP, "top")]
+        fill, weight = 2, 1.72
+    assert len(layers) == n
+    return dict(n=n, layers=layers, top=None, bottom=None, fill=fill, weight=weight, finger=1,
+                bssh_allowed=False, absorber=2, dims=(1, 2))
+
+
+def finish(rec):
+    layers = rec["layers"]
+    n = len(layers)
+    for i, L in enumerate(layers):
+        L["contact"] = overlap(layers[i - 1], L) if i > 0 else 0
+    for i, L in enumerate(layers):
+        L["above"] = layers[i + 1]["contact"] if i + 1 < n else 0
+    crosses = [i for i, L in enumerate(layers) if L["cross"]]
+    rec["blockjoints"] = [0] * n if len(crosses) == 2 else [1] + [0] * (n - 1)
+    # Fill area: the cavities beside the ribs and caps, in cm2.
+    if rec["fill"]:
+        area = sum((WIDTH - L["net"]) * L["t"] for L in layers if not L["cross"] and L["role"] in ("free", "top")
+                   and L["net"] < 600)
+        rec["area"] = area / 100.0
+    else:
+        rec["area"] = 0.0
+    # BSSH: the lowest thin inner longitudinal layer between longitudinal layers, where allowed.
+    pairs = [[0, L["mat"]] for L in layers[:-1]]
+    chosen = None
+    if rec["bssh_allowed"]:
+        for i in range(1, n - 1):
+            L = layers[i]
+            if (not L["cross"] and L["t"] in (24.0, 24.5, 26.5) and not layers[i - 1]["cross"]
+                    and not layers[i + 1]["cross"]):
+                chosen = i
+                break
+    if n > 1:
+        pairs[chosen if chosen is not None else 0][0] = 1
+    rec["bssh"] = pairs
+    boards = []
+    for i in range(1, n - 1):
+        L = layers[i]
+        if L["cross"]:
+            boards.append((62, 1) if L["share"] == 50 and L.get("role") == "cross" and L["mat"] == C24
+                          and layers[0]["mat"] == ACOUSTIC else (115, 0))
+        else:
+            boards.append((0, 0))
+    rec["crossboards"] = boards
+    return rec
+
+
+def fmt(x):
+    s = ("%.4f" % x).rstrip("0")
+    return s + "0" if s.endswith(".") else s
+
+
+def write(rec, number, names, copies, out):
+    out.append("record %d%s" % (number, (" copies " + copies) if copies else ""))
+    for nm in names:
+        out.append("name " + nm)
+    if rec.get("profile_code"):
+        out.append("profile %d" % rec["profile_code"])
+    out.append("width 625.0 reserved 0.0 mode 1")
+    for i, L in enumerate(rec["layers"]):
+        w = L["w"]
+        out.append("layer %d %s %s %s share %d b %s f %s net %d reserved 0 contact %d above %d" % (
+            i + 1, "cross" if L["cross"] else "long", MATERIAL_NAMES[L["mat"]], fmt(L["t"]), L["share"],
+            " ".join(str(x) for x in w[:6]), " ".join(str(x) for x in w[6:]), L["net"], L["contact"],
+            L["above"]))
+    out.append("forces 100.0 100.0 span 0.0 factor 1.0 1.0 divisor 1.0")
+    out.append("fingerjoints %d 0" % rec["finger"])
+    out.append("weight %s" % fmt(rec["weight"]))
+    out.append("blockjoints " + " ".join(str(x) for x in rec["blockjoints"]))
+    out.append("marker 9")
+    out.append("bssh" + "".join(" %d/%d" % tuple(p) for p in rec["bssh"]))
+    t = rec["top"]
+    out.append("toprow " + ("on d %s f %s b %s share %s board %d box %d" % (
+        fmt(t["d"]), fmt(t["f"]), fmt(t["b"]), fmt(t["share"]), t["bw"], t["box"]) if t else "off"))
+    b = rec["bottom"]
+    out.append("bottomrow " + ("on du %s do %s f %s b %s share %s slots %d board %d box %d" % (
+        fmt(b["du"]), fmt(b["do"]), fmt(b["f"]), fmt(b["b"]), fmt(b["share"]), b["slots"], b["bw"], b["box"])
+        if b else "off"))
+    out.append("fill %d auto 0 area %s" % (rec["fill"], fmt(rec["area"])))
+    out.append("crossboards" + "".join(" %d/%d" % cb for cb in rec["crossboards"]))
+    out.append("absorber %d dimensions %d %d" % (rec["absorber"], rec["dims"][0], rec["dims"][1]))
+    out.append("end")
+    out.append("")
+
+
+# Records whose build-up the drawing office fixed by hand.
+PINS = {
+    479: dict(thicknesses=[26.5, 26.5, 26.5], row=24.5, area=267.1575),
+    6: dict(area=271.8782),
+    691: dict(pin_layer=(6, 120.0), area=1159.245),
+}
+# Dormant element types A and C: the four records in which their copies differ from B.
+VARIANTS = {
+    138: ("AB", "C"),
+    196: ("AB", "C"),
+    691: ("AB", "C"),
+    759: ("B", "AC"),
+}
+
+
+def variant(number, rec):
+    import copy
+    v = copy.deepcopy(rec)
+    if number == 138:
+        v["layers"][0]["mat"] = C24
+        v["layers"][2]["mat"] = C24
+        v["bssh"][0][1] = 0
+    elif number == 196:
+        v["layers"][4]["w"][7] = 9
+    elif number == 691:
+        v["layers"][5]["t"] = 120.3
+        v["area"] = 1159.92
+    elif number == 759:
+        v["dims"] = (2, v["dims"][1])
+    return v
+
+
+def main():
+    out = ["# Element catalogue, fire class R-0: one entry per record, in the order of the built-in copies.",
+           "# The build packs each entry into the cross-section record layout; edit here, not the generator.",
+           "# Widths and thicknesses in mm, fill area in cm2, weight (additional self weight) in kg/m.",
+           "#   record <k> [copies <types>]  record k of the copies; 'copies' limits an entry to element types",
+           "#                                A, B or C (a record that differs between them has one entry each)",
+           "#   name <designation>           every designation the selection gives this record",
+           "#   profile <code>               profile code 1..4 of an acoustic-classic record",
+           "#   layer <i> long|cross <material> <t> share <%> b b1..b6 f f1..f7 net <w> reserved 0",
+           "#         contact <to the layer below> above <to the layer above>   (layer 1 the visible underside;",
+           "#         f7 is the rest of the element width; materials C24, C30, GL24h, AkustikWT)",
+           "#   bssh <state/material> ...    per layer 1..n-1: the BSSH option (at 1 'kein BSSH') and the grade",
+           "#   toprow off | on d f b share board <width> box <9049>          'Querlage oben'",
+           "#   bottomrow off | on du do f b share slots board <width> box <9040>   'Akustik Fi unten'",
+           "#   fill <0 none, 1 granular, 2 insulation> auto <7006> area <cm2>",
+           "#   crossboards <width/box> ...  cross board width and box 9040+i of layers 2..n-1",
+           "#   absorber <layer digits> dimensions <first> <second>",
+           ""]
+    for number, (kind, series, cls, h, soffit, names) in enumerate(catalogue_order(), start=1):
+        pins = PINS.get(number, {})
+        if kind == "ac":
+            rec = build_acoustic_classic(series, cls, h, soffit, pins)
+            rec["profile_code"] = soffit
+        else:
+            rec = build_standard(series, cls, h, soffit, pins)
+        rec = finish(rec)
+        if "area" in pins:
+            rec["area"] = pins["area"]
+        if number in VARIANTS:
+            first, second = VARIANTS[number]
+            write(rec, number, names, first, out)
+            write(variant(number, rec), number, names, second, out)
+        else:
+            write(rec, number, names, "", out)
+    sys.stdout.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

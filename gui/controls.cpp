@@ -1,0 +1,399 @@
+// Numbered controls of a window: creation into the window's current container (top level,
+// scroll area, tab page or toolbar), replacement under the same number, option groups, and
+// the signals of a person's actions turned into queued events.
+#include "gui/gui_internal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char *kWindowProperty = "qdm_window";
+const char *kControlProperty = "qdm_control";
+
+// The widget new controls of the window go into.
+QWidget *CurrentContainer(GuiWindowRec *rec) {
+  while (!rec->container_stack.empty() && !rec->container_stack.back()) rec->container_stack.pop_back();
+  if (rec->container_stack.empty()) return rec->widget;
+  return rec->container_stack.back();
+}
+
+// Removes the control of that number (with its children's records).
+void RemoveExisting(GuiWindowRec *rec, int control) {
+  GuiQuietFocus quiet;
+  auto found = rec->controls.find(control);
+  if (found == rec->controls.end()) return;
+  QPointer<QWidget> widget = found->second.widget;
+  rec->controls.erase(found);
+  if (widget) delete widget.data();
+  GuiPruneControls(rec);
+}
+
+// Registers a freshly made widget under its number; the caller has set its geometry.
+GuiControlRec *Register(int window, GuiWindowRec *rec, int control, QWidget *widget,
+                        GuiControlKind kind, const std::string &text) {
+  widget->setProperty(kWindowProperty, window);
+  widget->setProperty(kControlProperty, control);
+  GuiControlRec &c = rec->controls[control];
+  c = GuiControlRec{};
+  c.widget = widget;
+  c.kind = kind;
+  c.text = text;
+  widget->show();
+  if (kind != GUI_CONTROL_OPTION) rec->open_group = nullptr;  // any other control ends a group
+  return &c;
+}
+
+// Common start of every creation: the window, the old control removed, the parent found.
+QWidget *Prepare(int window, int control, GuiWindowRec **rec_out) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  if (!rec) return nullptr;
+  RemoveExisting(rec, control);
+  *rec_out = rec;
+  return CurrentContainer(rec);
+}
+
+Qt::Alignment TextAlignment(int flags) {
+  Qt::Alignment align = Qt::AlignTop;
+  if (flags & GUI_TEXT_CENTRE)
+    align |= Qt::AlignHCenter;
+  else if (flags & GUI_TEXT_RIGHT)
+    align |= Qt::AlignRight;
+  else
+    align |= Qt::AlignLeft;
+  return align;
+}
+
+void ApplyFrame(QFrame *frame, int flags) {
+  if (flags & GUI_BORDER_SUNKEN)
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  else if (flags & GUI_BORDER)
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  else
+    frame->setFrameStyle(QFrame::NoFrame);
+}
+
+void ConnectClicked(QAbstractButton *button, int window, int control) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [window, control, button]() {
+    if (GuiControlWidget(window, control) == button)
+      GuiQueueControl(window, control, GUI_TYPE_LEFT_CLICK, GUI_SUB_CLICKED);
+  });
+}
+
+}  // namespace
+
+// --- lookups ------------------------------------------------------------------------------------
+
+GuiControlRec *GuiFindControl(int window, int control) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  if (!rec) return nullptr;
+  auto found = rec->controls.find(control);
+  if (found == rec->controls.end()) return nullptr;
+  if (!found->second.widget) {
+    rec->controls.erase(found);
+    return nullptr;
+  }
+  return &found->second;
+}
+
+QWidget *GuiControlWidget(int window, int control) {
+  GuiControlRec *c = GuiFindControl(window, control);
+  return c ? c->widget.data() : nullptr;
+}
+
+bool GuiWidgetNumbers(const QWidget *widget, int *window, int *control) {
+  if (!widget) return false;
+  QVariant w = widget->property(kWindowProperty), c = widget->property(kControlProperty);
+  if (!w.isValid() || !c.isValid()) return false;
+  *window = w.toInt();
+  *control = c.toInt();
+  return GuiControlWidget(*window, *control) == widget;
+}
+
+void GuiPruneControls(GuiWindowRec *rec) {
+  for (auto it = rec->controls.begin(); it != rec->controls.end();)
+    it = it->second.widget ? std::next(it) : rec->controls.erase(it);
+}
+
+bool GuiControlExists(int window, int control) { return GuiFindControl(window, control) != nullptr; }
+
+GuiControlKind GuiGetControlKind(int window, int control) {
+  GuiControlRec *c = GuiFindControl(window, control);
+  return c ? c->kind : GUI_CONTROL_NONE;
+}
+
+void GuiRemoveControl(int window, int control) {
+  if (GuiWindowRec *rec = GuiFindWindow(window)) RemoveExisting(rec, control);
+}
+
+// --- containers ---------------------------------------------------------------------------------
+
+namespace {
+
+// The widget that children of a container control go into.
+QWidget *ContainerWidget(GuiControlRec *c, int page) {
+  switch (c->kind) {
+    case GUI_CONTROL_SCROLL_AREA: return c->inner;
+    case GUI_CONTROL_TOOLBAR: return c->widget;
+    case GUI_CONTROL_TAB:
+      if (page < 0 || page >= int(c->pages.size())) return nullptr;
+      return c->pages[size_t(page)];
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool GuiOpenControlList(int window, int container_control, int page) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  GuiControlRec *c = GuiFindControl(window, container_control);
+  if (!rec || !c) return false;
+  QWidget *target = ContainerWidget(c, page);
+  if (!target) return false;
+  rec->container_stack.push_back(target);
+  rec->open_group = nullptr;
+  return true;
+}
+
+void GuiCloseControlList(int window) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  if (!rec || rec->container_stack.empty()) return;
+  rec->container_stack.pop_back();
+  rec->open_group = nullptr;
+}
+
+bool GuiSetControlParent(int window, int control, int container_control, int page) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  GuiControlRec *c = GuiFindControl(window, control);
+  if (!rec || !c) return false;
+  QWidget *target = nullptr;
+  if (container_control < 0) {
+    target = rec->widget;
+  } else {
+    GuiControlRec *container = GuiFindControl(window, container_control);
+    if (!container || container_control == control) return false;
+    target = ContainerWidget(container, page);
+  }
+  if (!target) return false;
+  GuiQuietFocus quiet;
+  QRect geometry = c->widget->geometry();
+  bool hidden = c->widget->isHidden();
+  c->widget->setParent(target);
+  c->widget->setGeometry(geometry);
+  c->widget->setVisible(!hidden);
+  c->widget->raise();
+  return true;
+}
+
+// --- creation -----------------------------------------------------------------------------------
+
+bool GuiCreateButton(int window, int control, int x, int y, int w, int h, const std::string &text,
+                     int flags) {
+  (void)flags;
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *button = new QPushButton(parent);
+  button->setGeometry(x, y, w, h);
+  button->setAutoDefault(false);
+  GuiControlRec *c = Register(window, rec, control, button, GUI_CONTROL_BUTTON, text);
+  button->setText(GuiShownText(c->text, -1));
+  ConnectClicked(button, window, control);
+  return true;
+}
+
+bool GuiCreatePictureButton(int window, int control, int x, int y, int w, int h, int image, int flags) {
+  (void)flags;
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *button = new QPushButton(parent);
+  button->setGeometry(x, y, w, h);
+  button->setAutoDefault(false);
+  Register(window, rec, control, button, GUI_CONTROL_PICTURE_BUTTON, "");
+  GuiSetControlImage(window, control, image);
+  ConnectClicked(button, window, control);
+  return true;
+}
+
+bool GuiCreateCheckBox(int window, int control, int x, int y, int w, int h, const std::string &text,
+                       int flags) {
+  (void)flags;
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *box = new QCheckBox(parent);
+  box->setGeometry(x, y, w, h);
+  GuiControlRec *c = Register(window, rec, control, box, GUI_CONTROL_CHECK_BOX, text);
+  box->setText(GuiShownText(c->text, -1));
+  ConnectClicked(box, window, control);
+  return true;
+}
+
+bool GuiCreateOption(int window, int control, int x, int y, int w, int h, const std::string &text,
+                     int flags, bool new_group) {
+  (void)flags;
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *option = new QRadioButton(parent);
+  option->setGeometry(x, y, w, h);
+  option->setAutoExclusive(false);  // grouping is ours: consecutive options, any container
+  if (new_group || !rec->open_group || rec->open_group_container != parent) {
+    rec->open_group = new QButtonGroup(rec->widget);
+    rec->open_group->setExclusive(true);
+    rec->open_group_container = parent;
+  }
+  QPointer<QButtonGroup> group = rec->open_group;
+  GuiControlRec *c = Register(window, rec, control, option, GUI_CONTROL_OPTION, text);
+  c->group = group;
+  group->addButton(option);
+  rec->open_group = group;
+  option->setText(GuiShownText(c->text, -1));
+  ConnectClicked(option, window, control);
+  return true;
+}
+
+bool GuiCreateGroupBox(int window, int control, int x, int y, int w, int h, const std::string &text,
+                       int flags) {
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  QWidget *widget;
+  if (flags & GUI_BORDER_SUNKEN) {
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    widget = frame;
+  } else {
+    auto *box = new QGroupBox(Q(text), parent);
+    widget = box;
+  }
+  widget->setGeometry(x, y, w, h);
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Register(window, rec, control, widget, GUI_CONTROL_GROUP_BOX, text);
+  return true;
+}
+
+bool GuiCreateLabel(int window, int control, int x, int y, int w, int h, const std::string &text,
+                    int flags) {
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *label = new QLabel(parent);
+  label->setGeometry(x, y, w, h);
+  label->setAlignment(TextAlignment(flags));
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  ApplyFrame(label, flags);
+  GuiControlRec *c = Register(window, rec, control, label, GUI_CONTROL_LABEL, text);
+  label->setText(GuiShownText(c->text, -1));
+  return true;
+}
+
+bool GuiCreatePicture(int window, int control, int x, int y, int w, int h, int image, int flags) {
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *picture = new QLabel(parent);
+  if ((w <= 0 || h <= 0) && GuiFindImage(image)) {
+    w = GuiImageWidth(image);
+    h = GuiImageHeight(image);
+  }
+  ApplyFrame(picture, flags);
+  picture->setGeometry(x, y, w, h);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Register(window, rec, control, picture, GUI_CONTROL_PICTURE, "");
+  GuiSetControlImage(window, control, image);
+  return true;
+}
+
+bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const std::string &text,
+                   int flags) {
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *edit = new QLineEdit(parent);
+  edit->setGeometry(x, y, w, h);
+  if (flags & GUI_EDIT_DIGITS)
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+  edit->setReadOnly(flags & GUI_EDIT_READ_ONLY);
+  edit->setFrame(!(flags & GUI_EDIT_NO_BORDER));
+  if (flags & GUI_TEXT_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (flags & GUI_EDIT_PASSWORD) edit->setEchoMode(QLineEdit::Password);
+  edit->setText(Q(text));
+  edit->setCursorPosition(0);
+  Register(window, rec, control, edit, GUI_CONTROL_EDIT, "");
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [window, control, edit]() {
+    if (GuiControlWidget(window, control) == edit)
+      GuiQueueControl(window, control, GUI_TYPE_CHANGE, GUI_SUB_TEXT_CHANGED);
+  });
+  return true;
+}
+
+bool GuiCreateCombo(int window, int control, int x, int y, int w, int h, int flags) {
+  (void)flags;
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *combo = new QComboBox(parent);
+  combo->setEditable(false);
+  int shown = combo->sizeHint().height();
+  combo->setGeometry(x, y, w, h > 0 && h < shown ? h : shown);
+  combo->setMaxVisibleItems(std::max(3, h / std::max(1, combo->fontMetrics().height() + 2)));
+  Register(window, rec, control, combo, GUI_CONTROL_COMBO, "");
+  QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [window, control, combo]() {
+    if (GuiControlWidget(window, control) == combo)
+      GuiQueueControl(window, control, GUI_TYPE_CHANGE, GUI_SUB_SELECTION_CHANGED);
+  });
+  return true;
+}
+
+bool GuiCreateTabControl(int window, int control, int x, int y, int w, int h, int flags) {
+  (void)flags;
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *tabs = new QTabWidget(parent);
+  tabs->setGeometry(x, y, w, h);
+  Register(window, rec, control, tabs, GUI_CONTROL_TAB, "");
+  QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [window, control, tabs]() {
+    if (GuiControlWidget(window, control) == tabs)
+      GuiQueueControl(window, control, GUI_TYPE_CHANGE, GUI_SUB_PAGE_CHANGED);
+  });
+  return true;
+}
+
+bool GuiCreateScrollArea(int window, int control, int x, int y, int w, int h, int inner_w,
+                         int inner_h, int step, int flags) {
+  GuiWindowRec *rec;
+  QWidget *parent = Prepare(window, control, &rec);
+  if (!parent) return false;
+  auto *area = new QScrollArea(parent);
+  area->setGeometry(x, y, w, h);
+  area->setWidgetResizable(false);
+  area->setFrameStyle((flags & (GUI_BORDER | GUI_BORDER_SUNKEN)) ? (QFrame::Panel | QFrame::Sunken)
+                                                                 : QFrame::NoFrame);
+  auto *inner = new QWidget;
+  inner->resize(std::max(1, inner_w), std::max(1, inner_h));
+  area->setWidget(inner);
+  if (step > 0) {
+    area->horizontalScrollBar()->setSingleStep(step);
+    area->verticalScrollBar()->setSingleStep(step);
+  }
+  GuiControlRec *c = Register(window, rec, control, area, GUI_CONTROL_SCROLL_AREA, "");
+  c->inner = inner;
+  return true;
+}

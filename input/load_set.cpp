@@ -1,0 +1,34 @@
+// The shared records of the static system and the load set, with their start values.
+#include "input/input.h"
+
+float FieldLengths[7] = {};
+float SpanCount = 3.0f;
+float InnerSupportFlags[5] = {0.0f, 1.0f, 1.0f, 0.0f, 0.0f};
+float SpanCountFlags[6] = {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+float TotalLength = 0.0f;
+CantileverCheckStates CantileverChecks;
+
+float SelfWeightLineLoad = 0.0f;
+float ElementWidth = 0.0f;
+float FillDensity = 0.0f;
+float FillLineLoad = 0.0f;
+float SnowLineLoad = 0.0f;
+float ExtraDeadLineLoads[7] = {};
+float LiveLineLoads[7] = {};
+float CategoryLiveLineLoad = 0.0f;
+float PartitionLineLoad = 0.0f;
+float EffectivePartitionLineLoad = 0.0f;
+float PointLoadsG[7] = {};
+float PointLoadPositionsG[7] = {};
+float PointLoadsQ[7] = {};
+float PointLoadPositionsQ[7] = {};
+
+int32_t LiveLoadInputMode = 0;
+int32_t LiveLoadDurationClass = 2;
+int32_t SnowDurationClass = 2;
+std::string SnowDurationText;
+float LiveLoadPsi0 = 0.7f;
+float LiveLoadPsi2 = 0.3f;
+float SnowPsi0 = 0.5f;
+float SnowPsi2 = 0.0f;
+int32_t SnowInputMemory[3] = {};

@@ -1,0 +1,486 @@
+// Cross-section model, material table and section routines (gamma method, resistances per unit
+// action): the shared records and procedures that the editor, the catalogue and the analysis use.
+// Qt-free; layer 1 is the lowest layer, per-layer arrays are indexed 1..8 (index 0 unused).
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int kMaxLayers = 8;
+constexpr int kPositionCount = 12;  // rows of the per-position tables: 0..6 fields, 7..11 spans 1..5
+
+// ---------------------------------------------------------------------------------------------
+// Cross-section model (one layered section, lives for the whole run)
+// ---------------------------------------------------------------------------------------------
+extern uint8_t LayerCount;                 // 1..8
+extern uint8_t CrossLayerFlag[9];          // 1 = cross layer
+extern uint8_t BsshFlag[9];                // BSSH option of an inner layer
+extern uint8_t MaterialIndex[9];           // 0 C24, 1 C30, 2 GL24h, 3 acoustic board (layer 1 only)
+extern float LayerThickness[9];            // mm
+extern std::string ThicknessText[9];       // as shown, with a point as separator
+extern int32_t CrossShare[11];             // percent; slot 0 bottom acoustic row, slot 9 top cross row
+extern int32_t CrossBoardWidth[11];        // mm, 1..240; slots as CrossShare
+extern int32_t BoardWidths[13][9];         // [j][i]: j 0..5 boards b1..b6, j 6..12 joints f1..f7
+extern float NetWidth[9];                  // mm; always the unreduced value (see AcousticReductionApplied)
+extern int32_t LayerReserved[9];           // always 0, carried through the file
+extern int32_t ContactWidth[9];            // mm, entry i = joint between layer i-1 and i (i >= 2); unreduced
+extern int32_t ContactWidthAbove[9];       // overlap of layer i with layer i+1 (individual mode)
+
+struct CrossLayerListRecord {
+    uint8_t Count = 0;
+    uint8_t Layers[2] = {0, 0};            // ascending
+};
+extern CrossLayerListRecord CrossLayerList;
+
+// Element-wide values.
+extern float SectionWidth;                 // mm, 625 for a new section
+extern float AdditionalSelfWeight;         // kg/m
+extern uint8_t FillKind;                   // 0 none, 1 granular fill, 2 insulation
+extern float FillArea;                     // m²
+extern uint8_t FingerJointStates[2];       // bottom layer (box 8043), top layer (box 8044)
+extern int32_t TopCrossRowOn;
+extern int32_t BottomAcousticRowOn;
+extern float ReferenceForces[2];           // [0] shear kN, [1] moment kNm; 100 and 100
+extern float SectionSpanInput;             // m; 0 in the editor
+extern float MaterialDivisor;              // 1.0
+extern float StrengthFactors[2];           // 1.0, 1.0
+// The model never carries the acoustic reduction 0.747: the section routines apply it to their own
+// copy of the widths once per computation. So this flag stays 0; a file writer has nothing to undo.
+// Loaders still clear it, as before.
+extern uint8_t AcousticReductionApplied;
+extern std::string SectionFileName;        // "C:\neu.qxs" at start
+extern int32_t LamellaFigure;
+
+// 1 after any validation message of the editor or a refusal of the section routines; while it is 1
+// the section cannot be taken over. The section routines only ever set it; sources clear it.
+extern int32_t SectionInputError;
+// Why the section routines refused (UTF-8, lines separated by '\r'), and the title to show it with.
+// The routines show nothing themselves; whoever drives them decides what the user sees. The text of
+// the latest failure stays until a new one replaces it: read it only while SectionInputError is 1.
+extern std::string SectionInputErrorText;
+extern std::string SectionInputErrorTitle;
+
+// Editor state that ResetSectionDefaults reads and clears.
+extern uint8_t NewSectionMark;             // 1 when the editor was opened or reset by "Neu"
+extern int32_t RememberedBsshLayer;
+extern int32_t RememberedBsshMaterial;
+
+// A new section (the editor's "Neu"); SectionWidth etc. only while NewSectionMark is 1.
+// The editor shows SectionWidth in field 6007 itself.
+void ResetSectionDefaults();
+// The values of program start (thicknesses 19/20/26.5, shares 0, cross board widths 62, ...).
+void SetSectionStartValues();
+
+// ---------------------------------------------------------------------------------------------
+// Material table: rows 1..MaterialCount (4), columns 1..11 (1 = name, 2..11 the values below)
+// ---------------------------------------------------------------------------------------------
+enum MaterialColumn {
+    kColName = 1, kColE0m = 2, kColGmean = 3, kColGr = 4, kColFm = 5, kColFt0 = 6, kColFt90 = 7,
+    kColFc0 = 8, kColFc90 = 9, kColFv = 10, kColFr = 11
+};
+constexpr int kMaxMaterials = 8;
+extern int32_t MaterialCount;
+extern std::string MaterialNames[kMaxMaterials + 1][12];
+extern float MaterialValues[kMaxMaterials + 1][12];   // N/mm²
+
+enum MaterialVariant { kMaterialDin = 1, kMaterialEc = 2 };
+// Fills the table from the built-in text of one variant (core).
+void LoadMaterialTableVariant(int variant);
+// The built-in texts themselves (CR LF lines), for tests and the report.
+const std::string &MaterialTableText(int variant);
+// Reads options 6667 (DIN) / 6668 (EC) of the current editor window and loads that variant;
+// with neither set the table stays as loaded last. (Window code, apply_section_ui.cpp.)
+void LoadMaterialTable();
+
+// The editor window the editor procedures work on: SectionEditorWindow (11) or the hidden
+// SectionLoaderWindow (12).
+extern int32_t CurrentEditorWindow;
+
+// ---------------------------------------------------------------------------------------------
+// Values taken over from the editor for the analysis (set by ApplySectionToAnalysis)
+// ---------------------------------------------------------------------------------------------
+struct AppliedLayerMaterialsRecord {
+    uint8_t Index[9] = {};                 // state of material choice 5020+i
+    std::string Text[9];                   // the shown item, e.g. "C24" or "BSSH 640"
+};
+extern AppliedLayerMaterialsRecord AppliedLayerMaterials;
+extern int32_t FingerJointsApplied[2];     // bottom, top
+extern int32_t FirstLayerMaterial;         // state of material choice 5021; 3 = acoustic board
+extern uint8_t AppliedJointOptions[9];     // j = 0..n-1: 0 "keine Blockfuge", j "Blockfuge" at joint j
+extern uint8_t AppliedCrossLayerBoxes[9];  // state of box 5010+i
+
+struct ExtraRowValuesRecord {
+    // Top cross row "Querlage oben"
+    int32_t TopOn = 0;
+    float TopThickness = 0, TopJoint = 0, TopShare = 0, TopBoardWidth = 0;   // d, f, QL %, b
+    int32_t TopLayer1Choice = 0;
+    // Bottom acoustic row "Akustik Fi unten"
+    int32_t BottomOn = 0;
+    float BottomLowerThickness = 0, BottomUpperThickness = 0;               // du, do
+    float BottomJoint = 0, BottomShare = 0, BottomBoardWidth = 0;            // f, QL %, b
+    int32_t BottomSlots = 0;                                                 // box 6070 "Schlitze"
+};
+extern ExtraRowValuesRecord ExtraRowValues;
+
+// The control states ApplySectionToAnalysis reads, as plain values (filled by the window code from
+// whichever editor window is current, or directly by tests).
+struct SectionEditorStates {
+    uint8_t MaterialChoice[9] = {};        // 5020+i
+    std::string MaterialText[9];           // text of 5020+i
+    int32_t FingerJointBoxes[2] = {0, 0};  // 8043, 8044
+    uint8_t JointOptions[9] = {};          // 5190+j, j = 0..n-1
+    uint8_t CrossLayerBoxes[9] = {};       // 5010+i
+    int32_t TopRowBox = 0;                 // 5010
+    float TopD = 0, TopF = 0, TopShare = 0, TopB = 0;           // 5030, 5050, 5060, 5110
+    int32_t BottomRowBox = 0;              // 6010
+    float BottomDu = 0, BottomDo = 0, BottomF = 0, BottomShare = 0, BottomB = 0;  // 6030..6110
+    int32_t SlotsBox = 0;                  // 6070
+    uint8_t FillChoice = 0;                // 7004
+    float FillAreaCm2 = 0;                 // 7007
+};
+// Core of ApplySectionToAnalysis: dimensions (zeroes) the per-position tables and copies the states.
+void ApplySectionStatesToAnalysis(const SectionEditorStates &states);
+// Reads the controls of CurrentEditorWindow and runs the core above (window code).
+void ReadSectionEditorStates(SectionEditorStates &states);
+void ApplySectionToAnalysis();
+
+// ---------------------------------------------------------------------------------------------
+// Section routines: interface values
+// ---------------------------------------------------------------------------------------------
+extern int32_t SectionPositionIndex;       // 0..11
+extern float EffectiveBendingStiffness;    // N·mm²
+extern float FirstPassBendingStiffness;    // N·mm², whole section of a two-pass (acoustic) section
+extern float SectionMomentResistances[2];  // kNm: [0] sagging (>= 0), [1] hogging (<= 0)
+extern float SectionShearResistance;       // kN
+extern float SectionMassPerMetre;          // kg/m
+extern uint8_t SectionFlipped;             // 1 while the computation's layers are upside down
+
+struct GammaPassStateRecord {
+    uint8_t PassMode = 0;                  // 0 single, 1 first of two, 2 second
+    uint8_t FirstLayer = 1;                // 1, or 3 in the second pass
+    uint8_t LayerOffset = 0;               // 0, or 2 in the second pass
+    uint8_t SecondPassFlag = 0;
+};
+extern GammaPassStateRecord GammaPassState;
+// (0, 1, 0, 0): every section source runs this before the first computation of a new section.
+void ResetGammaPassState();
+
+// The layer values as the computation sees them: copied from the model at every
+// ComputeSectionValues, with the acoustic reduction applied once, and turned by FlipSection.
+extern float GammaLayerThickness[10];
+extern float GammaNetWidth[10];
+extern int32_t GammaContactWidth[10];
+
+// Working values of the last pass (read by the resistances and the report).
+struct SubSectionRecord {
+    int32_t LayerCount = 0;                // n_k
+    float Height = 0, Area = 0, E = 0, G = 0;
+    float Fm = 0, Ft0 = 0, Ft90 = 0, Fc0 = 0, Fc90 = 0, Fv = 0, Fr = 0;
+    float Centroid = 0;                    // z_k above the sub-section's underside
+    float SecondMoment = 0;                // I_k
+    float Gamma = 0, Distance = 0;         // gamma_k, a_k
+    float ConnectionStiffness = 0;         // K_k
+    float BottomStress = 0, TopStress = 0, CentroidStress = 0;   // per reference moment
+    float Underside = 0, ZeroLine = 0;     // u_k, z0_k above the section's underside
+    float ZeroLineFirstMoment = 0;         // S0_k
+    float ZeroLineWidth = 0;               // b0_k
+    float ZeroLineShear = 0;               // tau0_k
+};
+extern SubSectionRecord SubSectionValues[4];   // k = 1..3
+
+struct CrossLayerRecord {
+    int32_t Position = 0;                  // c_m
+    int32_t RoundedThickness = 0;
+    float ContactWidth = 0;                // b_c,m
+    float E = 0, G = 0, Gr = 0;
+    float Fm = 0, Ft0 = 0, Ft90 = 0, Fc0 = 0, Fc90 = 0, Fv = 0, Fr = 0;
+    float Share = 0;                       // fraction
+    float Thickness = 0;                   // t_c,m
+};
+extern CrossLayerRecord CrossLayerValues[3];   // m = 1..2
+
+struct LayerSectionRecord {
+    float Area = 0;                        // 0 for a cross layer
+    float Centroid = 0;                    // above the section's underside
+    float FirstMoment = 0;                 // S_i
+    float CumulativeFirstMoment = 0;       // sum S_i
+    float JointShear = 0;                  // tau_j,i of the joint between layer i and i+1
+};
+extern LayerSectionRecord LayerSectionValues[10];
+extern float NeutralAxisHeight;            // z_NA
+extern int32_t GammaCrossLayerCount;       // 0..2
+extern int32_t SubSectionCount;            // count + 1
+
+// Per-position result tables: row p = SectionPositionIndex; [p][k] with k = 1..3 (or m = 1..2),
+// [p][i] with i a layer or joint 1..8.
+struct PositionResultTablesRecord {
+    float Gamma[kPositionCount][4];
+    float CentroidDistance[kPositionCount][4];      // column 1 -a_1, 2 a_2, 3 a_3
+    float Stiffness[kPositionCount];
+    uint8_t Flipped[kPositionCount];
+    float Height[kPositionCount][4], Area[kPositionCount][4], Modulus[kPositionCount][4];
+    float CrossGr[kPositionCount][4], CrossContactWidth[kPositionCount][4];
+    float CrossShare[kPositionCount][4], CrossThickness[kPositionCount][4];
+    float CentroidHeight[kPositionCount][4], SecondMoment[kPositionCount][4];
+    float BottomStress[kPositionCount][4], TopStress[kPositionCount][4], CentroidStress[kPositionCount][4];
+    float ZeroLineWidth[kPositionCount][4], ZeroLineHeight[kPositionCount][4];
+    float UndersideHeight[kPositionCount][4];
+    float ZeroLineFirstMoment[kPositionCount][4], ZeroLineShear[kPositionCount][4];
+    float JointShear[kPositionCount][9], CumulativeFirstMoment[kPositionCount][9];
+    // Section without cross layers.
+    float SingleHeight[kPositionCount], SingleArea[kPositionCount];
+    float SingleCentroidHeight[kPositionCount], SingleSecondMoment[kPositionCount];
+    float SingleBottomStress[kPositionCount], SingleTopStress[kPositionCount];
+    float SingleCentroidStress[kPositionCount];
+    float SingleModulus[kPositionCount][4];         // column 1
+    // Cross-layer shares at the joints examined by the resistances (column = cross layer's layer).
+    float JointCrossShare[kPositionCount][9];
+    // First-pass copies of a two-pass (acoustic) section.
+    float FirstStiffness[kPositionCount];
+    uint8_t FirstFlipped[kPositionCount];
+    float FirstHeight[kPositionCount][4], FirstArea[kPositionCount][4], FirstModulus[kPositionCount][4];
+    float FirstCentroidHeight[kPositionCount][4], FirstSecondMoment[kPositionCount][4];
+    float FirstGamma[kPositionCount][4], FirstCentroidDistance[kPositionCount][4];
+    float FirstCrossGr[kPositionCount][4], FirstCrossContactWidth[kPositionCount][4];
+    float FirstCrossShare[kPositionCount][4], FirstCrossThickness[kPositionCount][4];
+    float FirstSingleHeight[kPositionCount], FirstSingleArea[kPositionCount];
+    float FirstSingleModulus[kPositionCount][4];
+    float FirstSingleCentroidHeight[kPositionCount], FirstSingleSecondMoment[kPositionCount];
+    float FirstConnectionStiffness[4];              // K_1..K_3, not per position
+    int32_t FirstSubSectionCount;
+    int32_t FirstCrossLayerCount;
+};
+extern PositionResultTablesRecord PositionResultTables;
+
+// The report's appendix tables: dimensioned (zeroed) with the section, filled only by the report.
+struct ReportAppendixTablesRecord {
+    float Tables4[9][kPositionCount][4];
+    float Table9[kPositionCount][9];
+    float SpanResistanceMPos[kPositionCount];
+    float SpanResistanceMNeg[kPositionCount];
+    float SpanResistanceV[kPositionCount];
+    float LayerTables[3][9];
+};
+extern ReportAppendixTablesRecord ReportAppendixTables;
+
+// Ratios of the reference actions' stresses to the strengths, in the section's own order.
+struct UnitUtilisationsRecord {
+    float Shear[4];                        // U_v,k   zero-line shear
+    float BottomBending[4];                // U_mb,k
+    float TopBending[4];                   // U_mt,k
+    float Centroid[4];                     // U_n,k
+    float Joint[9];                        // U_j,i   glue joint i (between layer i and i+1)
+};
+extern UnitUtilisationsRecord UnitUtilisations;
+extern float JointShearFactors[9];         // 2 at the "Blockfuge" joint, else 1
+
+// ---------------------------------------------------------------------------------------------
+// Section routines. Calling order: set SectionSpanInput and SectionPositionIndex;
+// ComputeSectionValues; ComputeUnitUtilisations; ComputeSectionResistances; then, when
+// SectionFlipped is 1, FlipSection and SectionFlipped := 0.
+// A section the routines cannot compute (no layers in a sub-section, a finger-joint layer of 6 mm or
+// less, a zero width or reference force, a result that is not finite) is refused: SectionInputError
+// := 1, SectionInputErrorText says why; the stiffnesses, resistances, mass and the position row are 0.
+// A zero line outside sub-section 2 either way up is not a refusal: SectionInputError := 1 with the
+// message text, and the values are computed with a_2 = 0.
+// ---------------------------------------------------------------------------------------------
+void ComputeSectionValues();
+void ComputeGammaSection();
+void FlipSection();
+void ComputeSectionWithoutAcousticLayers();
+void ComputeUnitUtilisations();
+void ComputeSectionResistances();
+void AfterSectionHook();
+// 1 when the last ComputeSectionValues/ComputeUnitUtilisations refused the section.
+extern uint8_t SectionComputationRefused;
+
+// --- cross-section file records (cross_section_file.cpp)
+#include <cstddef>
+#include <vector>
+
+// One cross-section as a ".qxs" file stores it, field for field; every built-in catalogue element is a
+// record in the same layout. Per-layer arrays are indexed by layer number - 1 (layer 1, the visible
+// underside, at [0]). Which parts are present follows from fields read before them: the extension
+// from marker 9, the rows and board widths from the individual-board-width mode and the row flags.
+struct CrossSectionFileLayer {
+    int32_t crossFlag;         // 1 = cross layer
+    int32_t materialIndex;     // 0 C24, 1 C30, 2 GL24h, 3 acoustic board
+    float thickness;           // mm
+    int32_t crossShare;        // percent
+    int32_t widths[13];        // b1..b6, then joints f1..f7 (mm)
+    int32_t netWidth;          // mm
+    int32_t reserved;          // always 0
+    int32_t contactWidth;      // to the layer below (0 for layer 1)
+    int32_t contactWidthAbove; // to the layer above
+};
+
+struct CrossSectionFile {
+    uint8_t layerCount;       // 1..8
+    float elementWidth;       // mm
+    float reservedFloat;      // 0.0 on writing
+    uint8_t boardWidthMode;   // box 6004: 1 = individual board widths
+    CrossSectionFileLayer layers[8];
+    float referenceShear;     // kN
+    float referenceMoment;    // kNm
+    float span;               // m
+    float strengthFactor1;
+    uint8_t fingerJointBottom; // box 8043
+    float strengthFactor2;
+    float additionalSelfWeight; // kg/m
+    float materialDivisor;
+    uint8_t fingerJointTop;     // box 8044
+    uint8_t blockJointStates[8]; // [0] "keine Blockfuge", [k] "Blockfuge" between layers k and k+1
+    uint8_t marker;              // 9: the extension below follows
+    // Extension. BSSH pair i (i = 1..n-1) at [i-1]: the option's state and the layer's material
+    // state; the options of all layers 1..n-1 exist, so every pair takes two bytes.
+    uint8_t bsshState[8];
+    uint8_t bsshMaterialState[8];
+    uint8_t topRowOn;            // box 5010 "Querlage oben" (only with the mode on)
+    float topRowD, topRowF, topRowB;
+    uint8_t bottomRowOn;         // box 6010 "Akustik Fi unten" (only with the mode on)
+    float bottomRowDu, bottomRowDo, bottomRowF, bottomRowB;
+    float topRowShare;
+    float bottomRowShare;
+    uint8_t bottomRowSlots;      // box 6070
+    uint8_t fillKind;            // 0 none, 1 granular fill, 2 insulation
+    uint8_t autoFillArea;        // box 7006
+    float fillArea;              // cm2
+    int32_t crossBoardWidth[8];  // layer i (2..n-1) at [i-1], with box 9040+i
+    uint8_t crossBoardBox[8];
+    int32_t topRowBoardWidth;    // field 7049, box 9049
+    uint8_t topRowBoardBox;
+    int32_t bottomRowBoardWidth; // field 7040, box 9040
+    uint8_t bottomRowBoardBox;
+    int32_t absorberLayers;      // the digits of field 7052 read as one number
+    int32_t dimensionLayer1;     // 39: dimension lines from the bottom to the top layer
+    int32_t dimensionLayer2;
+};
+
+// Size in bytes of the record `file` describes (the same rule the reader follows).
+size_t CrossSectionRecordSize(const CrossSectionFile &file);
+
+// Reads one record from p[0 .. remaining). Never reads past `remaining`: a layer count outside 1..8
+// or a record cut short gives false, `consumed` 0, and `out` holds the fields that were there with 0
+// for the rest (what a reader of a short file sees). On success `consumed` is the record's length.
+bool ParseCrossSectionRecord(const unsigned char *p, size_t remaining, CrossSectionFile &out,
+                             size_t &consumed);
+
+// Appends the record's bytes to `out`, byte for byte the file layout (a layer count outside 1..8
+// writes nothing and gives false).
+bool WriteCrossSectionRecord(const CrossSectionFile &file, std::vector<unsigned char> &out);
+// --- end cross-section file records
+
+// --- cross-section editor (section_editor_*_ui.cpp)
+// The editor window (11) and the hidden loader window (12) share every routine below: they address
+// controls by number in CurrentEditorWindow. Texts are UTF-8; numbers in fields as the editor shows them.
+#include <vector>
+
+constexpr int SectionDrawingControl = 1000;  // picture control of the drawing in the editor window
+extern int32_t SectionDrawingImage;          // image the drawing goes into (1)
+extern int32_t SectionDrawingWidth;          // size of a canvas created for the drawing
+extern int32_t SectionDrawingHeight;
+extern uint8_t AbsorberLayerFlags[9];        // layer i lies in the absorber field 7052
+extern int32_t DimensionLineLayers[2];       // fields 7054 (lower chain) and 7055 (upper chain); 0 = none
+extern int32_t BsshMaterialFromFile;         // material item of the BSSH layer while a record is read; -1 otherwise
+extern std::vector<int32_t> FocusOrderListA; // Tab, Right, Left
+extern std::vector<int32_t> FocusOrderListB; // Up, Down
+extern const int TopRowControls[10];         // the controls of the row "Querlage oben" besides box 5010
+extern const int BottomRowControls[13];      // the controls of the row "Akustik Fi unten" besides box 6010
+// Run after the editor closed (applied = 1 after "Anwenden"): the main window's refresh sequence,
+// set by the shell. The editor itself has already set the design-code options 317/318.
+extern void (*SectionEditorClosedHook)(int applied);
+
+// Helpers on CurrentEditorWindow.
+int EditorUnits(float units);                // editor units to pixels (EditorGuiScale, half to even)
+int32_t RoundedMm(float value);              // whole mm, half to even; NaN 0, clamped to +-2e9
+std::string RightAligned(const std::string &text, int width);
+std::string EditorText(int control);
+void SetEditorText(int control, const std::string &text);
+int EditorState(int control);
+void SetEditorState(int control, int state);
+void EnableEditorControl(int control, bool on);
+void ShowEditorControl(int control, bool on);
+bool EditorControlExists(int control);
+int32_t EditorInt(int control);              // integer reading of the field
+float EditorDecimal(int control);            // decimal reading, commas taken as points
+void EditorMessage(const std::string &title, const std::string &text);  // OK box; SectionInputError := 1
+void FocusEditorControl(int control);
+
+// Window and buttons (section_editor_window_ui.cpp).
+// SectionHeight and SectionPictureHandle are declared in input/input.h for now.
+void OpenCrossSectionEditor();               // the main window's editor button 246
+void BuildEditorHeader();
+void BuildLayerGrid();
+void BuildFingerJointBoxes();
+void HideLayerGrid();
+// Removes the two extra rows (they are built again with the grid) and empties 7052, 7054, 7055:
+// a new or opened section, or a fresh record in the loader window, starts from there.
+void ResetExtraRows();
+void StartNewSection();
+void EditorNewSection();                     // 222 "Neu"
+void EditorOpenFile();                       // 444 "Öffnen"
+void EditorSaveFile();                       // 666 "Speichern"
+void EditorApply();                          // 1234 "Anwenden"
+void EditorClose();                          // 1111 "Beenden"
+void EditorDesignCodeOption();               // 6667, 6668
+void ValidateWholeSection();                 // every check again (run by "Anwenden")
+
+// Reading and checking the fields (section_editor_fields_ui.cpp).
+void ReadElementWidth();
+void ReadCrossLayerFlags();
+void ReadBsshFlags();
+void UpdateBsshMaterialNames();
+void ReadMaterialIndices();
+void ReadThicknessesAndTotalHeight();
+void ReadCrossLayerShares();
+void ReadCrossBoardWidths();
+void ReadBoardAndJointWidths();
+void ReadNetWidths();
+void ReadContactWidths();
+void ComputeContactWidthsFromJoints();
+void CheckTopCrossLayerRow();
+void CheckBottomAcousticRow();
+void CheckAbsorberAndDimensionLayers();
+void ApplyFillKind();
+void ReadFillArea();
+void ApplyBoardWidthMode();
+void ApplyCrossLayerRow(int layer);          // the layer whose cross box is being applied
+void UpdateCrossLayerList(int layer);
+void UpdateBsshOptions();
+void ApplyTopCrossLayerMode();
+void ApplyBottomAcousticMode();
+void EnableCrossLayerFields();
+void TrimEditorFields();
+void SelectAllEditorFields();
+
+// Drawing (section_drawing_ui.cpp): into SectionDrawingImage at its present size.
+void DrawCrossSection();
+
+// Events and navigation (section_editor_navigation_ui.cpp).
+void BuildEditorFocusOrder();
+// The entry after (or before) `from` in the list, wrapping round; from the last entry when `from`
+// is not in the list.
+int32_t NextInFocusOrder(const std::vector<int32_t> &list, int32_t from, bool forward);
+// Every control event of window 11 (reads CurrentEventKind/Control/Type/SubKind).
+void HandleSectionEditorEvent();
+// Every command: 2222/3333 Tab/Right, 4444 Left, 5555 Up, 6666 Down; others do nothing.
+void NavigateSectionEditor(int command);
+
+// The ".qxs" file. Qt-free part (section_file_format.cpp):
+constexpr size_t kMaxSectionFileBytes = 65536;  // far above the largest record
+// Whole file bytes to a checked record: false with a German reason when the file is short, names
+// 0 or more than 8 layers, or holds a value that is not finite or outside the editor's ranges.
+bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &out, std::string &why);
+bool CheckSectionFileValues(const CrossSectionFile &file, std::string &why);
+// False when the file cannot be opened or read, or is longer than maxBytes.
+bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes);
+enum class SaveFileResult { Saved, CannotCreate, WriteFailed };
+// Writes a neighbouring temporary file and renames it over `path` once it is complete.
+SaveFileResult WriteSectionFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes);
+// Window part (section_file_ui.cpp):
+std::string SectionFilePathWithExtension(const std::string &name);
+void EditorToSectionFileRecord(CrossSectionFile &file);
+bool SaveSectionFile();                       // false when nothing was saved
+bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record);  // shows its message
+void ApplySectionFileRecord(const CrossSectionFile &file);
+bool LoadSectionFile();                       // SectionFileName into the editor; false when refused
+// --- end cross-section editor

@@ -1,0 +1,667 @@
+// Reading and checking the cross-section editor's fields into the model: widths, thicknesses,
+// shares, contact widths, the extra rows, absorber and dimension-line layers, fill, the two
+// board-width modes, cross layers and the BSSH options. A rejected value is put back to its reset
+// value in the field and in the model alike.
+#include "section/section.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/app.h"
+#include "app/conventions.h"
+#include "gui/gui.h"
+
+uint8_t AbsorberLayerFlags[9] = {};
+int32_t DimensionLineLayers[2] = {0, 0};
+int32_t BsshMaterialFromFile = -1;
+
+namespace {
+
+int LayerTotal() { return (LayerCount >= 1 && LayerCount <= kMaxLayers) ? LayerCount : 0; }
+bool Individual() { return EditorState(6004) == 1; }
+bool CrossBox(int layer) { return EditorState(5010 + layer) == 1; }
+
+void ShowNumber(int control, long long value) { SetEditorText(control, RightAligned(std::to_string(value), 14)); }
+
+std::string Trimmed(const std::string &text) {
+    size_t a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    size_t b = text.find_last_not_of(" \t");
+    return text.substr(a, b - a + 1);
+}
+
+int32_t BoardAndJointSum(int layer) {
+    long long sum = 0;
+    for (int j = 0; j <= 11; ++j) sum += BoardWidths[j][layer];
+    return int32_t(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+
+// The controls that TrimEditorFields and SelectAllEditorFields treat besides the grid.
+const int kExtraFields[] = {5030, 5050, 5060, 5110, 6030, 6040, 6050, 6060, 6110, 7040, 7049, 7052, 7054, 7055};
+
+template <typename F> void ForEachEditorField(F f) {
+    int n = LayerTotal();
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 3; j <= 20; ++j) {
+            if (j == 19 || (j == 20 && n <= 1)) continue;
+            f(5000 + 10 * j + i);
+        }
+        f(7040 + i);
+    }
+    for (int c : kExtraFields) f(c);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Element width, flags, materials, thicknesses
+// ---------------------------------------------------------------------------------------------
+
+void ReadElementWidth() {
+    int n = LayerTotal();
+    // Each restore widens the element, so a few rounds settle it.
+    for (int round = 0; round <= n + 1; ++round) {
+        SectionWidth = float(EditorInt(6007));
+        ShowNumber(6007, RoundedMm(SectionWidth));
+        GuiSelectAllText(CurrentEditorWindow, 6007);
+        int32_t largest = 0;
+        for (int i = 1; i <= n; ++i)
+            if (!CrossBox(i)) largest = std::max(largest, RoundedMm(NetWidth[i]));
+        int32_t restore = -1;
+        for (int i = 1; i <= n && restore < 0; ++i) {
+            if (Individual()) {
+                int32_t sum = BoardAndJointSum(i);
+                if (float(sum) > SectionWidth) {
+                    EditorMessage("!!! Achtung !!!",
+                                  "Summe der Brett- und Fugenbreiten mindestens einer Lage ist größer als die Elementbreite.");
+                    restore = sum;
+                }
+            } else if (!CrossBox(i) && NetWidth[i] > SectionWidth) {
+                EditorMessage("ACHTUNG !", "Die Elementbreite ist kleiner als die Nettobreite der " + std::to_string(i) + ". Lage.");
+                restore = largest;
+            }
+        }
+        if (restore < 0) return;
+        ShowNumber(6007, restore);
+    }
+}
+
+void ReadCrossLayerFlags() {
+    for (int i = 1; i <= LayerTotal(); ++i) CrossLayerFlag[i] = uint8_t(CrossBox(i));
+}
+
+void ReadBsshFlags() {
+    int n = LayerTotal();
+    for (int i = 1; i <= kMaxLayers; ++i) {
+        bool inner = i >= 2 && i <= n - 1 && EditorControlExists(5290 + i);
+        BsshFlag[i] = uint8_t(inner && EditorState(5290 + i) == 1);
+    }
+}
+
+void ReadMaterialIndices() {
+    int n = LayerTotal();
+    for (int i = 1; i <= kMaxLayers; ++i) {
+        int state = (i <= n) ? EditorState(5020 + i) : 0;
+        MaterialIndex[i] = uint8_t(state < 0 ? 0 : state);
+    }
+}
+
+void ReadThicknessesAndTotalHeight() {
+    int n = LayerTotal();
+    double total = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        std::string text = EditorText(5030 + i);
+        CommasToPoints(text);
+        ThicknessText[i] = text;
+        LayerThickness[i] = TextToFloat(text);
+        if (!Trimmed(text).empty()) SetEditorText(5030 + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
+        GuiSelectAllText(CurrentEditorWindow, 5030 + i);
+        total += LayerThickness[i];
+    }
+    if (EditorState(5010) == 1) total += EditorDecimal(5030);
+    if (EditorState(6010) == 1) total += double(EditorDecimal(6030)) + double(EditorDecimal(6040));
+    SetEditorText(5401, RightAligned(FloatToText(total, 1) + " ", 11));  // double: never overflows
+
+    // Lamella figure: counts of 26.5 mm lamellas per group between the cross layers.
+    int firstCross = 0, secondCross = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!CrossBox(i)) continue;
+        if (firstCross == 0) firstCross = i;
+        else if (secondCross == 0) secondCross = i;
+    }
+    int counts[3] = {0, 0, 0};
+    for (int i = 1; i <= n; ++i) {
+        if (CrossBox(i)) continue;
+        int group = 2;
+        if (firstCross != 0 && i < firstCross) group = 0;
+        else if (secondCross != 0 && i < secondCross) group = 1;
+        float q = LayerThickness[i] / 26.5f;
+        if (std::isfinite(q) && q == std::floor(q) && std::fabs(q) < 1.0e6f) counts[group] += RoundToInt(q);
+    }
+    LamellaFigure = std::max({counts[0], counts[1], counts[2]});
+    auto listed = [](float v) {
+        for (int s = 60; s <= 200; s += 20)
+            if (v == float(s)) return true;
+        return false;
+    };
+    if (n >= 2 && listed(LayerThickness[n] + LayerThickness[n - 1]))
+        LamellaFigure = RoundToInt(LayerThickness[n] + LayerThickness[n - 1]);
+    if (n >= 1 && listed(LayerThickness[n])) LamellaFigure = RoundToInt(LayerThickness[n]);
+}
+
+void ReadCrossLayerShares() {
+    for (int i = 1; i <= LayerTotal(); ++i) {
+        int32_t v = EditorInt(5040 + i);
+        CrossShare[i] = v;
+        if (v > 0) ShowNumber(5040 + i, v);
+        if (CrossBox(i) && (v < 1 || v > 100)) {
+            EditorMessage("ACHTUNG !", "Anteil der Querlage muss größer 0% und kleiner 100% sein. ");
+            CrossShare[i] = 100;
+            SetEditorText(5040 + i, "100");
+            FocusEditorControl(5040 + i);
+        }
+    }
+}
+
+void ReadCrossBoardWidths() {
+    for (int i = 1; i <= LayerTotal(); ++i) {
+        int32_t v = EditorInt(7040 + i);
+        CrossBoardWidth[i] = v;
+        if (v > 0) ShowNumber(7040 + i, v);
+        if (CrossBox(i) && (v < 1 || v > 240)) {
+            EditorMessage("ACHTUNG !", "Die Brettbreite muss größer 0 und kleiner 240 mm sein. ");
+            CrossBoardWidth[i] = 62;
+            SetEditorText(7040 + i, "62");
+            FocusEditorControl(7040 + i);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Board, joint, net and contact widths
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+void ReadLayerBoardWidths(int i) {
+    LayerReserved[i] = 0;
+    NetWidth[i] = 0.0f;
+    BoardWidths[12][i] = 0;
+    for (int j = 0; j <= 11; ++j) {
+        int control = 5050 + 10 * j + i;
+        int32_t v = EditorInt(control);
+        BoardWidths[j][i] = v;
+        ShowNumber(control, v);
+        if (CrossBox(i) && j != 0 && j != 6) {
+            BoardWidths[j][i] = 0;
+            SetEditorText(control, "");
+        }
+    }
+}
+
+long long LayerBoardSumWhole(int i) {
+    long long sum = 0;
+    for (int j = 0; j <= 5; ++j) sum += BoardWidths[j][i];
+    return sum;
+}
+
+float LayerBoardSum(int i) {
+    float sum = 0.0f;
+    for (int j = 0; j <= 5; ++j) sum += float(BoardWidths[j][i]);
+    return sum;
+}
+
+} // namespace
+
+void ReadBoardAndJointWidths() {
+    if (!Individual()) return;
+    // The field whose change started this check, when it is a board or joint field of this window.
+    int started = (CurrentEventWindow == CurrentEditorWindow) ? CurrentEventControl : 0;
+    for (int i = 1; i <= LayerTotal(); ++i) {
+        ReadLayerBoardWidths(i);
+        long long rest = RoundedMm(SectionWidth) - (long long)BoardAndJointSum(i);
+        ShowNumber(5170 + i, rest);
+        if (rest < 0) {
+            EditorMessage("!!! Achtung !!!", "Summe der Brett- und Fugenbreiten ist größer als die Elementbreite.");
+            bool ownField = started >= 5051 && started <= 5168 && (started - 5050) % 10 == i % 10 &&
+                            (started - 5050) % 10 != 0;
+            if (ownField) {
+                SetEditorText(started, "0");
+                FocusEditorControl(started);
+                ReadLayerBoardWidths(i);
+                rest = RoundedMm(SectionWidth) - (long long)BoardAndJointSum(i);
+            }
+            SetEditorText(5170 + i, rest < 0 ? "" : RightAligned(std::to_string(rest), 14));
+        }
+        NetWidth[i] = LayerBoardSum(i);
+        ShowNumber(5180 + i, LayerBoardSumWhole(i));
+    }
+}
+
+void ReadNetWidths() {
+    int n = LayerTotal();
+    for (int i = 1; i <= n; ++i) {
+        if (CrossBox(i)) {
+            NetWidth[i] = SectionWidth;
+        } else {
+            int32_t v = EditorInt(5180 + i);
+            NetWidth[i] = float(v);
+            ShowNumber(5180 + i, v);
+            if (NetWidth[i] > SectionWidth) {
+                EditorMessage("ACHTUNG !", "Die Nettobreite der " + std::to_string(i) + ". Lage ist größer als die Elementbreite.");
+                NetWidth[i] = SectionWidth;
+                ShowNumber(5180 + i, RoundedMm(SectionWidth));
+                FocusEditorControl(5180 + i);
+            }
+        }
+        int32_t net = RoundedMm(NetWidth[i]);
+        if (i + 1 <= n && ContactWidth[i + 1] > net) ShowNumber(5201 + i, net);
+        if (i >= 2 && ContactWidth[i] > net) ShowNumber(5200 + i, net);
+    }
+}
+
+void ReadContactWidths() {
+    int n = LayerTotal();
+    for (int i = 2; i <= n; ++i) {
+        int32_t v = EditorInt(5200 + i);
+        ContactWidth[i] = v;
+        ShowNumber(5200 + i, v);
+        int m = (NetWidth[i - 1] >= NetWidth[i]) ? i : i - 1;
+        if (v > RoundedMm(NetWidth[i]) || v > RoundedMm(NetWidth[i - 1])) {
+            EditorMessage("ACHTUNG !", "Die Breite der " + std::to_string(i - 1) +
+                                           ". Kontaktfuge ist größer als die Nettobreite der " + std::to_string(m) + ". Lage.");
+            ContactWidth[i] = RoundedMm(NetWidth[m]);
+            ShowNumber(5200 + i, ContactWidth[i]);
+            FocusEditorControl(5200 + i);
+        }
+    }
+}
+
+void ComputeContactWidthsFromJoints() {
+    int n = LayerTotal();
+    // Whole millimetres throughout, so no width the fields can hold overflows.
+    long long starts[9][7] = {}, ends[9][7] = {};
+    for (int i = 1; i <= n; ++i) {
+        long long x = 0;
+        for (int k = 1; k <= 6; ++k) {
+            x += BoardWidths[5 + k][i];  // joint f_k before board k
+            starts[i][k] = x;
+            x += BoardWidths[k - 1][i];
+            ends[i][k] = x;
+        }
+    }
+    for (int i = 1; i <= n - 1; ++i) {
+        long long sum = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                long long overlap = std::min(ends[i][a], ends[i + 1][b]) - std::max(starts[i][a], starts[i + 1][b]);
+                if (overlap > 0) sum += overlap;
+            }
+        ContactWidthAbove[i] = int32_t(std::min<long long>(sum, INT32_MAX));
+        ShowNumber(5201 + i, ContactWidthAbove[i]);
+    }
+    auto noBoards = [](int layer) {
+        for (int j = 0; j <= 5; ++j)
+            if (BoardWidths[j][layer] != 0) return false;
+        return true;
+    };
+    for (int i = 2; i <= n; ++i) {
+        if (noBoards(i) || noBoards(i - 1)) {
+            ContactWidthAbove[i] = 0;
+            SetEditorText(5200 + i, "0");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Extra rows, absorber and dimension lines, fill
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+void CheckExtraRow(int box, int joint, int board, int shareField, int boardWidthField, int slot,
+                   std::initializer_list<int> decimalFields) {
+    if (EditorState(box) != 1) return;
+    if ((long long)EditorInt(joint) + EditorInt(board) > RoundedMm(SectionWidth)) {
+        SetEditorText(joint, "0");
+        SetEditorText(board, "0");
+    }
+    for (int c : decimalFields) {
+        std::string text = EditorText(c);
+        CommasToPoints(text);
+        SetEditorText(c, text);
+    }
+    int32_t share = EditorInt(shareField);
+    if (share > 100 || share < 30) SetEditorText(shareField, "100");
+    CrossBoardWidth[slot] = EditorInt(boardWidthField);
+    if (CrossBoardWidth[slot] < 1 || CrossBoardWidth[slot] > 240) {
+        CrossBoardWidth[slot] = 62;
+        SetEditorText(boardWidthField, "62");
+        FocusEditorControl(boardWidthField);
+    }
+}
+
+} // namespace
+
+void CheckTopCrossLayerRow() { CheckExtraRow(5010, 5050, 5110, 5060, 7049, 9, {5030}); }
+void CheckBottomAcousticRow() { CheckExtraRow(6010, 6050, 6110, 6060, 7040, 0, {6030, 6040}); }
+
+void CheckAbsorberAndDimensionLayers() {
+    int n = LayerTotal();
+    for (int k = 0; k < 2; ++k) {
+        int control = 7054 + k;
+        int32_t v = EditorInt(control);
+        DimensionLineLayers[k] = v;
+        if (v < 1 || v > n) {
+            SetEditorText(control, "");
+            DimensionLineLayers[k] = 0;
+        }
+    }
+    if (DimensionLineLayers[0] == DimensionLineLayers[1]) {
+        SetEditorText(7054, "");
+        SetEditorText(7055, "");
+        DimensionLineLayers[0] = DimensionLineLayers[1] = 0;
+    }
+    std::string text = Trimmed(EditorText(7052));
+    bool bad = int(text.size()) > n;
+    int seen[10] = {};
+    for (char ch : text) {
+        if (ch < '1' || ch > '9' || ch - '0' > n || ++seen[ch - '0'] > 1) bad = true;
+    }
+    if (bad) text.clear();
+    SetEditorText(7052, text);
+    for (int i = 0; i <= kMaxLayers; ++i)
+        AbsorberLayerFlags[i] = uint8_t(i >= 1 && i <= n && text.find(char('0' + i)) != std::string::npos);
+}
+
+void ApplyFillKind() {
+    if (!Individual()) {
+        SetEditorState(7004, 0);
+        EnableEditorControl(7004, false);
+    } else {
+        EnableEditorControl(7004, true);
+    }
+    int kind = EditorState(7004);
+    FillKind = uint8_t(kind < 0 ? 0 : kind);
+    if (FillKind != 0) {
+        SetEditorText(7007, "0");
+        EnableEditorControl(7007, true);
+    } else {
+        SetEditorState(7006, 0);
+        EnableEditorControl(7006, false);
+        SetEditorText(7007, "");
+        EnableEditorControl(7007, false);
+    }
+    FillArea = 0.0f;
+}
+
+void ReadFillArea() {
+    int kind = EditorState(7004);
+    FillKind = uint8_t(kind < 0 ? 0 : kind);
+    if (FillKind != 0) {
+        if (EditorState(7006) != 1) {
+            EnableEditorControl(7007, true);
+        } else {
+            SetEditorText(7007, "");
+            EnableEditorControl(7007, false);
+        }
+    }
+    std::string text = Trimmed(EditorText(7007));
+    CommasToPoints(text);
+    float area = TextToFloat(text);
+    SetEditorText(7007, text.empty() ? "" : RightAligned(FloatToText(area, 2), 14));
+    GuiSelectAllText(CurrentEditorWindow, 7007);
+    FillArea = area / 10000.0f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes and cross layers
+// ---------------------------------------------------------------------------------------------
+
+void ApplyBoardWidthMode() {
+    int n = LayerTotal();
+    bool individual = Individual();
+    for (int i = 1; i <= n; ++i) {
+        SetEditorState(5020 + i, MaterialIndex[i]);
+        SetEditorText(5030 + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
+        bool innerCross = i > 1 && i < n && CrossBox(i);
+        if (individual) {
+            for (int j = 0; j <= 12; ++j) {
+                int control = 5050 + 10 * j + i;
+                bool free = j != 12 && !(innerCross && j != 0 && j != 6);
+                EnableEditorControl(control, free);
+                ShowNumber(control, j == 12 ? 0 : BoardWidths[j][i]);
+            }
+            SetEditorText(5180 + i, "0");
+            EnableEditorControl(5180 + i, false);
+        } else {
+            for (int j = 0; j <= 12; ++j) {
+                EnableEditorControl(5050 + 10 * j + i, false);
+                SetEditorText(5050 + 10 * j + i, "");
+            }
+            EnableEditorControl(5180 + i, !innerCross);
+            ShowNumber(5180 + i, RoundedMm(NetWidth[i]));
+        }
+        if (i > 1) {
+            EnableEditorControl(5200 + i, !individual);
+            ShowNumber(5200 + i, ContactWidth[i]);
+        }
+    }
+}
+
+void ApplyCrossLayerRow(int i) {
+    bool individual = Individual();
+    if (CrossBox(i)) {
+        if (CrossShare[i] == 0) CrossShare[i] = 100;
+        if (CrossBoardWidth[i] == 0) CrossBoardWidth[i] = 62;
+        if (individual) {
+            ShowNumber(5050 + i, RoundedMm(SectionWidth));
+            for (int j = 1; j <= 5; ++j) {
+                EnableEditorControl(5050 + 10 * j + i, false);
+                SetEditorText(5050 + 10 * j + i, "");
+            }
+            SetEditorText(5110 + i, "0");
+            for (int j = 7; j <= 11; ++j) EnableEditorControl(5050 + 10 * j + i, false);
+            EnableEditorControl(5170 + i, false);
+            SetEditorText(5170 + i, "0");
+            EnableEditorControl(5180 + i, false);
+            SetEditorText(5180 + i, "0");
+        } else {
+            SetEditorText(5050 + i, "");
+            SetEditorText(5170 + i, "");
+            EnableEditorControl(5180 + i, false);
+            SetEditorText(5180 + i, "");
+        }
+    } else {
+        CrossShare[i] = 100;
+        CrossBoardWidth[i] = 62;
+        if (individual) {
+            for (int j = 0; j <= 12; ++j) {
+                EnableEditorControl(5050 + 10 * j + i, j != 12);
+                SetEditorText(5050 + 10 * j + i, "0");
+            }
+            EnableEditorControl(5180 + i, false);
+            SetEditorText(5180 + i, "0");
+        } else {
+            EnableEditorControl(5180 + i, true);
+            SetEditorText(5180 + i, "0");
+        }
+    }
+}
+
+namespace {
+
+bool AcousticBoardBelow() { return EditorState(5021) == 3; }
+
+void RebuildCrossLayerList() {
+    CrossLayerList = CrossLayerListRecord{};
+    for (int k = 2; k <= LayerTotal() - 1; ++k) {
+        if (!CrossBox(k) || CrossLayerList.Count >= 2) continue;
+        CrossLayerList.Layers[CrossLayerList.Count++] = uint8_t(k);
+    }
+}
+
+// Every cross box enabled, then the neighbours of a cross layer disabled again; with two cross
+// layers only their own boxes stay enabled.
+void EnableCrossBoxes() {
+    int n = LayerTotal();
+    bool two = CrossLayerList.Count >= 2;
+    for (int k = 2; k <= n - 1; ++k) EnableEditorControl(5010 + k, !two || CrossBox(k));
+    for (int m = 0; m < CrossLayerList.Count; ++m) {
+        int c = CrossLayerList.Layers[m];
+        if (c - 1 >= 2 && !CrossBox(c - 1)) EnableEditorControl(5010 + c - 1, false);
+        if (c + 1 <= n - 1 && !CrossBox(c + 1)) EnableEditorControl(5010 + c + 1, false);
+    }
+    if (AcousticBoardBelow() && n > 2) {
+        EnableEditorControl(5012, false);
+        if (CrossLayerList.Count == 1) EnableEditorControl(5013, false);
+    }
+}
+
+} // namespace
+
+void UpdateCrossLayerList(int i) {
+    int n = LayerTotal();
+    if (i < 1 || i > n) return;
+    if (CrossBox(i)) {
+        int count = 0;
+        for (int k = 2; k <= n - 1; ++k) count += CrossBox(k) ? 1 : 0;
+        if (count > 2) {
+            // Only the acoustic-board rule can tick a third box (layer 2): it gives way.
+            EditorMessage("Achtung", "Maximal 2 Querlagen möglich!");
+            SetEditorState(5012, 0);
+            CrossLayerFlag[2] = 0;
+            SetEditorState(5021, 0);
+            MaterialIndex[1] = 0;
+            EnableEditorControl(5012, true);
+            EnableEditorControl(5013, true);
+        }
+        RebuildCrossLayerList();
+        EnableCrossBoxes();
+        if (CrossBox(i)) {
+            ShowNumber(5040 + i, CrossShare[i]);
+            EnableEditorControl(5040 + i, true);
+            ShowNumber(7040 + i, CrossBoardWidth[i]);
+            EnableEditorControl(7040 + i, true);
+            SetEditorState(9040 + i, 0);
+            EnableEditorControl(9040 + i, true);
+        }
+    } else {
+        RebuildCrossLayerList();
+        EnableCrossBoxes();
+        SetEditorText(5040 + i, "");
+        EnableEditorControl(5040 + i, false);
+        SetEditorText(7040 + i, "");
+        EnableEditorControl(7040 + i, false);
+        SetEditorState(9040 + i, 0);
+        EnableEditorControl(9040 + i, false);
+    }
+}
+
+void UpdateBsshOptions() {
+    int n = LayerTotal();
+    if (n < 3) return;
+    auto longitudinal = [](int layer) { return CrossLayerFlag[layer] == 0; };
+    for (int i = n - 1; i >= 2; --i) {
+        bool ok = longitudinal(i) && LayerThickness[i] < 40.1f;
+        if (i == 2) ok = ok && longitudinal(3) && MaterialIndex[1] <= 2;
+        else if (i == n - 1) ok = ok && longitudinal(n - 2);
+        else ok = ok && longitudinal(i - 1) && longitudinal(i + 1);
+        EnableEditorControl(5290 + i, ok);
+        // Only a choice that has become impossible falls back to "kein BSSH".
+        if (!ok && EditorState(5290 + i) == 1) SetEditorState(5291, 1);
+    }
+}
+
+namespace {
+
+void SetMaterialItemTexts(int layer, const char *a, const char *b, const char *c) {
+    int control = 5020 + layer;
+    int state = EditorState(control);
+    const char *texts[3] = {a, b, c};
+    for (int k = 0; k < 3 && k < GuiCountItems(CurrentEditorWindow, control); ++k) {
+        GuiRemoveItem(CurrentEditorWindow, control, k);
+        GuiAddItem(CurrentEditorWindow, control, k, texts[k]);
+    }
+    SetEditorState(control, state);
+}
+
+} // namespace
+
+void UpdateBsshMaterialNames() {
+    int n = LayerTotal();
+    if (RememberedBsshLayer > 1 && RememberedBsshLayer <= n) {
+        SetMaterialItemTexts(RememberedBsshLayer, MaterialNames[1][1].c_str(), MaterialNames[2][1].c_str(),
+                             MaterialNames[3][1].c_str());
+        SetEditorState(5020 + RememberedBsshLayer, RememberedBsshMaterial);
+    }
+    RememberedBsshLayer = 0;
+    for (int i = 2; i <= n - 1; ++i) {
+        if (!EditorControlExists(5290 + i) || EditorState(5290 + i) != 1) continue;
+        RememberedBsshMaterial = std::max(0, EditorState(5020 + i));
+        RememberedBsshLayer = i;
+        SetMaterialItemTexts(i, "BSSH 640", "BSSH 640/C30", "BSSH 1320");
+        int shown = (BsshMaterialFromFile >= 0 && BsshMaterialFromFile <= 2) ? BsshMaterialFromFile : 2;
+        SetEditorState(5020 + i, shown);
+    }
+}
+
+namespace {
+
+void ApplyExtraRowMode(int box, const int *controls, int count, int slotField, int slot, int32_t &flag,
+                       bool bottom) {
+    if (!Individual()) {
+        for (int k = 0; k < count; ++k) ShowEditorControl(controls[k], false);
+        SetEditorState(box, 0);
+        EnableEditorControl(box, false);
+        flag = 0;
+        return;
+    }
+    EnableEditorControl(box, true);
+    bool on = EditorState(box) == 1;
+    flag = on ? 1 : 0;
+    for (int k = 0; k < count; ++k) ShowEditorControl(controls[k], on);
+    if (on) {
+        ShowNumber(slotField, CrossBoardWidth[slot]);
+        if (bottom) {
+            SetEditorState(6070, 0);
+            SetEditorState(9040, 0);
+        }
+    }
+}
+
+} // namespace
+
+void ApplyTopCrossLayerMode() { ApplyExtraRowMode(5010, TopRowControls, 10, 7049, 9, TopCrossRowOn, false); }
+void ApplyBottomAcousticMode() {
+    ApplyExtraRowMode(6010, BottomRowControls, 13, 7040, 0, BottomAcousticRowOn, true);
+}
+
+void EnableCrossLayerFields() {
+    int n = LayerTotal();
+    bool individual = Individual();
+    for (int c = 7051; c <= 7055; ++c) EnableEditorControl(c, individual);
+    for (int i = 2; i <= n - 1; ++i) {
+        bool on = individual && CrossBox(i);
+        if (!individual || on) {
+            EnableEditorControl(7040 + i, on);
+            EnableEditorControl(9040 + i, on);
+        }
+    }
+}
+
+void TrimEditorFields() {
+    ForEachEditorField([](int c) {
+        if (GuiGetControlKind(CurrentEditorWindow, c) != GUI_CONTROL_EDIT) return;
+        std::string text = EditorText(c), trimmed = Trimmed(text);
+        if (trimmed != text) SetEditorText(c, trimmed);
+    });
+}
+
+void SelectAllEditorFields() {
+    auto select = [](int c) {
+        if (GuiGetControlKind(CurrentEditorWindow, c) == GUI_CONTROL_EDIT) GuiSelectAllText(CurrentEditorWindow, c);
+    };
+    ForEachEditorField(select);
+    for (int c : {6007, 6009}) select(c);
+}

@@ -1,0 +1,614 @@
+// The cross-section editor window: building its buttons, header, layer grid, extra rows and
+// finger-joint boxes (also on the hidden loader window), and its five buttons and design-code options.
+#include "section/section.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/app.h"
+#include "app/conventions.h"
+#include "gui/gui.h"
+#include "input/input.h"
+
+int32_t SectionDrawingImage = 1;
+void (*SectionEditorClosedHook)(int applied) = nullptr;
+
+// ---------------------------------------------------------------------------------------------
+// Small helpers on the current editor window
+// ---------------------------------------------------------------------------------------------
+
+int EditorUnits(float units) { return RoundToInt(units * EditorGuiScale); }
+
+int32_t RoundedMm(float value) {
+    if (!std::isfinite(value)) return 0;
+    return RoundToInt(std::clamp(value, -2.0e9f, 2.0e9f));
+}
+
+std::string RightAligned(const std::string &text, int width) {
+    if (int(text.size()) >= width) return text;
+    return std::string(size_t(width - int(text.size())), ' ') + text;
+}
+
+std::string EditorText(int control) { return GuiGetText(CurrentEditorWindow, control); }
+void SetEditorText(int control, const std::string &text) { GuiSetText(CurrentEditorWindow, control, text); }
+int EditorState(int control) { return GuiGetState(CurrentEditorWindow, control); }
+void SetEditorState(int control, int state) { GuiSetState(CurrentEditorWindow, control, state); }
+void EnableEditorControl(int control, bool on) { GuiEnableControl(CurrentEditorWindow, control, on); }
+void ShowEditorControl(int control, bool on) { GuiShowControl(CurrentEditorWindow, control, on); }
+bool EditorControlExists(int control) { return GuiControlExists(CurrentEditorWindow, control); }
+int32_t EditorInt(int control) { return TextToInt(EditorText(control)); }
+
+float EditorDecimal(int control) {
+    std::string text = EditorText(control);
+    CommasToPoints(text);
+    return TextToFloat(text);
+}
+
+// Every editor message is modal with one OK button and marks the section as not applicable.
+void EditorMessage(const std::string &title, const std::string &text) {
+    GuiMessageBox(title, text, GUI_MB_OK);
+    SectionInputError = 1;
+}
+
+// Focus moves only in the visible editor; the hidden loader window never takes the keyboard.
+void FocusEditorControl(int control) {
+    if (CurrentEditorWindow == SectionEditorWindow && GuiWindowVisible(CurrentEditorWindow))
+        GuiSetFocus(CurrentEditorWindow, control);
+}
+
+namespace {
+
+void Scaled(int &x, int &y, int &w, int &h, float ux, float uy, float uw, float uh) {
+    x = EditorUnits(ux);
+    y = EditorUnits(uy);
+    w = EditorUnits(uw);
+    h = EditorUnits(uh);
+}
+
+void Label(int control, float ux, float uy, float uw, float uh, const std::string &text, int flags = 0,
+           int font = 1240) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, ux, uy, uw, uh);
+    GuiCreateLabel(CurrentEditorWindow, control, x, y, w, h, text, flags);
+    GuiSetControlFont(CurrentEditorWindow, control, font);
+}
+
+void Edit(int control, float ux, float uy, float uw, float uh, const std::string &text, bool digits,
+          int dy = 0) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, ux, uy, uw, uh);
+    GuiCreateEdit(CurrentEditorWindow, control, x, y + dy, w, h, text,
+                  GUI_TEXT_RIGHT | (digits ? GUI_EDIT_DIGITS : 0));
+    GuiSetControlFont(CurrentEditorWindow, control, 1240);
+}
+
+void Box(int control, float ux, float uy, float uw, float uh, const std::string &text) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, ux, uy, uw, uh);
+    GuiCreateCheckBox(CurrentEditorWindow, control, x, y, w, h, text);
+    GuiSetControlFont(CurrentEditorWindow, control, 1240);
+}
+
+void Option(int control, float ux, float uy, float uw, float uh, const std::string &text, bool newGroup,
+            int dy = 0) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, ux, uy, uw, uh);
+    GuiCreateOption(CurrentEditorWindow, control, x, y + dy, w, h, text, 0, newGroup);
+    GuiSetControlFont(CurrentEditorWindow, control, 1240);
+}
+
+void Frame(int control, float ux, float uy, float uw, float uh) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, ux, uy, uw, uh);
+    GuiCreateGroupBox(CurrentEditorWindow, control, x, y, w, h, "");
+}
+
+void Combo(int control, float ux, float uy, float uw, float uh) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, ux, uy, uw, uh);
+    GuiCreateCombo(CurrentEditorWindow, control, x, y, w, h);
+    GuiSetControlFont(CurrentEditorWindow, control, 1240);
+}
+
+void Button(int control, float uy, const std::string &caption) {
+    int x, y, w, h;
+    Scaled(x, y, w, h, 900, uy, 80, 30);
+    GuiCreateButton(CurrentEditorWindow, control, x, y, w, h, caption);
+    GuiSetControlFont(CurrentEditorWindow, control, 1240);
+}
+
+// A head label of the grid with its subscript (small font, lowered by five units).
+void HeadWithSubscript(int label, int subscript, float x, float subX, float y, const std::string &letter,
+                       const std::string &sub) {
+    Label(label, x, y, subX - x, 20, letter);
+    Label(subscript, subX, y + 5, 28, 15, sub, 0, 1241);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Building the window's controls
+// ---------------------------------------------------------------------------------------------
+
+void BuildEditorHeader() {
+    Label(6001, 30, 18, 150, 20, "Anzahl der Lagen");
+    Combo(6002, 140, 15, 50, 120);
+    for (int k = 1; k <= 8; ++k) GuiAddItem(CurrentEditorWindow, 6002, -1, std::to_string(k));
+    SetEditorState(6002, int(LayerCount) - 1);
+    Label(6003, 240, 48, 170, 20, "Eingabe der Einzelbrettbreiten");
+    Label(6006, 30, 48, 150, 20, "Elementbreite [mm]");
+    Edit(6007, 140, 45, 50, 20, RightAligned(FloatToText(SectionWidth, 0), 14), false);
+    Box(6004, 410, 45, 40, 20, "");
+    SetEditorState(6004, 1);
+    Label(6088, 240, 18, 190, 20, "Zusätzliches Eigengewicht [kg/m]");
+    Edit(6009, 410, 15, 50, 20, RightAligned(FloatToText(AdditionalSelfWeight, 2), 14), false);
+    Label(7003, 490, 18, 160, 20, "Schüttung/Dämmung möglich?");
+    Combo(7004, 650, 15, 70, 60);
+    GuiAddItem(CurrentEditorWindow, 7004, -1, "nein");
+    GuiAddItem(CurrentEditorWindow, 7004, -1, "Schüttung");
+    GuiAddItem(CurrentEditorWindow, 7004, -1, "Dämmung");
+    SetEditorState(7004, 0);
+    Label(7005, 490, 48, 120, 20, "Schüttfläche automatisch");
+    Box(7006, 615, 45, 35, 20, "mit");
+    EnableEditorControl(7006, false);
+    Edit(7007, 650, 45, 56, 20, "", false);
+    EnableEditorControl(7007, false);
+    Label(7008, 710, 48, 15, 20, "cm");
+    Label(7009, 725, 43, 10, 15, "2", 0, 1241);
+    FillKind = 0;
+    FillArea = 0.0f;
+    // Absorber and dimension-line layers keep their entries when the layer count changes.
+    Label(7051, 910, 320, 60, 50, "Absorber zwischen d. Längslagen");
+    Edit(7052, 910, 370, 60, 20, "", true);
+    Label(7053, 910, 420, 60, 50, "Bemaßungs- linien im Querschnitt");
+    Edit(7054, 910, 470, 20, 20, "", true);
+    Edit(7055, 950, 470, 20, 20, "", true);
+
+    // Column heads. The share heading and the first board head's frame have numbers of their own,
+    // because 7040, 7041 and 7051 are fields and a label of the grid.
+    Label(7000, 30, 88, 40, 20, "Lage", GUI_TEXT_CENTRE);
+    Frame(7001, 30, 78, 40, 52);
+    Label(7010, 70, 88, 55, 20, "Querlage", GUI_TEXT_CENTRE);
+    Frame(7011, 70, 78, 55, 52);
+    Label(7020, 134, 88, 55, 20, "Holzgüte", GUI_TEXT_CENTRE);
+    Frame(7021, 134, 78, 55, 52);
+    Label(7030, 197, 88, 60, 40, "Lagendicke [mm]", GUI_TEXT_CENTRE);
+    Frame(7031, 197, 78, 60, 52);
+    Label(7240, 260, 88, 50, 40, "Anteil Querlage [%]", GUI_TEXT_CENTRE);
+    Frame(7241, 260, 78, 50, 52);
+    for (int k = 0; k <= 5; ++k) {
+        int label = 7050 + 10 * k;
+        HeadWithSubscript(label, 9000 + 10 * (5 + k), 347 + 40 * k, 361 + 40 * k, 88, "b", "i," + std::to_string(k + 1));
+        Frame(k == 0 ? 7251 : label + 1, 343 + 40 * k, 78, 42, 30);
+    }
+    for (int k = 0; k <= 6; ++k) {
+        int label = 7110 + 10 * k;
+        HeadWithSubscript(label, 9000 + 10 * (11 + k), 324 + 40 * k, 336 + 40 * k, 110, "f", "i," + std::to_string(k + 1));
+        Frame(label + 1, 320 + 40 * k, 100, 42, 30);
+    }
+    HeadWithSubscript(7180, 9180, 623, 637, 88, "b", "netto");
+    Frame(7181, 618, 78, 50, 52);
+    HeadWithSubscript(7190, 9190, 674, 688, 88, "b", "kontakt");
+    Frame(7191, 668, 78, 52, 52);
+    Frame(7300, 29, 78, 692, 52);
+}
+
+namespace {
+
+int LayerRowY(int layer, int n) { return (n - layer) * 50 + 160; }
+
+void FillMaterialItems(int layer, int n) {
+    int control = 5020 + layer;
+    GuiClearItems(CurrentEditorWindow, control);
+    for (int r = 1; r <= MaterialCount - 1; ++r) GuiAddItem(CurrentEditorWindow, control, -1, MaterialNames[r][1]);
+    if (layer == 1 && n > 2) GuiAddItem(CurrentEditorWindow, control, -1, "Akustik WT");
+    SetEditorState(control, MaterialIndex[layer]);
+}
+
+void BuildLayerRow(int i, int n, bool individual) {
+    float y = float(LayerRowY(i, n));
+    bool outer = (i == 1 || i == n);
+    Label(5000 + i, 30, y, 40, 20, std::to_string(i), GUI_TEXT_CENTRE);
+    // The outer layers are never cross layers, whatever a larger grid left in the arrays.
+    if (outer) CrossLayerFlag[i] = 0;
+    Box(5010 + i, 90, y, 20, 20, "");
+    SetEditorState(5010 + i, CrossLayerFlag[i]);
+    ShowEditorControl(5010 + i, !outer);
+    Combo(5020 + i, 130, y, 60, 80);
+    FillMaterialItems(i, n);
+    Edit(5030 + i, 200, y, 50, 20, ThicknessText[i], false);
+    Edit(5040 + i, 260, y - 10, 50, 20, "", true);
+    Edit(7040 + i, 277, y + 10, 33, 20, "", true);
+    Box(9040 + i, 260, y + 10, 16, 20, "");
+    for (int c : {5040 + i, 7040 + i, 9040 + i}) {
+        ShowEditorControl(c, !outer);
+        EnableEditorControl(c, false);
+    }
+    for (int k = 0; k <= 12; ++k) {
+        int control = 5050 + 10 * k + i;
+        std::string text = std::to_string(BoardWidths[k][i]);
+        if (k <= 5) Edit(control, 343 + 40 * k, y - 10, 40, 20, text, true);
+        else Edit(control, 323 + 40 * (k - 6), y + 10, 40, 20, text, true);
+        EnableEditorControl(control, individual && k != 12);
+    }
+    Edit(5180 + i, 618, y, 40, 20, std::to_string(RoundedMm(NetWidth[i])), true);
+    EnableEditorControl(5180 + i, !individual);
+    Edit(5200 + i, 672, y + 25, 40, 20, std::to_string(ContactWidth[i]), true);
+    EnableEditorControl(5200 + i, !individual);
+    ShowEditorControl(5200 + i, i != 1);
+}
+
+void MoveRowControl(int control, int y) {
+    int w = CurrentEditorWindow;
+    GuiSetControlRect(w, control, GuiControlX(w, control), y, GuiControlWidth(w, control), GuiControlHeight(w, control));
+}
+
+// The two extra rows sit below the grid. A new layer count only moves them, so what the user has
+// entered there stays; a new or opened section starts them afresh (ResetExtraRows).
+void BuildExtraRows(int n) {
+    float yTop = float(n * 50 + 156), yBottom = float(n * 50 + 178);
+    if (EditorControlExists(5010) && EditorControlExists(6070)) {
+        MoveRowControl(5010, EditorUnits(yTop));
+        for (int c : TopRowControls) MoveRowControl(c, EditorUnits(yTop));
+        MoveRowControl(6010, EditorUnits(yBottom));
+        for (int c : BottomRowControls) MoveRowControl(c, EditorUnits(yBottom));
+        return;
+    }
+    Box(5010, 280, yTop, 100, 20, "Querlage oben");
+    Label(5039, 380, yTop, 25, 20, "d = ");
+    Edit(5030, 405, yTop, 50, 20, "0", false);
+    Label(5059, 540, yTop, 25, 20, "f = ");
+    Edit(5050, 565, yTop, 50, 20, "0", true);
+    Label(5119, 620, yTop, 25, 20, "b = ");
+    Edit(5110, 645, yTop, 50, 20, "0", true);
+    Label(5069, 700, yTop, 25, 20, "QL = ");
+    Edit(5060, 725, yTop, 40, 20, "100", true);
+    Box(9049, 770, yTop, 16, 20, "");
+    Edit(7049, 787, yTop, 33, 20, "", true);
+    Box(6010, 280, yBottom, 100, 20, "Akustik Fi unten");
+    Label(6039, 380, yBottom, 25, 20, "du = ");
+    Edit(6030, 405, yBottom, 50, 20, "0", false);
+    Label(6049, 460, yBottom, 25, 20, "do = ");
+    Edit(6040, 485, yBottom, 50, 20, "0", false);
+    Label(6059, 540, yBottom, 25, 20, "f = ");
+    Edit(6050, 565, yBottom, 50, 20, "0", true);
+    Label(6119, 620, yBottom, 25, 20, "b = ");
+    Edit(6110, 645, yBottom, 50, 20, "0", true);
+    Label(6069, 700, yBottom, 25, 20, "QL = ");
+    Edit(6060, 725, yBottom, 40, 20, "100", true);
+    Box(9040, 770, yBottom, 16, 20, "");
+    Edit(7040, 787, yBottom, 33, 20, "", true);
+    Box(6070, 825, yBottom, 80, 20, "Schlitze");
+    for (int c : TopRowControls) ShowEditorControl(c, false);
+    for (int c : BottomRowControls) ShowEditorControl(c, false);
+}
+
+void BuildGridFrames(int n) {
+    for (int f = 7301; f <= 7316; ++f)
+        if (EditorControlExists(f)) GuiRemoveControl(CurrentEditorWindow, f);
+    float gridHeight = float(n * 50 + 14);
+    Frame(7301, 29, 135, 692, gridHeight);
+    const float xs[6] = {29, 69, 124, 194, 254, 314};
+    const float ws[6] = {42, 57, 72, 62, 62, 298};
+    for (int c = 0; c < 6; ++c) Frame(7302 + c, xs[c], 135, ws[c], gridHeight);
+    for (int r = 0; r < n; ++r) {
+        float y = (r == 0) ? 135.0f : float((r + 1 - 2) * 50 + 188);
+        float h = (n == 1) ? 64.0f : (r == 0 || r == n - 1) ? 61.0f : 58.0f;
+        Frame(7308 + r, 29, y, 637, h);
+    }
+    Frame(7308 + n, 124, float((n - 1) * 50 + 191), 132, 47);
+}
+
+} // namespace
+
+const int TopRowControls[10] = {5039, 5030, 5059, 5050, 5119, 5110, 5069, 5060, 9049, 7049};
+const int BottomRowControls[13] = {6039, 6030, 6049, 6040, 6059, 6050, 6119, 6110, 6069, 6060, 9040, 7040, 6070};
+
+void BuildLayerGrid() {
+    int n = TextToInt(EditorText(6002));
+    if (n < 1 || n > kMaxLayers) n = (LayerCount >= 1 && LayerCount <= kMaxLayers) ? LayerCount : 3;
+    LayerCount = uint8_t(n);
+    bool individual = EditorState(6004) == 1;
+    BuildGridFrames(n);
+    for (int i = n; i >= 1; --i) BuildLayerRow(i, n, individual);
+    // The block-joint options form one group, the BSSH options another: nothing else is created
+    // between the members of a group.
+    int offset = 25;  // below the row, unscaled
+    Option(5190, 750, float(LayerRowY(1, n)), 100, 20, "keine Blockfuge", true, offset);
+    for (int i = n - 1; i >= 1; --i)
+        Option(5190 + i, 750, float(LayerRowY(i + 1, n)), 100, 20, "Blockfuge", false, offset);
+    SetEditorState(5190, 1);
+    Option(5291, 820, float(LayerRowY(1, n)), 70, 20, "kein BSSH", true);
+    for (int i = n - 1; i >= 2; --i) Option(5290 + i, 820, float(LayerRowY(i, n)), 50, 20, "BSSH", false);
+    SetEditorState(5291, 1);
+    BuildExtraRows(n);
+    float yh = float(n * 50 + 160);
+    Label(5400, 129, yh, 8, 20, "h");
+    Label(5402, 137, yh + 5, 22, 15, "ges", 0, 1241);
+    Label(5403, 160, yh, 40, 20, "[mm]  =");
+    Label(5401, 200, yh, 50, 20, "", GUI_TEXT_RIGHT);
+}
+
+void ResetExtraRows() {
+    for (int c : {5010, 6010}) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : TopRowControls) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : BottomRowControls) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : {7052, 7054, 7055}) SetEditorText(c, "");
+}
+
+void BuildFingerJointBoxes() {
+    Box(8043, 750, 20, 140, 20, "Keilzinkung unten");
+    Box(8044, 750, 40, 140, 20, "Keilzinkung oben");
+    SetEditorState(8043, FingerJointStates[0]);
+    SetEditorState(8044, FingerJointStates[1]);
+}
+
+void HideLayerGrid() {
+    for (int i = 1; i <= kMaxLayers; ++i) {
+        for (int j = 0; j <= 20; ++j)
+            if (j != 19) ShowEditorControl(5000 + 10 * j + i, false);
+        ShowEditorControl(7040 + i, false);
+        ShowEditorControl(9040 + i, false);
+        ShowEditorControl(5190 + i, false);
+        ShowEditorControl(5290 + i, false);
+    }
+    for (int f = 7301; f <= 7316; ++f) ShowEditorControl(f, false);
+    SetEditorState(8043, 1);
+    SetEditorState(8044, 1);
+    EnableEditorControl(8043, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening, new section, buttons
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+void CreateDrawingCanvas(int w, int h) {
+    GuiCreateImage(SectionDrawingImage, w, h);
+    SectionDrawingWidth = w;
+    SectionDrawingHeight = h;
+    if (GuiControlExists(CurrentEditorWindow, SectionDrawingControl))
+        GuiSetControlRect(CurrentEditorWindow, SectionDrawingControl, EditorUnits(10), EditorUnits(600), w, h);
+}
+
+void ResetCrossLayerListAndPasses() {
+    CrossLayerList = CrossLayerListRecord{};
+    ResetGammaPassState();
+}
+
+// The main window after the editor closed: the design code of the editor, then the main window's
+// own refresh (wired by the shell).
+void ReturnToMainWindow(int designDin, int designEc, int applied) {
+    GuiEnableWindow(MainWindow, true);
+    GuiCloseWindow(SectionEditorWindow);
+    if (GuiControlExists(MainWindow, 317)) GuiSetState(MainWindow, 317, designDin);
+    if (GuiControlExists(MainWindow, 318)) GuiSetState(MainWindow, 318, designEc);
+    if (SectionEditorClosedHook) SectionEditorClosedHook(applied);
+}
+
+} // namespace
+
+void StartNewSection() {
+    EnableEditorControl(1234, true);
+    NewSectionMark = 1;
+    AdditionalSelfWeight = 0.0f;
+    SetEditorText(6009, RightAligned("0.00", 14));
+    SetEditorState(6004, 1);
+    ResetSectionDefaults();
+    SetEditorText(6007, RightAligned("625", 14));
+    HideLayerGrid();
+    ResetExtraRows();
+    SetEditorState(6002, 2);
+    BuildLayerGrid();
+    ApplyBoardWidthMode();
+    ReadElementWidth();
+    ReadCrossLayerFlags();
+    ReadMaterialIndices();
+    ReadThicknessesAndTotalHeight();
+    ReadBoardAndJointWidths();
+    ReadNetWidths();
+    ReadContactWidths();
+    ReadBsshFlags();
+    SetEditorState(7004, 0);
+    SetEditorText(7007, "");
+    SetEditorState(7006, 0);
+    FillKind = 0;
+    ApplyFillKind();
+    ReadFillArea();
+    EnableCrossLayerFields();
+    CheckAbsorberAndDimensionLayers();
+    DrawCrossSection();
+    TrimEditorFields();
+    SelectAllEditorFields();
+    BuildEditorFocusOrder();
+    SectionFileName = "neu.qxs";
+    ResetCrossLayerListAndPasses();
+}
+
+void OpenCrossSectionEditor() {
+    if (GuiControlExists(MainWindow, SketchImageControl)) GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);
+    GuiEnableWindow(MainWindow, false);
+    CurrentEditorWindow = SectionEditorWindow;
+    GuiOpenWindow(SectionEditorWindow, 0, 5, EditorUnits(1000), EditorUnits(955), "Querschnittsprogramm",
+                  GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE);
+    GuiCentreWindowOn(SectionEditorWindow, MainWindow);
+    Button(222, 20, "Neu");
+    Button(444, 80, "Öffnen");
+    Button(666, 140, "Speichern");
+    Button(1234, 200, "Anwenden");
+    Button(1111, 260, "Beenden");
+    // The canvas follows the scale of this opening, never that of an earlier one.
+    CreateDrawingCanvas(EditorUnits(976), EditorUnits(336));
+    GuiCreatePicture(SectionEditorWindow, SectionDrawingControl, EditorUnits(10), EditorUnits(600),
+                     SectionDrawingWidth, SectionDrawingHeight, SectionDrawingImage, GUI_BORDER);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_RETURN, 11111);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_TAB, 2222);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_RIGHT, 3333);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_LEFT, 4444);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_UP, 5555);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_DOWN, 6666);
+    Option(6667, 750, 85, 140, 20, "Berechnung nach DIN", true);
+    Option(6668, 750, 105, 140, 20, "Berechnung nach EC", false);
+    SetEditorState(6668, 1);
+
+    LoadMaterialTable();
+    BuildEditorHeader();
+    BuildLayerGrid();
+    ApplyBoardWidthMode();
+    ReadElementWidth();
+    ReadCrossLayerFlags();
+    ReadMaterialIndices();
+    ReadThicknessesAndTotalHeight();
+    ReadBoardAndJointWidths();
+    ReadNetWidths();
+    ReadContactWidths();
+    BuildFingerJointBoxes();
+    ReadBsshFlags();
+    ApplyFillKind();
+    DrawCrossSection();
+    TrimEditorFields();
+    SelectAllEditorFields();
+    BuildEditorFocusOrder();
+    ElementSource = 1;
+    EnableEditorControl(1234, true);
+
+    // A new section, as "Neu" starts it; the fill controls are still in their start state.
+    NewSectionMark = 1;
+    AdditionalSelfWeight = 0.0f;
+    SetEditorText(6009, RightAligned("0.00", 14));
+    SetEditorState(6004, 1);
+    ResetSectionDefaults();
+    SetEditorText(6007, RightAligned("625", 14));
+    HideLayerGrid();
+    SetEditorState(6002, 2);
+    BuildLayerGrid();
+    ApplyBoardWidthMode();
+    ReadElementWidth();
+    ReadCrossLayerFlags();
+    ReadMaterialIndices();
+    ReadThicknessesAndTotalHeight();
+    ReadBoardAndJointWidths();
+    ReadNetWidths();
+    ReadContactWidths();
+    ReadBsshFlags();
+    ApplyFillKind();
+    DrawCrossSection();
+    TrimEditorFields();
+    SelectAllEditorFields();
+    BuildEditorFocusOrder();
+    SectionFileName = "neu.qxs";
+    ResetCrossLayerListAndPasses();
+    GuiShowWindow(SectionEditorWindow, true);
+}
+
+void EditorNewSection() { StartNewSection(); }
+
+void EditorOpenFile() {
+    SectionFileName = GuiOpenFileDialog("Öffnen...", "", "Tarvolin Querschnitt (*.qxs)|*.qxs");
+    if (SectionFileName.empty()) {
+        ResetCrossLayerListAndPasses();
+        return;
+    }
+    // The file is read and checked in full before anything in the editor changes, so a damaged
+    // file leaves the section as it was.
+    CrossSectionFile record{};
+    if (!ReadSectionFileRecord(SectionFileName, record)) return;
+    ResetCrossLayerListAndPasses();
+    ResetSectionDefaults();
+    HideLayerGrid();
+    ResetExtraRows();
+    SetEditorState(7004, 0);
+    SetEditorText(7007, "");
+    SetEditorState(7006, 0);
+    FillKind = 0;
+    ApplyFillKind();
+    ApplySectionFileRecord(record);
+    if (EditorState(6004) != 1) {
+        for (int i = 1; i <= LayerCount; ++i)
+            if (EditorState(5010 + i) == 1) SetEditorText(5180 + i, "");
+    }
+    ReadThicknessesAndTotalHeight();
+    ReadBsshFlags();
+    EnableCrossLayerFields();
+    CheckAbsorberAndDimensionLayers();
+    DrawCrossSection();
+    TrimEditorFields();
+    SelectAllEditorFields();
+    BuildEditorFocusOrder();
+}
+
+void EditorSaveFile() {
+    SectionFileName = GuiSaveFileDialog("Speichern...", "", "Tarvolin Querschnitt (*.qxs)|*.qxs");
+    SaveSectionFile();
+}
+
+// Every check of the editor once more, so that nothing rejected earlier can slip through.
+void ValidateWholeSection() {
+    ReadElementWidth();
+    ReadCrossLayerFlags();
+    ReadMaterialIndices();
+    ReadThicknessesAndTotalHeight();
+    ReadCrossLayerShares();
+    ReadCrossBoardWidths();
+    if (EditorState(6004) == 1) {
+        ReadBoardAndJointWidths();
+        ComputeContactWidthsFromJoints();
+    }
+    ReadNetWidths();
+    ReadContactWidths();
+    CheckTopCrossLayerRow();
+    CheckBottomAcousticRow();
+    CheckAbsorberAndDimensionLayers();
+    ReadBsshFlags();
+    ReadFillArea();
+}
+
+void EditorApply() {
+    SectionInputError = 0;
+    ValidateWholeSection();
+    for (int i = 2; i <= LayerCount; ++i) {
+        if (ContactWidth[i] == 0)
+            EditorMessage("ACHTUNG !", "Die Breite der " + std::to_string(i - 1) + ". Kontaktfuge ist Null!");
+    }
+    if (SectionInputError != 0) {
+        ElementSource = 1;
+        return;
+    }
+    FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
+    FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
+    ApplySectionToAnalysis();
+    ComputeSectionValues();
+    ComputeUnitUtilisations();
+    ComputeSectionResistances();
+    if (SectionFlipped == 1) {
+        FlipSection();
+        SectionFlipped = 0;
+    }
+    if (SectionInputError != 0) {
+        // The section routines show nothing themselves.
+        if (!SectionInputErrorText.empty())
+            GuiMessageBox(SectionInputErrorTitle.empty() ? "Information" : SectionInputErrorTitle,
+                          SectionInputErrorText, GUI_MB_OK);
+        ElementSource = 1;
+        return;
+    }
+    int din = EditorState(6667), ec = EditorState(6668);
+    CreateDrawingCanvas(976, 336);
+    SectionPictureHandle = SectionDrawingImage;
+    DrawCrossSection();
+    ReturnToMainWindow(din, ec, 1);
+    if (GuiControlExists(MainWindow, SketchImageControl))
+        GuiSetControlImage(MainWindow, SketchImageControl, SectionPictureHandle);
+    ElementSource = 2;
+}
+
+void EditorClose() {
+    int din = EditorState(6667), ec = EditorState(6668);
+    ReturnToMainWindow(din, ec, 0);
+    if (GuiControlExists(MainWindow, SketchImageControl))
+        GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);
+    ElementSource = 1;
+}
+
+void EditorDesignCodeOption() { LoadMaterialTable(); }

@@ -1,0 +1,136 @@
+// The ".qxs" cross-section file as a whole: reading its bytes from disk, parsing and checking every
+// value before the editor sees any of it, and writing it so that a failed save never destroys the
+// file that was there. Qt-free, so the fuzz target can drive the parse.
+#include "section/section.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool FiniteIn(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+bool Flag(uint8_t v) { return v <= 1; }
+
+// Limits wide enough for any element the editor can describe, narrow enough that no later
+// conversion to an integer or text can overflow.
+constexpr float kMaxLength = 100000.0f;
+constexpr int32_t kMaxWidth = 100000;
+
+bool CheckLayers(const CrossSectionFile &f, std::string &why) {
+    int n = f.layerCount;
+    int crossCount = 0, lastCross = -10;
+    for (int i = 1; i <= n; ++i) {
+        const CrossSectionFileLayer &l = f.layers[i - 1];
+        std::string where = " (Lage " + std::to_string(i) + ")";
+        if (l.crossFlag != 0 && l.crossFlag != 1) return why = "Querlagenkennung ungültig" + where, false;
+        if (l.crossFlag == 1) {
+            if (i == 1 || i == n) return why = "Querlage als äußere Lage" + where, false;
+            if (i == lastCross + 1) return why = "zwei Querlagen nebeneinander" + where, false;
+            if (++crossCount > 2) return why = "mehr als 2 Querlagen", false;
+            lastCross = i;
+            if (l.crossShare < 1 || l.crossShare > 100) return why = "Anteil der Querlage ungültig" + where, false;
+        }
+        bool acoustic = (i == 1 && n > 2 && l.materialIndex == 3);
+        if (l.materialIndex < 0 || (l.materialIndex > 2 && !acoustic)) return why = "Holzgüte ungültig" + where, false;
+        if (!FiniteIn(l.thickness, 0.0f, kMaxLength)) return why = "Lagendicke ungültig" + where, false;
+        if (l.crossShare < 0 || l.crossShare > 100) return why = "Anteil der Querlage ungültig" + where, false;
+        for (int j = 0; j < 13; ++j)
+            if (l.widths[j] < 0 || l.widths[j] > kMaxWidth) return why = "Brett- oder Fugenbreite ungültig" + where, false;
+        if (l.netWidth < 0 || l.netWidth > kMaxWidth) return why = "Nettobreite ungültig" + where, false;
+        if (l.contactWidth < 0 || l.contactWidth > kMaxWidth || l.contactWidthAbove < 0 ||
+            l.contactWidthAbove > kMaxWidth)
+            return why = "Kontaktbreite ungültig" + where, false;
+    }
+    return true;
+}
+
+bool CheckExtension(const CrossSectionFile &f, std::string &why) {
+    int n = f.layerCount;
+    for (int i = 0; i < n - 1; ++i)
+        if (!Flag(f.bsshState[i]) || f.bsshMaterialState[i] > 3) return why = "BSSH-Angaben ungültig", false;
+    if (f.boardWidthMode == 1) {
+        if (!Flag(f.topRowOn) || !Flag(f.bottomRowOn)) return why = "Zusatzlagen ungültig", false;
+        if (f.topRowOn == 1) {
+            if (!FiniteIn(f.topRowD, 0, kMaxLength) || !FiniteIn(f.topRowF, 0, kMaxLength) ||
+                !FiniteIn(f.topRowB, 0, kMaxLength) || !FiniteIn(f.topRowShare, 0, 100) ||
+                f.topRowBoardWidth < 0 || f.topRowBoardWidth > 240 || !Flag(f.topRowBoardBox))
+                return why = "Werte der Querlage oben ungültig", false;
+        }
+        if (f.bottomRowOn == 1) {
+            if (!FiniteIn(f.bottomRowDu, 0, kMaxLength) || !FiniteIn(f.bottomRowDo, 0, kMaxLength) ||
+                !FiniteIn(f.bottomRowF, 0, kMaxLength) || !FiniteIn(f.bottomRowB, 0, kMaxLength) ||
+                !FiniteIn(f.bottomRowShare, 0, 100) || !Flag(f.bottomRowSlots) || f.bottomRowBoardWidth < 0 ||
+                f.bottomRowBoardWidth > 240 || !Flag(f.bottomRowBoardBox))
+                return why = "Werte der Akustiklage unten ungültig", false;
+        }
+        for (int i = 2; i <= n - 1; ++i)
+            if (f.crossBoardWidth[i - 1] < 0 || f.crossBoardWidth[i - 1] > 240 || !Flag(f.crossBoardBox[i - 1]))
+                return why = "Brettbreite einer Querlage ungültig (Lage " + std::to_string(i) + ")", false;
+    }
+    if (f.fillKind > 2 || !Flag(f.autoFillArea) || !FiniteIn(f.fillArea, 0, 1.0e7f))
+        return why = "Angaben zur Schüttung ungültig", false;
+    return true;
+}
+
+} // namespace
+
+bool CheckSectionFileValues(const CrossSectionFile &f, std::string &why) {
+    if (f.layerCount < 1 || f.layerCount > kMaxLayers) return why = "Anzahl der Lagen nicht zwischen 1 und 8", false;
+    if (!Flag(f.boardWidthMode)) return why = "Eingabeart der Brettbreiten ungültig", false;
+    if (!FiniteIn(f.elementWidth, 0.0f, kMaxLength)) return why = "Elementbreite ungültig", false;
+    if (!CheckLayers(f, why)) return false;
+    if (!Flag(f.fingerJointBottom) || !Flag(f.fingerJointTop)) return why = "Keilzinkung ungültig", false;
+    if (!FiniteIn(f.additionalSelfWeight, -1.0e6f, 1.0e6f)) return why = "Zusätzliches Eigengewicht ungültig", false;
+    for (int k = 0; k < f.layerCount; ++k)
+        if (!Flag(f.blockJointStates[k])) return why = "Blockfugen ungültig", false;
+    if (f.marker == 9 && !CheckExtension(f, why)) return false;
+    return true;
+}
+
+bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &out, std::string &why) {
+    out = CrossSectionFile{};
+    if (size == 0 || data == nullptr) return why = "Die Datei ist leer.", false;
+    if (data[0] < 1 || data[0] > kMaxLayers) return why = "Anzahl der Lagen nicht zwischen 1 und 8", false;
+    size_t consumed = 0;
+    CrossSectionFile parsed{};
+    if (!ParseCrossSectionRecord(data, size, parsed, consumed) || consumed > size)
+        return why = "Die Datei ist unvollständig.", false;
+    if (!CheckSectionFileValues(parsed, why)) return false;
+    out = parsed;
+    return true;
+}
+
+bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes) {
+    bytes.clear();
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char buffer[4096];
+    bool ok = true;
+    while (ok) {
+        size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        bytes.insert(bytes.end(), buffer, buffer + got);
+        if (bytes.size() > maxBytes) ok = false;
+        if (got < sizeof buffer) {
+            if (std::ferror(file)) ok = false;
+            break;
+        }
+    }
+    std::fclose(file);
+    return ok;
+}
+
+SaveFileResult WriteSectionFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes) {
+    // The new contents go to a neighbour first; only a complete, closed copy replaces the old file.
+    std::string temp = path + ".tmp~";
+    std::FILE *file = std::fopen(temp.c_str(), "wb");
+    if (!file) return SaveFileResult::CannotCreate;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = (std::fflush(file) == 0) && ok;
+    ok = (std::fclose(file) == 0) && ok;
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(temp.c_str());
+        return SaveFileResult::WriteFailed;
+    }
+    return SaveFileResult::Saved;
+}

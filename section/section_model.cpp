@@ -1,0 +1,127 @@
+// The cross-section model and the section routines' interface values: the program-wide records,
+// the defaults of a new section and the values of program start.
+#include "section/section.h"
+
+uint8_t LayerCount = 3;
+uint8_t CrossLayerFlag[9] = {};
+uint8_t BsshFlag[9] = {};
+uint8_t MaterialIndex[9] = {};
+float LayerThickness[9] = {0.0f, 19.0f, 20.0f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f};
+std::string ThicknessText[9] = {"", "19.0", "20.0", "26.5", "26.5", "26.5", "26.5", "26.5", "26.5"};
+int32_t CrossShare[11] = {};
+int32_t CrossBoardWidth[11] = {62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 0};
+int32_t BoardWidths[13][9] = {};
+float NetWidth[9] = {};
+int32_t LayerReserved[9] = {};
+int32_t ContactWidth[9] = {};
+int32_t ContactWidthAbove[9] = {};
+CrossLayerListRecord CrossLayerList;
+
+float SectionWidth = 625.0f;
+float AdditionalSelfWeight = 0.0f;
+uint8_t FillKind = 0;
+float FillArea = 0.0f;
+uint8_t FingerJointStates[2] = {1, 1};
+int32_t TopCrossRowOn = 0;
+int32_t BottomAcousticRowOn = 0;
+float ReferenceForces[2] = {100.0f, 100.0f};
+float SectionSpanInput = 0.0f;
+float MaterialDivisor = 1.0f;
+float StrengthFactors[2] = {1.0f, 1.0f};
+uint8_t AcousticReductionApplied = 0;
+std::string SectionFileName = "C:\\neu.qxs";
+int32_t LamellaFigure = 0;
+int32_t SectionInputError = 0;
+std::string SectionInputErrorText;
+std::string SectionInputErrorTitle;
+uint8_t NewSectionMark = 0;
+int32_t RememberedBsshLayer = 0;
+int32_t RememberedBsshMaterial = 0;
+int32_t CurrentEditorWindow = 11;
+
+AppliedLayerMaterialsRecord AppliedLayerMaterials;
+int32_t FingerJointsApplied[2] = {0, 0};
+int32_t FirstLayerMaterial = 0;
+uint8_t AppliedJointOptions[9] = {};
+uint8_t AppliedCrossLayerBoxes[9] = {};
+ExtraRowValuesRecord ExtraRowValues;
+
+int32_t SectionPositionIndex = 0;
+float EffectiveBendingStiffness = 0.0f;
+float FirstPassBendingStiffness = 0.0f;
+float SectionMomentResistances[2] = {0.0f, 0.0f};
+float SectionShearResistance = 0.0f;
+float SectionMassPerMetre = 0.0f;
+uint8_t SectionFlipped = 0;
+GammaPassStateRecord GammaPassState;
+uint8_t SectionComputationRefused = 0;
+
+PositionResultTablesRecord PositionResultTables{};
+ReportAppendixTablesRecord ReportAppendixTables{};
+
+void ResetGammaPassState() { GammaPassState = GammaPassStateRecord{}; }
+
+void ResetSectionDefaults() {
+    for (int i = 1; i <= kMaxLayers; ++i) {
+        for (int j = 0; j < 13; ++j) BoardWidths[j][i] = 0;
+        NetWidth[i] = 0.0f;
+        LayerReserved[i] = 0;
+        ContactWidth[i] = 0;
+        ContactWidthAbove[i] = 0;
+        CrossLayerFlag[i] = 0;
+        BsshFlag[i] = 0;
+        MaterialIndex[i] = 0;
+        LayerThickness[i] = (i == 1) ? 17.0f : (i == 2) ? 20.0f : 26.5f;
+        ThicknessText[i] = (i == 1) ? "17.0" : (i == 2) ? "20.0" : "26.5";
+        CrossShare[i] = 100;
+    }
+    // A changed layer count keeps the width and reference values the user has entered.
+    if (NewSectionMark == 1) {
+        SectionWidth = 625.0f;
+        ReferenceForces[0] = 100.0f;
+        ReferenceForces[1] = 100.0f;
+        SectionSpanInput = 0.0f;
+    }
+    RememberedBsshLayer = 0;
+    RememberedBsshMaterial = 0;
+}
+
+void SetSectionStartValues() {
+    for (int i = 1; i <= kMaxLayers; ++i) {
+        for (int j = 0; j < 13; ++j) BoardWidths[j][i] = 0;
+        NetWidth[i] = 0.0f;
+        LayerReserved[i] = 0;
+        ContactWidth[i] = 0;
+        ContactWidthAbove[i] = 0;
+        CrossLayerFlag[i] = 0;
+        BsshFlag[i] = 0;
+        MaterialIndex[i] = 0;
+        LayerThickness[i] = (i == 1) ? 19.0f : (i == 2) ? 20.0f : 26.5f;
+        ThicknessText[i] = (i == 1) ? "19.0" : (i == 2) ? "20.0" : "26.5";
+    }
+    for (int s = 0; s < 11; ++s) {
+        CrossShare[s] = 0;
+        CrossBoardWidth[s] = (s <= 9) ? 62 : 0;
+    }
+    CrossLayerList = CrossLayerListRecord{};
+    LayerCount = 3;
+    SectionWidth = 625.0f;
+    AdditionalSelfWeight = 0.0f;
+    FillKind = 0;
+    FillArea = 0.0f;
+    FingerJointStates[0] = FingerJointStates[1] = 1;
+    TopCrossRowOn = BottomAcousticRowOn = 0;
+    ReferenceForces[0] = ReferenceForces[1] = 100.0f;
+    SectionSpanInput = 0.0f;
+    MaterialDivisor = 1.0f;
+    StrengthFactors[0] = StrengthFactors[1] = 1.0f;
+    AcousticReductionApplied = 0;
+    SectionFileName = "C:\\neu.qxs";
+    SectionInputError = 0;
+    SectionInputErrorText.clear();
+    SectionInputErrorTitle.clear();
+    ResetGammaPassState();
+    SectionFlipped = 0;
+}
+
+void AfterSectionHook() {}

@@ -1,0 +1,91 @@
+// Speed of the calculate button's numeric path: the steps the calculation driver runs between the
+// load preparation and the results panel (resistances per field from the section routines, the
+// unit load cases, the four envelopes each released at once), without windows or drawing.
+#include "analysis/analysis.h"
+#include "input/input.h"
+#include "section/section.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void SetUpBeam(const float (&lengths)[7], int spans, bool cantilevers) {
+    for (int f = 0; f < 7; ++f) FieldLengths[f] = lengths[f];
+    SpanCount = static_cast<float>(spans);
+    for (int j = 0; j < 5; ++j) InnerSupportFlags[j] = (j >= 1 && j <= spans - 1) ? 1.0f : 0.0f;
+    for (int j = 0; j < 6; ++j) SpanCountFlags[j] = (j == spans) ? 1.0f : 0.0f;
+    TotalLength = 0.0f;
+    for (float l : FieldLengths) TotalLength += l;
+    CantileverChecks.Left = CantileverChecks.Right = cantilevers ? 1 : 0;
+    SelfWeightLineLoad = 0.5f;
+    for (int f = 0; f < 7; ++f) {
+        ExtraDeadLineLoads[f] = 0.9375f;
+        LiveLineLoads[f] = 1.875f;
+        PointLoadsG[f] = cantilevers ? 1000.0f : 0.0f;
+        PointLoadPositionsG[f] = 300.0f;
+        PointLoadsQ[f] = cantilevers ? 2000.0f : 0.0f;
+        PointLoadPositionsQ[f] = 500.0f;
+    }
+    SnowLineLoad = cantilevers ? 0.8f : 0.0f;
+    SnowDurationClass = 2;
+    LiveLoadDurationClass = 2;
+    SnowPsi0 = 0.5f;
+    SnowPsi2 = 0.0f;
+    LiveLoadPsi0 = 0.7f;
+    LiveLoadPsi2 = 0.3f;
+    AnalysisControls = AnalysisControlState{};
+    AnalysisControls.DinOption = 0;
+    AnalysisControls.EcOption = 1;
+}
+
+// Longitudinal layers of the given thicknesses with cross layers between them, 625 mm wide.
+void SetUpSection(std::initializer_list<float> thicknesses) {
+    SetSectionStartValues();
+    LoadMaterialTableVariant(kMaterialEc);
+    LayerCount = static_cast<uint8_t>(thicknesses.size());
+    SectionEditorStates states;
+    CrossLayerList.Count = 0;
+    int i = 0;
+    for (float t : thicknesses) {
+        ++i;
+        const bool cross = i % 2 == 0;
+        LayerThickness[i] = t;
+        CrossLayerFlag[i] = cross ? 1 : 0;
+        MaterialIndex[i] = 0;
+        NetWidth[i] = 625.0f;
+        ContactWidth[i] = i >= 2 ? 625 : 0;
+        CrossShare[i] = cross ? 100 : 0;
+        if (cross) CrossLayerList.Layers[CrossLayerList.Count++] = static_cast<uint8_t>(i);
+        states.CrossLayerBoxes[i] = CrossLayerFlag[i];
+        states.MaterialText[i] = "C24";
+    }
+    SectionWidth = 625.0f;
+    ApplySectionStatesToAnalysis(states);
+    ResetGammaPassState();
+}
+
+// The two-span beam of the end-to-end tests: a solid 200 mm board, 2 x 4 m.
+void BM_DriverStepsTwoSpanBoard(benchmark::State &state) {
+    SetUpBeam({0.0f, 4000.0f, 4000.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 2, false);
+    SetUpSection({200.0f});
+    for (auto _ : state) {
+        const bool calculated = RunAnalysisSteps();
+        benchmark::DoNotOptimize(calculated);
+        benchmark::DoNotOptimize(UtilisationRatios[0]);
+    }
+}
+BENCHMARK(BM_DriverStepsTwoSpanBoard)->Unit(benchmark::kMicrosecond);
+
+// The largest system: five spans, both cantilevers, point loads and snow, a five-layer element.
+void BM_DriverStepsFiveSpansFiveLayers(benchmark::State &state) {
+    SetUpBeam({1100.0f, 4200.0f, 3800.0f, 5000.0f, 3000.0f, 4400.0f, 900.0f}, 5, true);
+    SetUpSection({30.0f, 20.0f, 40.0f, 20.0f, 30.0f});
+    for (auto _ : state) {
+        const bool calculated = RunAnalysisSteps();
+        benchmark::DoNotOptimize(calculated);
+        benchmark::DoNotOptimize(UtilisationRatios[5]);
+    }
+}
+BENCHMARK(BM_DriverStepsFiveSpansFiveLayers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,532 @@
+// The built-in records of fire class "R-0": layout of the copies, the product-data rules every
+// record keeps, the records described field by field and the differences between the copies.
+#include "catalogue/catalogue.h"
+#include "section/section.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CopyRecords {
+    std::vector<CrossSectionFile> records;
+    std::vector<size_t> offsets;
+    std::vector<size_t> lengths;
+    size_t end = 0;
+    bool ok = true;
+};
+
+CopyRecords Walk(char type) {
+    CopyRecords out;
+    CatalogueRecordPosition pos = CatalogueR0CopyStart(type);
+    while (pos.offset < pos.copySize) {
+        CrossSectionFile f;
+        size_t start = pos.offset;
+        if (!ReadCatalogueRecord(pos, f)) {
+            out.ok = false;
+            break;
+        }
+        out.records.push_back(f);
+        out.offsets.push_back(start);
+        out.lengths.push_back(pos.offset - start);
+    }
+    out.end = pos.offset;
+    return out;
+}
+
+const CopyRecords &Copy(char type) {
+    static const CopyRecords a = Walk('A'), b = Walk('B'), c = Walk('C');
+    return type == 'A' ? a : type == 'B' ? b : c;
+}
+
+const CrossSectionFile &B(int k) { return Copy('B').records.at(size_t(k - 1)); }
+
+float TotalHeight(const CrossSectionFile &f) {
+    float h = 0.0f;
+    for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
+    if (f.topRowOn) h += f.topRowD;
+    if (f.bottomRowOn) h += f.bottomRowDu + f.bottomRowDo;
+    return h;
+}
+
+std::vector<int> Boards(const CrossSectionFileLayer &L) { return {L.widths, L.widths + 6}; }
+std::vector<int> Joints(const CrossSectionFileLayer &L) { return {L.widths + 6, L.widths + 13}; }
+
+} // namespace
+
+TEST(CatalogueCopies, EachCopyIs994RecordsBackToBackEndingOnItsLastByte) {
+    for (char type : {'A', 'B', 'C'}) {
+        const CopyRecords &c = Copy(type);
+        EXPECT_TRUE(c.ok) << type;
+        EXPECT_EQ(c.records.size(), 994u) << type;
+        EXPECT_EQ(c.end, 552436u) << type;
+        EXPECT_EQ(CatalogueR0CopyStart(type).copySize, 552436u) << type;
+        for (int k = 1; k <= 994; ++k) ASSERT_EQ(CatalogueR0RecordOffset(k), c.offsets[size_t(k - 1)]) << k;
+    }
+    EXPECT_EQ(CatalogueR0RecordOffset(0), 0u);
+    EXPECT_EQ(CatalogueR0RecordOffset(995), 0u);
+}
+
+TEST(CatalogueCopies, RecordLengthsFollowLayerCountAndExtraRows) {
+    // Layer count -> (records, lengths) as the plant's catalogue lists them.
+    const std::map<int, std::pair<int, std::set<size_t>>> expected = {
+        {1, {2, {172}}},           {2, {33, {259, 280}}},     {3, {79, {325, 351, 372}}},
+        {4, {190, {417, 438, 443, 464}}}, {5, {208, {509, 530, 535}}}, {6, {227, {601, 622, 627}}},
+        {7, {185, {693}}},         {8, {70, {785}}}};
+    std::map<int, std::pair<int, std::set<size_t>>> seen;
+    const CopyRecords &c = Copy('B');
+    for (size_t k = 0; k < c.records.size(); ++k) {
+        const CrossSectionFile &f = c.records[k];
+        const size_t n = f.layerCount;
+        const size_t base = n == 1 ? 146 : 49 + 92 * n;
+        EXPECT_EQ(c.lengths[k], base + (f.topRowOn ? 21 : 0) + (f.bottomRowOn ? 26 : 0)) << k + 1;
+        seen[int(n)].first++;
+        seen[int(n)].second.insert(c.lengths[k]);
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(CatalogueCopies, ParsingAndWritingARecordGivesItsBytesBack) {
+    for (char type : {'A', 'B', 'C'}) {
+        const CatalogueRecordPosition start = CatalogueR0CopyStart(type);
+        const CopyRecords &c = Copy(type);
+        for (size_t k = 0; k < c.records.size(); ++k) {
+            std::vector<unsigned char> bytes;
+            ASSERT_TRUE(WriteCrossSectionRecord(c.records[k], bytes));
+            ASSERT_EQ(bytes.size(), c.lengths[k]);
+            ASSERT_TRUE(std::equal(bytes.begin(), bytes.end(), start.copy + c.offsets[k])) << type << k + 1;
+        }
+    }
+}
+
+TEST(CatalogueCopies, TypesAAndCDifferFromBOnlyInTheFourListedRecords) {
+    std::set<int> diffA, diffC;
+    const CopyRecords &a = Copy('A'), &b = Copy('B'), &c = Copy('C');
+    const unsigned char *pa = CatalogueR0CopyStart('A').copy, *pb = CatalogueR0CopyStart('B').copy,
+                        *pc = CatalogueR0CopyStart('C').copy;
+    for (size_t k = 0; k < b.records.size(); ++k) {
+        if (!std::equal(pa + b.offsets[k], pa + b.offsets[k] + b.lengths[k], pb + b.offsets[k])) diffA.insert(int(k + 1));
+        if (!std::equal(pc + b.offsets[k], pc + b.offsets[k] + b.lengths[k], pb + b.offsets[k])) diffC.insert(int(k + 1));
+    }
+    EXPECT_EQ(diffA, (std::set<int>{759}));
+    EXPECT_EQ(diffC, (std::set<int>{138, 196, 691, 759}));
+
+    // 138: layers 1 and 3 GL24h in B, C24 in C, with the grade byte of the layer-1 BSSH pair.
+    EXPECT_EQ(b.records[137].layers[0].materialIndex, 2);
+    EXPECT_EQ(b.records[137].layers[2].materialIndex, 2);
+    EXPECT_EQ(b.records[137].bsshMaterialState[0], 2);
+    EXPECT_EQ(c.records[137].layers[0].materialIndex, 0);
+    EXPECT_EQ(c.records[137].layers[2].materialIndex, 0);
+    EXPECT_EQ(c.records[137].bsshMaterialState[0], 0);
+    // 196: joint f2 of layer 5.
+    EXPECT_EQ(b.records[195].layers[4].widths[7], 0);
+    EXPECT_EQ(c.records[195].layers[4].widths[7], 9);
+    // 691: thickness of layer 6 and the fill area.
+    EXPECT_FLOAT_EQ(b.records[690].layers[5].thickness, 120.0f);
+    EXPECT_FLOAT_EQ(c.records[690].layers[5].thickness, 120.3f);
+    EXPECT_FLOAT_EQ(b.records[690].fillArea, 1159.245f);
+    EXPECT_FLOAT_EQ(c.records[690].fillArea, 1159.92f);
+    // 759: first dimension-line layer.
+    EXPECT_EQ(a.records[758].dimensionLayer1, 2);
+    EXPECT_EQ(b.records[758].dimensionLayer1, 1);
+    EXPECT_EQ(c.records[758].dimensionLayer1, 2);
+}
+
+TEST(CatalogueRecords, Record479IsTheFiveLayerVeldaQ3Z1Of143mm) {
+    const CrossSectionFile &f = B(479);
+    ASSERT_EQ(f.layerCount, 5);
+    struct Row {
+        int cross, material;
+        float t;
+        std::vector<int> b, f;
+        int net, contact, above;
+    };
+    const Row rows[5] = {
+        {0, 0, 19.0f, {625, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 625, 0, 625},
+        {1, 0, 20.0f, {625, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 625, 625, 617},
+        {0, 2, 26.5f, {299, 318, 0, 0, 0, 0}, {8, 0, 0, 0, 0, 0, 0}, 617, 617, 215},
+        {0, 2, 26.5f, {70, 75, 70, 0, 0, 0}, {45, 155, 155, 55, 0, 0, 0}, 215, 215, 215},
+        {0, 2, 26.5f, {90, 95, 90, 0, 0, 0}, {45, 125, 125, 55, 0, 0, 0}, 275, 215, 0},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const CrossSectionFileLayer &L = f.layers[i];
+        EXPECT_EQ(L.crossFlag, rows[i].cross) << i + 1;
+        EXPECT_EQ(L.materialIndex, rows[i].material) << i + 1;
+        EXPECT_FLOAT_EQ(L.thickness, rows[i].t) << i + 1;
+        EXPECT_EQ(Boards(L), rows[i].b) << i + 1;
+        EXPECT_EQ(Joints(L), rows[i].f) << i + 1;
+        EXPECT_EQ(L.netWidth, rows[i].net) << i + 1;
+        EXPECT_EQ(L.contactWidth, rows[i].contact) << i + 1;
+        EXPECT_EQ(L.contactWidthAbove, rows[i].above) << i + 1;
+    }
+    EXPECT_EQ(f.layers[1].crossShare, 100);
+    EXPECT_EQ(f.fingerJointBottom, 1);
+    EXPECT_EQ(f.fingerJointTop, 0);
+    EXPECT_FLOAT_EQ(f.additionalSelfWeight, 0.0f);
+    EXPECT_EQ(std::vector<int>(f.blockJointStates, f.blockJointStates + 5), (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(f.bsshState[0], 1); // "kein BSSH"
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(f.bsshState[i], 0);
+    EXPECT_EQ(f.topRowOn, 1);
+    EXPECT_FLOAT_EQ(f.topRowD, 24.5f);
+    EXPECT_FLOAT_EQ(f.topRowF, 45.0f);
+    EXPECT_FLOAT_EQ(f.topRowB, 525.0f);
+    EXPECT_FLOAT_EQ(f.topRowShare, 50.0f);
+    EXPECT_EQ(f.topRowBoardWidth, 62);
+    EXPECT_EQ(f.bottomRowOn, 0);
+    EXPECT_EQ(f.fillKind, 1);
+    EXPECT_FLOAT_EQ(f.fillArea, 267.1575f);
+    EXPECT_EQ(f.crossBoardWidth[1], 115);
+    EXPECT_EQ(f.crossBoardBox[1], 0);
+    EXPECT_EQ(f.absorberLayers, 0);
+    EXPECT_EQ(f.dimensionLayer1, 4);
+    EXPECT_EQ(f.dimensionLayer2, 5);
+    EXPECT_EQ(Copy('B').lengths[478], 530u);
+    EXPECT_FLOAT_EQ(TotalHeight(f), 19.0f + 20.0f + 3 * 26.5f + 24.5f);
+}
+
+TEST(CatalogueRecords, Record129IsTheOneLayerMornaQOf70mmOnItsAcousticRow) {
+    const CrossSectionFile &f = B(129);
+    ASSERT_EQ(f.layerCount, 1);
+    EXPECT_EQ(Copy('B').lengths[128], 172u);
+    const CrossSectionFileLayer &L = f.layers[0];
+    EXPECT_EQ(L.crossFlag, 0);
+    EXPECT_EQ(L.materialIndex, 0);
+    EXPECT_FLOAT_EQ(L.thickness, 24.5f);
+    EXPECT_EQ(Boards(L), (std::vector<int>{48, 115, 115, 62, 115, 47}));
+    EXPECT_EQ(std::vector<int>(L.widths + 6, L.widths + 12), (std::vector<int>{50, 5, 5, 4, 4, 5}));
+    EXPECT_EQ(L.netWidth, 502);
+    EXPECT_EQ(f.bottomRowOn, 1);
+    EXPECT_FLOAT_EQ(f.bottomRowDu, 19.0f);
+    EXPECT_FLOAT_EQ(f.bottomRowDo, 26.5f);
+    EXPECT_FLOAT_EQ(f.bottomRowF, 0.0f);
+    EXPECT_FLOAT_EQ(f.bottomRowB, 625.0f);
+    EXPECT_FLOAT_EQ(f.bottomRowShare, 50.0f);
+    EXPECT_EQ(f.bottomRowSlots, 1);
+    EXPECT_EQ(f.bottomRowBoardWidth, 62);
+    EXPECT_EQ(f.bottomRowBoardBox, 1);
+    EXPECT_FLOAT_EQ(f.additionalSelfWeight, 2.15f);
+    EXPECT_EQ(f.fillKind, 0);
+    EXPECT_FLOAT_EQ(f.fillArea, 0.0f);
+    EXPECT_EQ(f.dimensionLayer1, 1);
+    EXPECT_EQ(f.dimensionLayer2, 0);
+    EXPECT_FLOAT_EQ(TotalHeight(f), 70.0f);
+    // The other one-layer record, 140, has no BSSH pairs and no inner cross board widths either.
+    EXPECT_EQ(B(140).layerCount, 1);
+    EXPECT_EQ(Copy('B').lengths[139], 172u);
+}
+
+TEST(CatalogueRecords, Record6IsTheSixLayerSonvaraQ3KlOf196mm) {
+    const CrossSectionFile &f = B(6);
+    ASSERT_EQ(f.layerCount, 6);
+    EXPECT_EQ(Copy('B').lengths[5], 601u);
+    const int cross[6] = {0, 0, 1, 0, 1, 0};
+    const float t[6] = {19.0f, 26.5f, 20.0f, 79.5f, 26.5f, 24.5f};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(f.layers[i].crossFlag, cross[i]) << i + 1;
+        EXPECT_EQ(f.layers[i].materialIndex, 0) << i + 1;
+        EXPECT_FLOAT_EQ(f.layers[i].thickness, t[i]) << i + 1;
+    }
+    EXPECT_EQ(Boards(f.layers[0]), (std::vector<int>{95, 95, 95, 95, 95, 0}));
+    EXPECT_EQ(std::vector<int>(f.layers[0].widths + 6, f.layers[0].widths + 11), (std::vector<int>{5, 30, 30, 30, 30}));
+    EXPECT_EQ(f.layers[0].netWidth, 475);
+    EXPECT_EQ(f.layers[1].netWidth, 375);
+    EXPECT_EQ(f.layers[2].netWidth, 575);
+    EXPECT_EQ(f.layers[2].crossShare, 50);
+    EXPECT_EQ(f.layers[3].netWidth, 225);
+    EXPECT_EQ(f.layers[4].crossShare, 50);
+    EXPECT_EQ(Boards(f.layers[5]), (std::vector<int>{90, 95, 95, 95, 90, 0}));
+    EXPECT_EQ(f.layers[5].netWidth, 465);
+    EXPECT_EQ(f.fingerJointBottom, 1);
+    EXPECT_FLOAT_EQ(f.additionalSelfWeight, 1.72f);
+    EXPECT_EQ(f.fillKind, 2);
+    EXPECT_FLOAT_EQ(f.fillArea, 271.8782f);
+    EXPECT_EQ(f.crossBoardWidth[2], 115);
+    EXPECT_EQ(f.crossBoardWidth[4], 115);
+    EXPECT_EQ(f.absorberLayers, 2);
+    EXPECT_EQ(f.dimensionLayer1, 1);
+    EXPECT_EQ(f.dimensionLayer2, 2);
+    EXPECT_EQ(f.topRowOn, 0);
+    EXPECT_EQ(f.bottomRowOn, 0);
+    EXPECT_FLOAT_EQ(TotalHeight(f), 196.0f);
+}
+
+// Every leaf's designated height is the height of its record's build-up, in every copy but the one
+// deliberately dormant difference of record 691 in copy C.
+TEST(CatalogueRecords, EveryRecordAddsUpToTheHeightInItsDesignations) {
+    for (char type : {'A', 'B', 'C'}) {
+        for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+            if (type == 'C' && e.recordNumber == 691) continue;
+            const CrossSectionFile &f = Copy(type).records.at(size_t(e.recordNumber - 1));
+            // The designation names the height as the word before the profile/wood words.
+            const std::string &d = e.designation;
+            size_t end = d.rfind(' ');
+            if (e.key.series != 3 && e.key.series != 4) end = d.rfind(' ', end - 1);
+            const size_t start = d.rfind(' ', end - 1) + 1;
+            const int named = std::atoi(d.substr(start, end - start).c_str());
+            EXPECT_EQ(named, e.heightMm) << d;
+            EXPECT_FLOAT_EQ(TotalHeight(f), float(named)) << type << " " << e.recordNumber << " " << d;
+        }
+    }
+    EXPECT_NEAR(TotalHeight(Copy('C').records[690]), 395.3f, 1e-3f);
+}
+
+TEST(CatalogueRecords, FieldsThatHoldOneValueInEveryRecord) {
+    for (char type : {'A', 'B', 'C'}) {
+        for (const CrossSectionFile &f : Copy(type).records) {
+            EXPECT_FLOAT_EQ(f.elementWidth, 625.0f);
+            EXPECT_FLOAT_EQ(f.reservedFloat, 0.0f);
+            EXPECT_EQ(f.boardWidthMode, 1);
+            for (int i = 0; i < f.layerCount; ++i) EXPECT_EQ(f.layers[i].reserved, 0);
+            EXPECT_FLOAT_EQ(f.referenceShear, 100.0f);
+            EXPECT_FLOAT_EQ(f.referenceMoment, 100.0f);
+            EXPECT_FLOAT_EQ(f.span, 0.0f);
+            EXPECT_FLOAT_EQ(f.strengthFactor1, 1.0f);
+            EXPECT_FLOAT_EQ(f.strengthFactor2, 1.0f);
+            EXPECT_FLOAT_EQ(f.materialDivisor, 1.0f);
+            EXPECT_EQ(f.marker, 9);
+            EXPECT_EQ(f.layers[0].contactWidth, 0);
+            EXPECT_EQ(f.autoFillArea, 0);
+        }
+    }
+}
+
+namespace {
+
+bool Among(float v, std::initializer_list<float> list) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// The rules a cross-section of the catalogue keeps; the message names the first one broken.
+std::string DomainFault(const CrossSectionFile &f) {
+    const int n = f.layerCount;
+    int crossCount = 0;
+    for (int i = 0; i < n; ++i) {
+        const CrossSectionFileLayer &L = f.layers[i];
+        const std::string at = " in layer " + std::to_string(i + 1);
+        if (!Among(L.thickness, {19.0f, 20.0f, 24.0f, 24.5f, 26.5f, 27.0f, 28.0f, 33.0f, 48.0f, 53.0f, 60.0f,
+                                 68.0f, 73.0f, 79.5f, 80.0f, 88.0f, 93.0f, 100.0f, 106.0f, 108.0f, 113.0f,
+                                 120.0f, 132.5f, 133.0f, 140.0f, 159.0f, 160.0f, 184.0f, 185.5f, 186.0f,
+                                 210.5f, 212.0f}))
+            return "planed thickness" + at;
+        if (L.materialIndex < 0 || L.materialIndex > 3) return "material" + at;
+        if (L.materialIndex == 3 && i != 0) return "acoustic board above layer 1" + at;
+        int sum = 0;
+        for (int j = 0; j < 13; ++j) {
+            if (L.widths[j] < 0) return "negative width" + at;
+            sum += L.widths[j];
+        }
+        if (sum != 625) return "widths do not fill the element" + at;
+        if (L.crossFlag) {
+            ++crossCount;
+            if (i == 0 || i == n - 1) return "cross layer at the bottom or top" + at;
+            if (i > 0 && f.layers[i - 1].crossFlag) return "adjacent cross layers" + at;
+            if (L.crossShare != 100 && L.crossShare != 50) return "cross share" + at;
+            if (L.widths[0] != L.netWidth) return "cross board not the net width" + at;
+            for (int j = 1; j < 13; ++j)
+                if (j != 6 && L.widths[j] != 0) return "cross layer with more than b1 and f1" + at;
+            if (L.materialIndex != 0 && L.materialIndex != 2) return "cross layer material" + at;
+            if (f.crossBoardWidth[i] != 115 && f.crossBoardWidth[i] != 62 && f.crossBoardWidth[i] != 65)
+                return "cross board width" + at;
+        } else {
+            if (L.crossShare != 0 && L.crossShare != 100) return "share of a longitudinal layer" + at;
+            int boards = 0;
+            for (int j = 0; j < 6; ++j) boards += L.widths[j];
+            if (boards != L.netWidth) return "net width is not the sum of the boards" + at;
+        }
+        if (i > 0) {
+            const int lower = f.layers[i - 1].netWidth;
+            if (L.contactWidth <= 0 || L.contactWidth > lower || L.contactWidth > L.netWidth)
+                return "contact width" + at;
+            if (f.layers[i - 1].contactWidthAbove != L.contactWidth) return "contact above below" + at;
+        }
+    }
+    if (crossCount > 2) return "more than two cross layers";
+    if (f.layers[n - 1].contactWidthAbove != 0) return "contact above the top layer";
+    if (!Among(f.additionalSelfWeight, {0.0f, 1.63f, 1.72f, 3.35f, 3.44f, 5.16f, 2.15f})) return "additional weight";
+    if (f.fingerJointTop != 0) return "top finger joint";
+    if (f.fingerJointBottom && f.layers[0].materialIndex != 0 && f.layers[0].materialIndex != 2)
+        return "bottom finger joint in an acoustic board";
+    int joints = 0;
+    for (int i = 0; i < n; ++i) {
+        if (f.blockJointStates[i] > 1) return "block joint state";
+        joints += f.blockJointStates[i];
+    }
+    if (joints > 1) return "more than one block joint option";
+    int bssh = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        if (f.bsshState[i] > 1) return "BSSH state";
+        bssh += f.bsshState[i];
+        if (f.bsshState[i] && i > 0) {
+            const CrossSectionFileLayer &L = f.layers[i];
+            if (L.crossFlag || f.layers[i - 1].crossFlag || f.layers[i + 1].crossFlag) return "BSSH beside a cross layer";
+            if (!Among(L.thickness, {24.0f, 24.5f, 26.5f})) return "BSSH thickness";
+            if (f.bsshMaterialState[i] != L.materialIndex && !(L.materialIndex == 0 && f.bsshMaterialState[i] == 2))
+                return "BSSH grade";
+        }
+    }
+    if (bssh > 1) return "more than one BSSH option";
+    if (f.topRowOn) {
+        if (!Among(f.topRowD, {24.5f, 24.0f}) || f.topRowF != 45.0f || f.topRowB != 525.0f || f.topRowShare != 50.0f ||
+            f.topRowBoardWidth != 62 || f.topRowBoardBox != 0)
+            return "top cross row";
+    }
+    if (f.bottomRowOn) {
+        const bool thick = (f.bottomRowDu == 19.0f && f.bottomRowDo == 20.0f) ||
+                           (f.bottomRowDu == 20.0f && f.bottomRowDo == 19.0f) ||
+                           (f.bottomRowDu == 19.0f && f.bottomRowDo == 26.5f);
+        if (!thick || f.bottomRowF != 0.0f || f.bottomRowB != 625.0f || !Among(f.bottomRowShare, {50.0f, 100.0f}))
+            return "bottom acoustic row";
+        const bool boards = (f.bottomRowBoardWidth == 62) || (f.bottomRowBoardWidth == 115 && !f.bottomRowBoardBox) ||
+                            (f.bottomRowBoardWidth == 100 && !f.bottomRowBoardBox);
+        if (!boards) return "bottom row board width";
+    }
+    if (f.fillKind > 2) return "fill kind";
+    if (f.fillKind == 0 && f.fillArea != 0.0f) return "fill area without fill";
+    if (f.fillArea < 0.0f) return "negative fill area";
+    if (f.absorberLayers != 0 && f.absorberLayers != 2) return "absorber layers";
+    const bool pair = f.dimensionLayer1 >= 1 && f.dimensionLayer1 <= n && f.dimensionLayer2 >= 1 &&
+                      f.dimensionLayer2 <= n && f.dimensionLayer1 != f.dimensionLayer2;
+    if (!pair && !(n == 1 && f.dimensionLayer1 == 1 && f.dimensionLayer2 == 0)) return "dimension-line layers";
+    return "";
+}
+
+} // namespace
+
+TEST(CatalogueRecords, EveryRecordKeepsTheValueDomainsOfTheCatalogue) {
+    const CopyRecords &b = Copy('B');
+    for (size_t k = 0; k < b.records.size(); ++k) EXPECT_EQ(DomainFault(b.records[k]), "") << "record " << k + 1;
+}
+
+TEST(CatalogueRecords, ExtraRowsFillAndSoffitsByRecordKind) {
+    int none = 0, bottom = 0, top = 0, both = 0, acousticBoards = 0, fill[3] = {0, 0, 0};
+    for (const CrossSectionFile &f : Copy('B').records) {
+        none += !f.topRowOn && !f.bottomRowOn;
+        bottom += !f.topRowOn && f.bottomRowOn;
+        top += f.topRowOn && !f.bottomRowOn;
+        both += f.topRowOn && f.bottomRowOn;
+        acousticBoards += f.layers[0].materialIndex == 3;
+        ASSERT_LT(f.fillKind, 3);
+        fill[f.fillKind]++;
+        // A visible acoustic board sits under a cross layer whenever the section has one above it.
+        if (f.layers[0].materialIndex == 3 && f.layerCount > 2) {
+            EXPECT_EQ(f.layers[1].crossFlag, 1);
+        }
+    }
+    EXPECT_EQ(none, 502);
+    EXPECT_EQ(bottom, 264);
+    EXPECT_EQ(top, 134);
+    EXPECT_EQ(both, 94);
+    // Each profiled spruce soffit is an acoustic row, each profiled silver-fir soffit an acoustic board.
+    EXPECT_EQ(acousticBoards, 358);
+    EXPECT_EQ(fill[0] + fill[1] + fill[2], 994);
+    // Series 3 and 5 carry no fill; the rest do.
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const CrossSectionFile &f = B(e.recordNumber);
+        const bool noFill = e.key.series == 3 || e.key.series == 5;
+        EXPECT_EQ(f.fillKind == 0, noFill) << e.designation;
+        EXPECT_EQ(f.fillArea > 0.0f, !noFill) << e.designation;
+        EXPECT_EQ(f.topRowOn == 1, e.key.series == 1 || e.key.series == 2) << e.designation;
+    }
+}
+
+namespace {
+
+// Mass per metre (kg/m at 450 kg/m3) and a rigid bending stiffness of the longitudinal boards
+// (N mm2, E by grade), enough to rank two build-ups of one line.
+struct Weight {
+    double mass = 0, stiffness = 0;
+};
+
+Weight Estimate(const CrossSectionFile &f) {
+    const double e[4] = {11000, 12000, 11600, 12000};
+    struct Part {
+        double z0, t, width, e;
+    };
+    std::vector<Part> parts;
+    double z = 0, mass = 0;
+    if (f.bottomRowOn) {
+        mass += (f.bottomRowDu + f.bottomRowDo * f.bottomRowShare / 100.0) * 625;
+        parts.push_back({0, f.bottomRowDu, 625, 11000});
+        z += f.bottomRowDu + f.bottomRowDo;
+    }
+    for (int i = 0; i < f.layerCount; ++i) {
+        const CrossSectionFileLayer &L = f.layers[i];
+        const double share = L.crossFlag ? L.crossShare / 100.0 : 1.0;
+        mass += L.thickness * L.netWidth * share;
+        if (!L.crossFlag) parts.push_back({z, L.thickness, double(L.netWidth), e[L.materialIndex]});
+        z += L.thickness;
+    }
+    if (f.topRowOn) mass += f.topRowD * f.topRowB * f.topRowShare / 100.0;
+    double ea = 0, es = 0;
+    for (const Part &p : parts) {
+        ea += p.e * p.width * p.t;
+        es += p.e * p.width * p.t * (p.z0 + p.t / 2);
+    }
+    const double centre = es / ea;
+    Weight w;
+    for (const Part &p : parts) {
+        const double a = p.z0 + p.t / 2 - centre;
+        w.stiffness += p.e * (p.width * p.t * p.t * p.t / 12 + p.width * p.t * a * a);
+    }
+    w.mass = mass * 1e-6 * 450;
+    return w;
+}
+
+} // namespace
+
+TEST(CatalogueRecords, WithinALineTallerElementsAreStifferAndHeavier) {
+    // A line: series, class, profile and wood; its records in ascending height.
+    std::map<std::vector<int>, std::map<int, int>> lines;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+        lines[{e.key.series, e.key.layerClass, e.key.profile, e.key.wood}][e.heightMm] = e.recordNumber;
+    for (const auto &[line, byHeight] : lines) {
+        Weight last;
+        int lastHeight = 0;
+        for (const auto &[h, record] : byHeight) {
+            const Weight w = Estimate(B(record));
+            if (lastHeight) {
+                EXPECT_GT(w.mass, last.mass) << "record " << record << " at " << h << " after " << lastHeight;
+                EXPECT_GT(w.stiffness, last.stiffness) << "record " << record << " at " << h << " after " << lastHeight;
+            }
+            last = w;
+            lastHeight = h;
+        }
+    }
+}
+
+TEST(CatalogueRecords, TheReadableSourceNamesEachRecordByItsDesignations) {
+    // The source tree: QDM_SOURCE_DIR when the test runner sets it, else the tree this file lies in.
+    std::string root = ".";
+    if (const char *dir = std::getenv("QDM_SOURCE_DIR")) {
+        root = dir;
+    } else {
+        const std::string self = __FILE__;
+        const size_t at = self.rfind("/tests/catalogue/");
+        if (at != std::string::npos) root = self.substr(0, at);
+    }
+    std::ifstream in(root + "/data/catalogue/r0_catalogue.txt");
+    ASSERT_TRUE(in) << root;
+    std::map<int, std::set<std::string>> source;
+    int record = 0;
+    bool firstEntry = true;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("record ", 0) == 0) {
+            const int k = std::atoi(line.c_str() + 7);
+            firstEntry = k != record;
+            record = k;
+        } else if (line.rfind("name ", 0) == 0 && firstEntry) {
+            source[record].insert(line.substr(5));
+        }
+    }
+    std::map<int, std::set<std::string>> table;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) table[e.recordNumber].insert(e.designation);
+    EXPECT_EQ(source, table);
+}

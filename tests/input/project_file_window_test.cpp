@@ -1,0 +1,445 @@
+// Saving and opening project files on the real main window: save, open and save again give the
+// same bytes; a refused or missing file changes nothing; a failed save keeps the old file; a
+// cancelled save keeps the project's name; a French-only category keeps its meaning and load.
+#include "tests/app/shell_fixture.h"
+
+#include "analysis/analysis.h"
+#include "app/conventions.h"
+#include "input/input.h"
+
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<unsigned char> FileBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void PutFile(const std::string &path, const std::vector<unsigned char> &bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool Exists(const std::string &path) {
+    struct stat s {};
+    return stat(path.c_str(), &s) == 0;
+}
+
+int EntryCount(const std::string &dir) {
+    int n = 0;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+void SetState(int control, int state) { GuiSetState(MainWindow, control, state); }
+void SetText(int control, const std::string &text) { GuiSetText(MainWindow, control, text); }
+
+// Everything a person can see of the main window's inputs, to compare before and after.
+struct WindowSnapshot {
+    std::vector<int> states;
+    std::vector<std::string> texts;
+    std::vector<int> itemCounts;
+    std::string title;
+    int32_t saved;
+    std::string fileName;
+    bool operator==(const WindowSnapshot &) const = default;
+};
+
+WindowSnapshot Snapshot() {
+    WindowSnapshot s;
+    for (int c = 1; c <= 330; ++c) {
+        s.states.push_back(GuiGetState(MainWindow, c));
+        s.texts.push_back(GuiGetText(MainWindow, c));
+        s.itemCounts.push_back(GuiCountItems(MainWindow, c));
+    }
+    s.title = GuiGetWindowTitle(MainWindow);
+    s.saved = ProjectSavedFlag;
+    s.fileName = ProjectFileName;
+    return s;
+}
+
+class ProjectFileWindowTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(StartProgram());
+        dir_ = ::testing::TempDir() + "qdm-project-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        mkdir(dir_.c_str(), 0755);
+        GuiTestClearShown();
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cleanup";
+        ShellTest::TearDown();
+    }
+
+    void SaveAs(const std::string &name) {
+        GuiTestQueueFileAnswer(name.empty() ? "" : dir_ + "/" + name);
+        SaveProjectFile();
+    }
+    void OpenWithDialog(const std::string &path) {
+        GuiTestQueueFileAnswer(path);
+        OpenWithDialogFlag = 1;
+        LoadProjectFile();
+    }
+
+    // A catalogue element chosen on the Material tab as a person would, list by list.
+    static void ChooseElement(int series, int height, int wood, int profile) {
+        SetState(9, series);
+        HandleElementSeriesChoice();
+        SetState(10, height);
+        HandleElementHeightChoice();
+        SetState(11, wood);
+        HandleSoffitWoodChoice();
+        SetState(12, profile);
+        HandleSoffitProfileChoice();
+    }
+
+    // Two spans with a left cantilever, loads free per field, no snow, EC.
+    void EnterFreeLoadDesign() {
+        ChooseElement(7, 4, 1, 1);
+        SetText(111, "Haus Müller");
+        SetText(110, "Pos. 3");
+        SetState(3, 1);
+        ApplySpanCount();
+        SetState(18, 1);
+        ApplyCantileverLeft();
+        SetText(47, "1200");
+        SetText(48, "4500");
+        SetText(49, "3800");
+        SetText(57, "1.5");
+        SetState(23, 0);
+        ApplyLiveLoadMode();
+        EnableSpanLiveLoadFields();
+        SetText(64, "2.5");
+        SetText(65, "2.5");
+        SetState(5, 2);
+        ApplyLiveLoadDurationClass();
+        SetText(71, "3.5");
+        SetText(78, "2000");
+        SetText(84, "1");
+        SetText(91, "1200");
+    }
+
+    // One span, the DIN category H with the 0.80 partition allowance and snow from zone and altitude.
+    void EnterDinCategoryDesign() {
+        ChooseElement(1, 2, 2, 2);
+        SetState(317, 1);
+        SetText(48, "5000");
+        SetState(3, 0);
+        ApplySpanCount();
+        SetState(23, 1);
+        ApplyLiveLoadMode();
+        LiveLoadCategoryIndex = 18;
+        ConfigureLoadInputsForCode();
+        ApplyLiveLoadCategory();
+        SetState(26, 1);
+        ApplyPartitionAllowance();
+        SetState(20, 1);
+        ApplySnowLoadOption();
+        SetText(112, "300");
+        SetState(17, 2);
+        SnowInputMemory[0] = 2;
+        ComputeSnowLoadDin();
+    }
+
+    std::string dir_;
+};
+
+TEST_F(ProjectFileWindowTest, SaveOpenAndSaveAgainGiveTheSameBytes) {
+    for (int design = 0; design < 2; ++design) {
+        SCOPED_TRACE(design);
+        if (design == 0) EnterFreeLoadDesign();
+        else EnterDinCategoryDesign();
+        SaveAs("first" + std::to_string(design));
+        ASSERT_EQ(ProjectSavedFlag, 1);
+        const std::vector<unsigned char> first = FileBytes(dir_ + "/first" + std::to_string(design) + ".qdm");
+        ASSERT_FALSE(first.empty());
+
+        SetText(111, "etwas anderes");
+        SetText(48, "999");
+        OpenWithDialog(dir_ + "/first" + std::to_string(design) + ".qdm");
+        for (const GuiShown &shown : GuiTestShown())
+            EXPECT_NE(shown.kind, GUI_SHOWN_MESSAGE) << shown.title << ": " << shown.text;
+        EXPECT_EQ(ProjectSavedFlag, 0);  // opened counts as modified
+        EXPECT_EQ(ProjectFileName, "first" + std::to_string(design) + ".qdm");
+        EXPECT_FALSE(GuiControlEnabled(MainWindow, CalculateButton));
+
+        SaveAs("second" + std::to_string(design));
+        EXPECT_EQ(FileBytes(dir_ + "/second" + std::to_string(design) + ".qdm"), first);
+        GuiTestClearShown();
+    }
+}
+
+TEST_F(ProjectFileWindowTest, OpeningRestoresEntriesCodeAndTitle) {
+    EnterDinCategoryDesign();
+    SetText(111, "Dach");
+    SaveAs("plan");
+    EXPECT_EQ(GuiGetWindowTitle(MainWindow), "   TARVOLIN QDM v" + ProgramVersion + "  -  plan");
+    ASSERT_TRUE(Exists(dir_ + "/plan.qdm"));
+
+    // Another design in between: EC, no snow.
+    SetState(318, 1);
+    SetState(20, 0);
+    ApplySnowLoadOption();
+    SetText(111, "");
+    ProjectPath = dir_ + "/plan.qdm";
+    OpenWithDialogFlag = 0;  // as for a command-line argument
+    LoadProjectFile();
+    EXPECT_EQ(GuiGetState(MainWindow, 9), 1);
+    EXPECT_EQ(GuiGetState(MainWindow, 10), 2);
+    EXPECT_EQ(GuiGetState(MainWindow, 11), 2);
+    EXPECT_EQ(GuiGetState(MainWindow, 12), 2);
+    EXPECT_EQ(GuiGetText(MainWindow, 10), "196");
+    EXPECT_EQ(GuiGetText(MainWindow, 111), "Dach");
+    EXPECT_EQ(GuiGetText(MainWindow, 48), "5000");
+    EXPECT_EQ(GuiGetState(MainWindow, 317), 1);
+    EXPECT_EQ(GuiGetState(MainWindow, 318), 0);
+    EXPECT_EQ(GuiGetState(MainWindow, 4), 18);
+    EXPECT_EQ(GuiGetState(MainWindow, 26), 1);
+    EXPECT_EQ(GuiGetState(MainWindow, 20), 1);
+    EXPECT_EQ(GuiGetState(MainWindow, 21), 1);
+    EXPECT_EQ(GuiGetText(MainWindow, 112), "300");
+    EXPECT_EQ(GuiGetText(MainWindow, 113), "0.80");  // the stored coefficient, not forced
+    EXPECT_EQ(LiveLoadPsi0, 0.0f);  // category H: 0.0 / 0.0
+    EXPECT_EQ(SnowDurationClass, 2);  // DIN at 300 m: short
+    EXPECT_EQ(ProjectFileName, "plan.qdm");
+    EXPECT_EQ(GuiGetWindowTitle(MainWindow), "   TARVOLIN QDM v" + ProgramVersion + "  -  plan.qdm");
+}
+
+// An additional layer takes the first height off some series' lists ("SARVO Tiska Q3" with two
+// layers starts at "143", "SARVO Tiska Q4" with one at "116"); the reader must shape the list the
+// same way before it selects the stored item.
+TEST_F(ProjectFileWindowTest, HeightListShortenedByTheAdditionalLayerIsRestored) {
+    struct Case {
+        int series, height, layer, count;
+        const char *text;
+    } cases[] = {{7, 14, 2, 14, "435 BV"}, {8, 8, 1, 8, "302"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.series);
+        ChooseElement(c.series, c.height, 1, 1);
+        SetState(13, c.layer);
+        HandleAdditionalLayerChoice();
+        ASSERT_EQ(GuiCountItems(MainWindow, 10), c.count);
+        ASSERT_EQ(GuiGetText(MainWindow, 10), c.text);
+        SaveAs("shortened");
+        ChooseElement(1, 0, 2, 2);
+        SetState(13, 0);
+        HandleAdditionalLayerChoice();
+        OpenWithDialog(dir_ + "/shortened.qdm");
+        EXPECT_EQ(GuiGetState(MainWindow, 9), c.series);
+        EXPECT_EQ(GuiGetState(MainWindow, 13), c.layer);
+        EXPECT_EQ(GuiCountItems(MainWindow, 10), c.count);
+        EXPECT_EQ(GuiGetText(MainWindow, 10), c.text);
+    }
+}
+
+// The calculation after opening gives the utilisations of the design as it was saved.
+TEST_F(ProjectFileWindowTest, OpenedDesignCalculatesToTheSameUtilisations) {
+    EnterFreeLoadDesign();
+    auto calculate = [] {
+        SetState(InputPanel, 2);
+        HandleInputPanelTab();
+        HandleCalculateButton();
+    };
+    calculate();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    const std::vector<float> saved(std::begin(UtilisationRatios), std::end(UtilisationRatios));
+    ASSERT_GT(saved[0], 0.0f);
+    SaveAs("calc");
+
+    SetText(57, "4.5");  // another design in between
+    OpenWithDialog(dir_ + "/calc.qdm");
+    EXPECT_EQ(CalculationCurrentFlag, 0);
+    calculate();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    EXPECT_EQ(std::vector<float>(std::begin(UtilisationRatios), std::end(UtilisationRatios)), saved);
+}
+
+TEST_F(ProjectFileWindowTest, SavingAppendsTheExtensionOnlyWhenItIsMissing) {
+    struct Case {
+        const char *given, *written;
+    } cases[] = {{"plan", "plan.qdm"}, {"plan.qdm", "plan.qdm"}, {"plan.QDM", "plan.QDM.qdm"}};
+    for (const Case &c : cases) {
+        SaveAs(c.given);
+        EXPECT_TRUE(Exists(dir_ + "/" + c.written)) << c.given;
+        EXPECT_EQ(ProjectFileName, c.given);
+    }
+    EXPECT_EQ(EntryCount(dir_), 2);  // plan.qdm and plan.QDM.qdm; no temporary file left
+}
+
+TEST_F(ProjectFileWindowTest, CancelledSaveKeepsTheProjectName) {
+    SaveAs("plan");
+    ASSERT_EQ(ProjectFileName, "plan");
+    SetText(111, "geändert");
+    ProjectSavedFlag = 0;
+    GuiTestClearShown();
+    SaveAs("");
+    EXPECT_EQ(ProjectFileName, "plan");
+    EXPECT_EQ(ProjectPath, dir_ + "/plan.qdm");
+    EXPECT_EQ(ProjectSavedFlag, 0);
+    EXPECT_EQ(GuiGetWindowTitle(MainWindow), "   TARVOLIN QDM v" + ProgramVersion + "  -  plan");
+    ASSERT_EQ(GuiTestShown().size(), 1u);  // the dialog, no message
+}
+
+TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
+    EnterFreeLoadDesign();
+    SaveAs("plan");
+    const std::vector<unsigned char> old = FileBytes(dir_ + "/plan.qdm");
+    ASSERT_FALSE(old.empty());
+    SetText(111, "neuer Name");
+    ProjectSavedFlag = 0;
+
+    // The disk takes only 16 bytes more: the write fails half way.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit tight = before;
+    tight.rlim_cur = 16;
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    GuiTestClearShown();
+    SaveAs("plan");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(FileBytes(dir_ + "/plan.qdm"), old);
+    EXPECT_EQ(EntryCount(dir_), 1);  // the temporary file is gone
+    EXPECT_EQ(ProjectSavedFlag, 0);
+    ASSERT_EQ(GuiTestShown().size(), 2u);
+    EXPECT_EQ(GuiTestShown()[1].title, TextTable[442]);
+    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!");
+
+    // A folder that does not exist: the same message, and the name of the project stays.
+    GuiTestClearShown();
+    GuiTestQueueFileAnswer(dir_ + "/missing/plan");
+    SaveProjectFile();
+    EXPECT_EQ(ProjectSavedFlag, 0);
+    EXPECT_EQ(ProjectFileName, "plan");
+    ASSERT_EQ(GuiTestShown().size(), 2u);
+    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!");
+}
+
+TEST_F(ProjectFileWindowTest, ReplacingADirectoryFailsAndLeavesItAlone) {
+    mkdir((dir_ + "/plan.qdm").c_str(), 0755);
+    PutFile(dir_ + "/plan.qdm/inside", {1, 2, 3});
+    EXPECT_FALSE(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}));
+    EXPECT_EQ(FileBytes(dir_ + "/plan.qdm/inside"), (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(EntryCount(dir_), 1);
+}
+
+TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
+    EnterFreeLoadDesign();
+    SaveAs("good");
+    const std::vector<unsigned char> good = FileBytes(dir_ + "/good.qdm");
+    SetText(111, "aktuelles Projekt");
+    ProjectSavedFlag = 1;
+
+    std::vector<unsigned char> cut(good.begin(), good.begin() + 100);
+    PutFile(dir_ + "/cut.qdm", cut);
+    std::vector<unsigned char> damaged = good;
+    damaged[4] = 42;  // series item 42
+    PutFile(dir_ + "/damaged.qdm", damaged);
+
+    struct Case {
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {dir_ + "/cut.qdm", "Datei konnte nicht geladen werden!\n"
+                            "Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben."},
+        {dir_ + "/damaged.qdm", "Datei konnte nicht geladen werden!\n"
+                                "Die Projektdatei enthält eine ungültige Auswahl für das Tarvolin-Element (42)."},
+        {dir_ + "/nothing-here.qdm", "Datei konnte nicht geladen werden!"},
+        {dir_, "Datei konnte nicht geladen werden!"},  // a folder is no file
+    };
+    const WindowSnapshot before = Snapshot();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        GuiTestClearShown();
+        OpenWithDialog(c.path);
+        ASSERT_EQ(GuiTestShown().size(), 2u);
+        EXPECT_EQ(GuiTestShown()[1].title, TextTable[464]);
+        EXPECT_EQ(GuiTestShown()[1].text, c.text);
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_EQ(ProjectSavedFlag, 1);
+    }
+    EXPECT_FALSE(Exists(dir_ + "/nothing-here.qdm"));
+
+    // A cancelled open dialog: no message, nothing changed.
+    GuiTestClearShown();
+    OpenWithDialog("");
+    EXPECT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(ProjectFileWindowTest, OlderFileWithoutCodeAndLanguageOpensWithDin) {
+    EnterFreeLoadDesign();
+    SaveAs("new");
+    std::vector<unsigned char> bytes = FileBytes(dir_ + "/new.qdm");
+    bytes.resize(bytes.size() - 20);  // fields 65 to 69 were added later
+    PutFile(dir_ + "/old.qdm", bytes);
+    ASSERT_EQ(GuiGetState(MainWindow, 318), 1);
+    OpenWithDialog(dir_ + "/old.qdm");
+    EXPECT_EQ(GuiGetState(MainWindow, 317), 1);
+    EXPECT_EQ(GuiGetState(MainWindow, 318), 0);
+    EXPECT_EQ(LanguageIndex, 1);
+    EXPECT_EQ(GuiGetText(MainWindow, 111), "Haus Müller");
+}
+
+// A French EC project with category F (garages, only in the French list) keeps F and its
+// 2.3 kN/m2 when it is opened in a German session; item 13 of the German list would be H.
+TEST_F(ProjectFileWindowTest, FrenchOnlyCategoryKeepsItsMeaningAndLoad) {
+    EnterFreeLoadDesign();
+    SetState(23, 1);
+    ApplyLiveLoadMode();
+    LanguageIndex = 2;
+    LiveLoadCategoryIndex = 13;
+    ConfigureLoadInputsForCode();
+    ASSERT_EQ(GuiCountItems(MainWindow, 4), 16);
+    ApplyLiveLoadCategory();
+    ASSERT_EQ(LiveLoadPsi2, 0.6f);
+    // EC snow of class "mittel" with 0.7 / 0.2.
+    SetState(20, 1);
+    ApplySnowLoadOption();
+    SetText(54, "1.2");
+    SetState(320, 1);
+    SnowInputMemory[1] = 1;
+    SetState(321, 1);
+    SnowInputMemory[2] = 1;
+    SaveAs("garage");
+
+    // Back to a German session with EC and another category.
+    LanguageIndex = 1;
+    LiveLoadCategoryIndex = 2;
+    ConfigureLoadInputsForCode();
+    ApplyLiveLoadCategory();
+    SnowDurationClass = 2;
+    SnowPsi0 = 0.5f;
+    SnowPsi2 = 0.0f;
+    OpenWithDialog(dir_ + "/garage.qdm");
+    EXPECT_EQ(LanguageIndex, 2);
+    EXPECT_EQ(GuiCountItems(MainWindow, 4), 16);
+    EXPECT_EQ(GuiGetState(MainWindow, 4), 13);
+    EXPECT_EQ(LiveLoadDurationClass, 3);
+    EXPECT_EQ(LiveLoadPsi0, 0.7f);
+    EXPECT_EQ(LiveLoadPsi2, 0.6f);
+    EXPECT_EQ(CategoryLiveLineLoad, ElementWidth * 2.3f / 100.0f);
+    EXPECT_EQ(SnowDurationClass, 3);
+    EXPECT_EQ(SnowPsi0, 0.7f);
+    EXPECT_EQ(SnowPsi2, 0.2f);
+    // The project's language is in force at the end, the report's snow text included.
+    EXPECT_EQ(SnowDurationText, TextTableAll[11][2]);
+}
+
+} // namespace
