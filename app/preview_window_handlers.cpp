@@ -68,12 +68,10 @@ void PreviewZoomIn() {
     FocusPreviewPage();
 }
 
-// Back in the main window the calculate button shows the verdict of the last calculation again.
+// Back in the main window the calculate button shows the verdict of the last calculation again,
+// judged as the calculation judged it: a calculation that met a missing k_mod stays failed.
 void PreviewClose() {
     GuiEnableWindow(MainWindow, true);
     GuiCloseWindow(PreviewWindow);
-    bool passed = VibrationStatus <= 1;
-    for (float ratio : UtilisationRatios)
-        if (!(ratio <= 1.0f)) passed = false;
-    GuiSetControlImage(MainWindow, CalculateButton, passed ? ChecksPassedPicture : ChecksFailedPicture);
+    GuiSetControlImage(MainWindow, CalculateButton, CalculationPassed() ? ChecksPassedPicture : ChecksFailedPicture);
 }

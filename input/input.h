@@ -73,7 +73,7 @@ extern int32_t SnowInputMemory[3];
 int SpanCountFromText(const std::string &text);
 // InnerSupportFlags, SpanCountFlags and SpanCount for n spans (1 to 5; other values change nothing).
 void SetSpanFlags(int spanCount);
-// An entry of fewer than three characters (below 100 mm) counts as missing.
+// An entry of fewer than three characters, or of a value below 100 mm (leading zeros), counts as missing.
 std::string BlankShortLengthEntry(const std::string &text);
 // Sum of the seven length texts, each read as an integer (empty gives 0), in mm.
 int32_t SystemLengthSum(const std::string (&lengthTexts)[7]);

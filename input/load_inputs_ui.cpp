@@ -147,6 +147,10 @@ void ApplySnowLoadOption() {
 }
 
 void ApplySnowComputeOption() {
+    // Computed snow exists under DIN only. Check box 21 keeps its tick when the code turns to EC
+    // (closing the editor, opening a file), and the refresh sequences then still run this: under EC
+    // it must leave the direct snow field 54 as the EC snow switch left it.
+    if (ChosenDesignCode() != DesignCodeDin) return;
     if (Ticked(21)) {
         Enable({54}, false);
         Enable({17}, true);

@@ -16,7 +16,11 @@ void SetSpanFlags(int spanCount) {
 }
 
 std::string BlankShortLengthEntry(const std::string &text) {
-    return CharacterCount(text) < 3 ? std::string() : text;
+    // Fewer than three digits means below 100 mm. Leading zeros ("000", "050") would slip a length
+    // below 100 mm, even of 0 mm, past the character count into the calculation; the value rule
+    // catches them and leaves every entry without leading zeros as the count alone would.
+    if (CharacterCount(text) < 3 || TextToInt(text) < 100) return std::string();
+    return text;
 }
 
 int32_t SystemLengthSum(const std::string (&lengthTexts)[7]) {

@@ -44,18 +44,24 @@ void ApplySpanCount() {
     if (n == 0) return;
     for (int k = 1; k <= 5; ++k) EnableField(47 + k, k <= n);
     for (int k = 1; k <= 5; ++k) EnableFields({56 + k, 70 + k, 77 + k, 84 + k, 91 + k}, k <= n);
+    // The free imposed loads follow their own rule (nothing in category mode), applied here too: only
+    // the line-load tab applies it on opening, and the point-load tab would otherwise prepare the
+    // load of a span that is gone.
+    EnableSpanLiveLoadFields();
     SetSpanFlags(n);
 }
 
 void ApplyCantileverLeft() {
     const bool ticked = GuiGetState(MainWindow, 18) == 1;
     EnableFields({47, 56, 70, 77, 84, 91}, ticked);
+    EnableLeftCantileverLiveLoadField();  // as for the spans: a removed cantilever keeps no load
     CantileverChecks.Left = ticked ? 1 : 0;
 }
 
 void ApplyCantileverRight() {
     const bool ticked = GuiGetState(MainWindow, 19) == 1;
     EnableFields({53, 62, 76, 83, 90, 97}, ticked);
+    EnableRightCantileverLiveLoadField();
     CantileverChecks.Right = ticked ? 1 : 0;
 }
 

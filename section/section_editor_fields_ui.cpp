@@ -205,6 +205,14 @@ long long LayerBoardSumWhole(int i) {
     return sum;
 }
 
+// f7, the rest of the element width right of the last board: the difference rounded, so that an
+// element width with a fraction (from a file) rounds as the difference does.
+long long RestOfLayer(int i) {
+    double rest = double(SectionWidth) - double(BoardAndJointSum(i));
+    if (!std::isfinite(rest)) return 0;
+    return RoundToInt(std::clamp(rest, -2.0e9, 2.0e9));
+}
+
 float LayerBoardSum(int i) {
     float sum = 0.0f;
     for (int j = 0; j <= 5; ++j) sum += float(BoardWidths[j][i]);
@@ -219,7 +227,7 @@ void ReadBoardAndJointWidths() {
     int started = (CurrentEventWindow == CurrentEditorWindow) ? CurrentEventControl : 0;
     for (int i = 1; i <= LayerTotal(); ++i) {
         ReadLayerBoardWidths(i);
-        long long rest = RoundedMm(SectionWidth) - (long long)BoardAndJointSum(i);
+        long long rest = RestOfLayer(i);
         ShowNumber(5170 + i, rest);
         if (rest < 0) {
             EditorMessage("!!! Achtung !!!", "Summe der Brett- und Fugenbreiten ist größer als die Elementbreite.");
@@ -229,7 +237,7 @@ void ReadBoardAndJointWidths() {
                 SetEditorText(started, "0");
                 FocusEditorControl(started);
                 ReadLayerBoardWidths(i);
-                rest = RoundedMm(SectionWidth) - (long long)BoardAndJointSum(i);
+                rest = RestOfLayer(i);
             }
             SetEditorText(5170 + i, rest < 0 ? "" : RightAligned(std::to_string(rest), 14));
         }
@@ -568,8 +576,7 @@ void UpdateBsshOptions() {
         else if (i == n - 1) ok = ok && longitudinal(n - 2);
         else ok = ok && longitudinal(i - 1) && longitudinal(i + 1);
         EnableEditorControl(5290 + i, ok);
-        // Only a choice that has become impossible falls back to "kein BSSH".
-        if (!ok && EditorState(5290 + i) == 1) SetEditorState(5291, 1);
+        if (!ok) SetEditorState(5291, 1);
     }
 }
 

@@ -157,12 +157,6 @@ void BuildEditorHeader() {
     Label(7009, 725, 43, 10, 15, "2", 0, 1241);
     FillKind = 0;
     FillArea = 0.0f;
-    // Absorber and dimension-line layers keep their entries when the layer count changes.
-    Label(7051, 910, 320, 60, 50, "Absorber zwischen d. Längslagen");
-    Edit(7052, 910, 370, 60, 20, "", true);
-    Label(7053, 910, 420, 60, 50, "Bemaßungs- linien im Querschnitt");
-    Edit(7054, 910, 470, 20, 20, "", true);
-    Edit(7055, 950, 470, 20, 20, "", true);
 
     // Column heads. The share heading and the first board head's frame have numbers of their own,
     // because 7040, 7041 and 7051 are fields and a label of the grid.
@@ -238,22 +232,13 @@ void BuildLayerRow(int i, int n, bool individual) {
     ShowEditorControl(5200 + i, i != 1);
 }
 
-void MoveRowControl(int control, int y) {
-    int w = CurrentEditorWindow;
-    GuiSetControlRect(w, control, GuiControlX(w, control), y, GuiControlWidth(w, control), GuiControlHeight(w, control));
-}
-
-// The two extra rows sit below the grid. A new layer count only moves them, so what the user has
-// entered there stays; a new or opened section starts them afresh (ResetExtraRows).
+// The two extra rows and the absorber and dimension-line fields sit below the grid and are built
+// afresh with it: a new layer count starts them off, hidden and empty, like a new section.
 void BuildExtraRows(int n) {
     float yTop = float(n * 50 + 156), yBottom = float(n * 50 + 178);
-    if (EditorControlExists(5010) && EditorControlExists(6070)) {
-        MoveRowControl(5010, EditorUnits(yTop));
-        for (int c : TopRowControls) MoveRowControl(c, EditorUnits(yTop));
-        MoveRowControl(6010, EditorUnits(yBottom));
-        for (int c : BottomRowControls) MoveRowControl(c, EditorUnits(yBottom));
-        return;
-    }
+    for (int c : {5010, 6010, 7051, 7052, 7053, 7054, 7055}) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : TopRowControls) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : BottomRowControls) GuiRemoveControl(CurrentEditorWindow, c);
     Box(5010, 280, yTop, 100, 20, "Querlage oben");
     Label(5039, 380, yTop, 25, 20, "d = ");
     Edit(5030, 405, yTop, 50, 20, "0", false);
@@ -279,8 +264,16 @@ void BuildExtraRows(int n) {
     Box(9040, 770, yBottom, 16, 20, "");
     Edit(7040, 787, yBottom, 33, 20, "", true);
     Box(6070, 825, yBottom, 80, 20, "Schlitze");
+    Label(7051, 910, 320, 60, 50, "Absorber zwischen d. Längslagen");
+    Edit(7052, 910, 370, 60, 20, "", true);
+    Label(7053, 910, 420, 60, 50, "Bemaßungs- linien im Querschnitt");
+    Edit(7054, 910, 470, 20, 20, "", true);
+    Edit(7055, 950, 470, 20, 20, "", true);
     for (int c : TopRowControls) ShowEditorControl(c, false);
     for (int c : BottomRowControls) ShowEditorControl(c, false);
+    // The rows and the absorber and dimension-line fields exist for board widths only.
+    bool individual = EditorState(6004) == 1;
+    for (int c : {5010, 6010, 7051, 7052, 7053, 7054, 7055}) EnableEditorControl(c, individual);
 }
 
 void BuildGridFrames(int n) {

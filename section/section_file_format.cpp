@@ -72,6 +72,18 @@ bool CheckExtension(const CrossSectionFile &f, std::string &why) {
     return true;
 }
 
+// The dimension-line marker 39 (bottom to top layer) makes the last integer of the file unused, so
+// the file reader stops before it: a file that ends right after the 39 is complete.
+bool EndsAtDimensionMarker(const unsigned char *data, size_t size, CrossSectionFile &out) {
+    std::vector<unsigned char> padded(data, data + size);
+    padded.resize(size + 4, 0);
+    size_t consumed = 0;
+    if (!ParseCrossSectionRecord(padded.data(), padded.size(), out, consumed)) return false;
+    bool ok = consumed == padded.size() && out.marker == 9 && out.boardWidthMode == 1 && out.dimensionLayer1 == 39;
+    if (!ok) out = CrossSectionFile{};
+    return ok;
+}
+
 } // namespace
 
 bool CheckSectionFileValues(const CrossSectionFile &f, std::string &why) {
@@ -93,7 +105,7 @@ bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &
     if (data[0] < 1 || data[0] > kMaxLayers) return why = "Anzahl der Lagen nicht zwischen 1 und 8", false;
     size_t consumed = 0;
     CrossSectionFile parsed{};
-    if (!ParseCrossSectionRecord(data, size, parsed, consumed) || consumed > size)
+    if (!ParseCrossSectionRecord(data, size, parsed, consumed) && !EndsAtDimensionMarker(data, size, parsed))
         return why = "Die Datei ist unvollständig.", false;
     if (!CheckSectionFileValues(parsed, why)) return false;
     out = parsed;

@@ -7,6 +7,12 @@
 #include "analysis/analysis.h"
 #include "section/section.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
 namespace {
 
 using DispatchTest = ShellTest;
@@ -248,6 +254,67 @@ TEST_F(DispatchTest, ClosingThePreviewGivesTheMainWindowBack) {
     HandleEvent(ControlEvent(PreviewWindow, 706));
     EXPECT_FALSE(GuiWindowExists(PreviewWindow));
     EXPECT_TRUE(GuiWindowEnabled(MainWindow));
+}
+
+std::string GrabMainWindow(const std::string &name) {
+    const std::string path = ::testing::TempDir() + "qdm-dispatch-" + std::to_string(getpid()) + "-" + name + ".png";
+    if (!GuiGrabWindow(MainWindow, path)) return "";
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    return bytes;
+}
+
+// The picture the calculate button shows (310, 311 or 312; 0 when none matches), told apart by
+// grabbing the window as it is and with each candidate picture.
+int CalculateButtonPicture() {
+    GuiSetFocus(MainWindow, InputPanel);
+    GuiProcessPending();
+    GuiClearEvents();
+    const std::string now = GrabMainWindow("now");
+    int found = 0;
+    for (int image : {CalculationNeededPicture, ChecksPassedPicture, ChecksFailedPicture}) {
+        GuiSetControlImage(MainWindow, CalculateButton, image);
+        GuiProcessPending();
+        if (found == 0 && !now.empty() && GrabMainWindow("candidate") == now) found = image;
+    }
+    return found;
+}
+
+// Closing the preview brings back the verdict of the calculation: passed only when every ratio is
+// at most 1.0 (not a number fails), the vibration check did not fail and no combination met a
+// service or duration class without a k_mod.
+TEST_F(DispatchTest, ClosingThePreviewShowsTheVerdictOfTheLastCalculation) {
+    struct VerdictCase {
+        const char *name;
+        float ratio;       // every utilisation ratio
+        int vibration;     // VibrationStatus
+        int kmodMissing;   // KmodMissingFlag
+        int picture;
+    };
+    const VerdictCase cases[] = {
+        {"all checks pass, ratio exactly 1.0", 1.0f, 1, 0, ChecksPassedPicture},
+        {"a ratio above 1.0", 1.01f, 0, 0, ChecksFailedPicture},
+        {"a ratio that is not a number", std::numeric_limits<float>::quiet_NaN(), 0, 0, ChecksFailedPicture},
+        {"vibration failed", 0.5f, 2, 0, ChecksFailedPicture},
+        {"a combination without k_mod", 0.5f, 0, 1, ChecksFailedPicture},
+    };
+    ASSERT_TRUE(StartProgram());
+    for (const VerdictCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (float &ratio : UtilisationRatios) ratio = 0.5f;
+        UtilisationRatios[4] = c.ratio;
+        VibrationStatus = c.vibration;
+        KmodMissingFlag = c.kmodMissing;
+        GuiSetControlImage(MainWindow, CalculateButton, CalculationNeededPicture);
+        OpenPreviewWindow();
+        GuiEnableWindow(MainWindow, false);
+        HandleEvent(ControlEvent(PreviewWindow, 706));
+        EXPECT_EQ(CalculateButtonPicture(), c.picture);
+    }
+    for (float &ratio : UtilisationRatios) ratio = 0.0f;
+    VibrationStatus = 0;
+    KmodMissingFlag = 0;
 }
 
 // ---- Result window -------------------------------------------------------------------------

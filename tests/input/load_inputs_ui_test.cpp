@@ -238,3 +238,62 @@ TEST_F(LoadInputsTest, SwitchingEcSnowOnAgainUsesTheDurationAndFactorsItShows) {
 }
 
 } // namespace
+
+namespace {
+
+// Closing the cross-section editor with "Berechnung nach EC" after snow was computed under DIN:
+// check box 21 is still ticked, and the refresh sequence runs the compute switch after the snow
+// switch. Under EC the snow is entered directly, so field 54 must stay open for it.
+TEST_F(LoadInputsTest, DirectSnowEntryStaysOpenWhenTheCodeTurnsFromDinToEc) {
+    EnterThreeSpans();
+    SelectTab(2);
+    ChooseDin();
+    GuiSetState(MainWindow, 20, 1);
+    Event(20);
+    ASSERT_EQ(GuiGetState(MainWindow, 21), 1);
+    ASSERT_FALSE(Enabled(54));
+    GuiSetState(MainWindow, 317, 0);
+    GuiSetState(MainWindow, 318, 1);
+    RefreshMainWindowAfterSectionEditor(0);  // "Beenden" of the editor with its EC option
+    EXPECT_TRUE(Enabled(54));
+    SetText(54, "");
+    Type(54, "1.2");
+    EXPECT_EQ(Text(54), "1.2");
+    EXPECT_FLOAT_EQ(SnowLineLoad, 1.2f * 62.5f / 100.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Free imposed loads of a span or cantilever that is taken away on the Geometrie tab must not stay
+// in the load set when the user goes on to the point-load tab (which does not run the live-load
+// field steps of the line-load tab): loads of absent fields are zero.
+TEST_F(LoadInputsTest, FreeImposedLoadsOfRemovedFieldsGoWithTheField) {
+    EnterThreeSpans();
+    GuiSetState(MainWindow, 18, 1);
+    Event(18);
+    SetText(47, "1000");
+    SelectTab(2);
+    GuiSetState(MainWindow, 23, 0);
+    Event(23);
+    ASSERT_TRUE(Enabled(63));
+    SetText(63, "1");
+    SetText(66, "2");
+    ComputeLoadsAndDrawLoadSketch();
+    ASSERT_FLOAT_EQ(LiveLineLoads[3], 1.25f);
+    SelectTab(1);
+    Choose(3, 1);  // two spans
+    GuiSetState(MainWindow, 18, 0);
+    Event(18);
+    SelectTab(3);
+    ASSERT_EQ(GuiGetState(MainWindow, InputPanel), 3);
+    EXPECT_EQ(Text(66), "");
+    EXPECT_EQ(Text(63), "");
+    EXPECT_FALSE(Enabled(66));
+    EXPECT_FALSE(Enabled(63));
+    EXPECT_EQ(LiveLineLoads[3], 0.0f);
+    EXPECT_EQ(LiveLineLoads[0], 0.0f);
+}
+
+} // namespace

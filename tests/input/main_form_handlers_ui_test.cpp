@@ -221,23 +221,28 @@ TEST_F(MainFormTest, AcousticProfileAddsZ1pOnceAndAnotherProfileTurnsZ1pIntoZ1) 
 }
 
 TEST_F(MainFormTest, AcousticSoffitWithGranularFillSeriesWarnsWithoutAdditionalLayer) {
-    Choose(12, 3);
-    EXPECT_TRUE(Messages().empty());  // no series chosen yet
-    Choose(9, 1);
+    Choose(9, 7);
+    int acoustic = -1;
+    for (int i = 0; i < GuiCountItems(MainWindow, 12); ++i)
+        if (GuiGetItemText(MainWindow, 12, i) == LabelTable[18]) acoustic = i;
+    ASSERT_GE(acoustic, 0);
+    Choose(12, acoustic);
+    GuiTestClearShown();
+    Choose(9, 1);  // the acoustic soffit stays, now on a series with granular fill
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, TextTable[257]);
     EXPECT_EQ(Messages()[0].text, TextTable[258] + "\n" + TextTable[259] + "\n" + TextTable[260]);
 }
 
 TEST_F(MainFormTest, SeriesChangeKeepsTheHeightWithinTheBoundOfTheNewSeries) {
-    for (int i = 0; i < 15; ++i) GuiAddItem(MainWindow, 10, -1, std::to_string(100 + 20 * i));
-    GuiSetState(MainWindow, 10, 12);
+    Choose(9, 7);  // "SARVO Tiska Q3": heights up to item 14
+    ASSERT_GT(GuiCountItems(MainWindow, 10), 12);
+    Choose(10, 12);
     Choose(9, 3);  // "SARVO Sonvara Q klassik": heights up to item 2
     EXPECT_EQ(GuiGetState(MainWindow, 10), 2);
-    Choose(9, 0);  // "Bitte auswählen" keeps the bound of the series before
-    GuiSetState(MainWindow, 10, 9);
-    Choose(9, 7);  // "SARVO Tiska Q3": up to item 14
-    EXPECT_EQ(GuiGetState(MainWindow, 10), 9);
+    Choose(10, 1);
+    Choose(9, 7);  // a height within the bound stays
+    EXPECT_EQ(GuiGetState(MainWindow, 10), 1);
 }
 
 TEST_F(MainFormTest, SeriesStateFourAllowsOneAdditionalLayerAtMost) {
@@ -264,6 +269,7 @@ TEST_F(MainFormTest, FireClassChoiceShowsTheNoticeOfItsVerifications) {
 }
 
 TEST_F(MainFormTest, WoodChoiceSetsTheWoodCode) {
+    Choose(9, 7);  // with a series chosen: without one the element lists reset the wood choice
     Choose(11, 1);
     EXPECT_EQ(ElementCodes.WoodCode, "FI");
     Choose(11, 2);

@@ -80,6 +80,35 @@ TEST(SystemCheck, CasesOfCompletenessAndTotalLength) {
     }
 }
 
+// A member shorter than 100 mm counts as missing also when leading zeros give it three
+// characters: a span of "000" would otherwise pass as a beam of no length at all.
+TEST(SystemCheck, LeadingZerosDoNotLetAMemberBelow100mmPass) {
+    const SystemCase cases[] = {
+        {"a single span of 000 mm", "1", {"", "000"}, false, false, SystemCheckSpansIncomplete, 323, 324},
+        {"a second span of 099 mm", "2", {"", "4000", "099"}, false, false, SystemCheckSpansIncomplete, 325, 326},
+        {"a left cantilever of 0050 mm", "1", {"0050", "4000"}, true, false, SystemCheckLeftCantileverMissing,
+         333, 334},
+        {"0150 is 150 mm and stays", "1", {"", "4000", "", "", "", "", "0150"}, false, true, SystemCheckPassed, 0,
+         0},
+        {"100 mm is long enough", "2", {"", "4000", "100"}, false, false, SystemCheckPassed, 0, 0},
+    };
+    for (const SystemCase &c : cases) {
+        SystemCheckEntries e;
+        for (int k = 0; k < 7; ++k) e.Lengths[k] = c.lengths[k];
+        e.SpanCountText = c.spans;
+        e.LeftCantilever = c.left;
+        e.RightCantilever = c.right;
+        const SystemCheckResult r = CheckSystemEntries(e);
+        EXPECT_EQ(r.Outcome, c.outcome) << c.name;
+        EXPECT_EQ(r.TitleLine, c.title) << c.name;
+        EXPECT_EQ(r.TextLine, c.text) << c.name;
+    }
+    EXPECT_EQ(BlankShortLengthEntry("000"), "");
+    EXPECT_EQ(BlankShortLengthEntry("099"), "");
+    EXPECT_EQ(BlankShortLengthEntry("0150"), "0150");
+    EXPECT_EQ(BlankShortLengthEntry("4500"), "4500");
+}
+
 TEST(SystemCheck, ShortEntriesOfPresentFieldsAreBlankedOthersStay) {
     SystemCheckEntries e;
     const std::string lengths[7] = {"50", "4500", "45", "12", "", "", "77"};

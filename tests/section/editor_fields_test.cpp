@@ -339,25 +339,74 @@ TEST_F(EditorTest, CrossLayerBoxesKeepCrossLayersApart) {
     EXPECT_EQ(Field(5043), "");
 }
 
-// A new layer count moves the extra rows and the absorber fields below the grid but keeps what
-// was entered there; "Neu" starts them afresh.
-TEST_F(EditorTest, LayerCountChangeKeepsTheExtraRows) {
+// The extra rows and the absorber and dimension-line fields belong to the grid: a new layer count
+// builds them again below the new grid (y = n * 50 + 156), off and empty, and the height drops
+// back to the layers alone: 17 + 20 + 3 x 26.5 = 116.5, half to even 116.
+TEST_F(EditorTest, LayerCountChangeStartsTheExtraRowsAfresh) {
     Enter(5051, "100");
     Click(5010);
     Enter(5030, "20");
     Enter(5110, "600");
     Enter(7052, "2");
-    int yBefore = GuiControlY(SectionEditorWindow, 5010);
+    ASSERT_EQ(SectionHeight, 84.0f);
     Choose(6002, 4);
     ASSERT_EQ(LayerCount, 5);
-    EXPECT_EQ(State(5010), 1);
-    EXPECT_EQ(Field(5030), "20");
-    EXPECT_TRUE(GuiControlVisible(SectionEditorWindow, 5030));
-    EXPECT_EQ(GuiControlY(SectionEditorWindow, 5010), yBefore + 100);
-    EXPECT_EQ(Field(7052), "2");
-    EXPECT_EQ(SectionHeight, 136.0f);  // 17 + 20 + 3 x 26.5 + 20 = 136.5, half to even
+    EXPECT_EQ(State(5010), 0);
+    EXPECT_EQ(Field(5030), "0");
+    EXPECT_FALSE(GuiControlVisible(SectionEditorWindow, 5030));
+    EXPECT_EQ(GuiControlY(SectionEditorWindow, 5010), 5 * 50 + 156);
+    EXPECT_EQ(GuiControlY(SectionEditorWindow, 6010), 5 * 50 + 178);
+    EXPECT_EQ(Field(7052), "");
+    EXPECT_EQ(AbsorberLayerFlags[2], 0);
+    EXPECT_EQ(Field(5401), "116.5");
+    EXPECT_EQ(SectionHeight, 116.0f);
+    // With net widths only the rebuilt rows stay out of use.
+    Click(6004);
+    Choose(6002, 2);
+    EXPECT_FALSE(GuiControlEnabled(SectionEditorWindow, 5010));
+    EXPECT_FALSE(GuiControlEnabled(SectionEditorWindow, 7052));
     Click(222);
     EXPECT_EQ(State(5010), 0);
+    EXPECT_TRUE(GuiControlEnabled(SectionEditorWindow, 5010));
     EXPECT_FALSE(GuiControlVisible(SectionEditorWindow, 5030));
     EXPECT_EQ(Field(7052), "");
+}
+
+// Each check of the BSSH options falls back to "kein BSSH" as soon as one inner layer cannot carry
+// BSSH: in five layers a 50 mm layer 3 (not below 40.1 mm) takes back a BSSH on layer 2 at the next
+// thickness check, and layer 2 gets its timber grades again.
+TEST_F(EditorTest, AnInnerLayerThatCannotCarryBsshResetsTheChoice) {
+    Choose(6002, 4);
+    ASSERT_EQ(LayerCount, 5);
+    Enter(5033, "50");
+    EXPECT_FALSE(GuiControlEnabled(SectionEditorWindow, 5293));
+    EXPECT_TRUE(GuiControlEnabled(SectionEditorWindow, 5292));
+    EXPECT_TRUE(GuiControlEnabled(SectionEditorWindow, 5294));
+    Click(5292);
+    ASSERT_EQ(BsshFlag[2], 1);
+    Enter(5031, "18");
+    EXPECT_EQ(State(5291), 1);
+    EXPECT_EQ(State(5292), 0);
+    EXPECT_EQ(BsshFlag[2], 0);
+    EXPECT_EQ(GuiGetItemText(SectionEditorWindow, 5022, 0), "C24");
+}
+
+// The fill area is an entry of its own: 150 cm² of fill is 0.015 m², and editing the top cross
+// row or the bottom acoustic row reads it again without resetting it.
+TEST_F(EditorTest, EditingTheExtraRowsKeepsTheFillArea) {
+    Choose(7004, 1);
+    ASSERT_EQ(FillKind, 1);
+    ASSERT_TRUE(GuiControlEnabled(SectionEditorWindow, 7007));
+    Enter(7007, "150");
+    EXPECT_EQ(Field(7007), "150.00");
+    EXPECT_FLOAT_EQ(FillArea, 0.015f);
+    Enter(5051, "100");
+    Click(5010);
+    Enter(5030, "20");
+    Enter(5110, "600");
+    Click(6010);
+    Enter(6030, "5");
+    EXPECT_EQ(Field(7007), "150.00");
+    EXPECT_FLOAT_EQ(FillArea, 0.015f);
+    EXPECT_EQ(FillKind, 1);
 }

@@ -352,3 +352,46 @@ TEST_F(EditorTest, NetWidthFileKeepsItsContactWidths) {
     EXPECT_EQ(NetWidth[2], 610.0f);
     std::remove(path.c_str());
 }
+
+// f7 is the rounded rest of the element width: 625.5 - 601 = 24.5 rounds half to even to 24 (not
+// the rounded width 626 less 601).
+TEST_F(EditorTest, RestJointRoundsTheDifferenceOfAnElementWidthWithAFraction) {
+    Enter(5051, "601");
+    ASSERT_EQ(Field(5171), "24");
+    std::string path = TempPath("fraction.qxs");
+    SaveAs(path);
+    std::vector<unsigned char> v = ReadBytes(path);
+    PutFloat(v, 1, 625.5f);
+    WriteBytes(path, v);
+    Click(222);
+    OpenFile(path);
+    EXPECT_TRUE(MessagesShown().empty());
+    EXPECT_EQ(SectionWidth, 625.5f);
+    EXPECT_EQ(Field(5171), "24");
+    EXPECT_EQ(Field(5172), "626");  // 625.5 - 0 = 625.5 rounds to 626
+    std::remove(path.c_str());
+}
+
+// With 39 in the second integer the third is never used, so a file that ends right after the 39 is
+// complete; the same cut with any other dimension-line layer is a short file.
+TEST_F(EditorTest, FileEndingAfterTheMarker39OpensWithDimensionLinesBottomToTop) {
+    BuildRichSection();
+    std::string path = TempPath("m39short.qxs");
+    SaveAs(path);
+    std::vector<unsigned char> v = ReadBytes(path);
+    PutInt(v, v.size() - 8, 39);
+    v.resize(v.size() - 4);
+    WriteBytes(path, v);
+    Click(222);
+    OpenFile(path);
+    EXPECT_TRUE(MessagesShown().empty());
+    EXPECT_EQ(LayerCount, 4);
+    EXPECT_EQ(Field(7054), "1");
+    EXPECT_EQ(Field(7055), "4");
+    PutInt(v, v.size() - 4, 2);
+    WriteBytes(path, v);
+    GuiTestClearShown();
+    OpenFile(path);
+    EXPECT_EQ(MessagesShown().size(), 1u);
+    std::remove(path.c_str());
+}

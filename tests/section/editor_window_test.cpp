@@ -37,3 +37,34 @@ TEST_F(EditorTest, ColumnHeadsSitWhereTheGridExpectsThem) {
         EXPECT_EQ(GuiControlY(w, 9110 + 10 * k), 115) << k;
     }
 }
+
+// On a scaled screen every position and size is the editor unit times EditorGuiScale rounded half
+// to even, and the block-joint options' 25 below their row is added after scaling.
+TEST_F(EditorTest, ScaledControlsRoundHalfToEven) {
+    Click(1111);
+    EditorGuiScale = 0.75f;
+    OpenCrossSectionEditor();
+    Pump();
+    const int w = SectionEditorWindow;
+    struct Case {
+        int control, x, y, width, height;
+    };
+    const Case cases[] = {
+        {1234, 675, 150, 60, 22},   // 900, 200, 80, 30: 22.5 -> 22
+        {6009, 308, 11, 38, 15},    // 410 -> 307.5 -> 308, 15 -> 11.25, 50 -> 37.5 -> 38
+        {5190, 562, 220, 75, 15},   // 750 -> 562.5 -> 562; row of layer 1 (260 -> 195) + 25
+        {7055, 712, 352, 15, 15},   // 950 -> 712.5 -> 712, 470 -> 352.5 -> 352
+        {5010, 210, 230, 75, 15},   // y 3 * 50 + 156 = 306 -> 229.5 -> 230
+        {5033, 150, 120, 38, 15},   // row of layer 3: 160 -> 120
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(GuiControlX(w, c.control), c.x);
+        EXPECT_EQ(GuiControlY(w, c.control), c.y);
+        EXPECT_EQ(GuiControlWidth(w, c.control), c.width);
+        EXPECT_EQ(GuiControlHeight(w, c.control), c.height);
+    }
+    EXPECT_EQ(GuiGetText(w, 1234), "Anwenden");
+    EXPECT_EQ(GuiGetText(w, 5190), "keine Blockfuge");
+    EXPECT_EQ(GuiGetText(w, 5010), "Querlage oben");
+}
