@@ -27,6 +27,22 @@ bool IsFireSituation();
 // stored column by column (row r, column c at c * (count - 1) + r). Stops at the first zero (or NaN)
 // pivot and returns 0; returns 1 when every pivot was non-zero, the solution in the last column.
 int32_t SolveLinearSystem(float *matrix, int32_t count);
+// The steps of SolveLinearSystem for systems that differ in their last column only: pivots and
+// factors depend on the other columns alone, so they are formed once, and each right-hand side
+// then passes through the very operations SolveLinearSystem would apply to it.
+inline constexpr int32_t kEliminationMaxRows = 4;
+struct EliminationSteps {
+    int32_t Rows = 0;
+    int32_t Completed = 0;  // pivots found before the first zero (or NaN) one
+    float Pivots[kEliminationMaxRows] = {};
+    double Factors[kEliminationMaxRows][kEliminationMaxRows] = {};  // step i, row j
+};
+// From a matrix laid out as for SolveLinearSystem (its last column is not read), count - 1 rows at
+// most kEliminationMaxRows (a larger one is refused with 0 and no steps). Returns what
+// SolveLinearSystem would.
+int32_t PrepareElimination(const float *matrix, int32_t count, EliminationSteps &steps);
+// Brings a right-hand side (one value per row) to the last column SolveLinearSystem would leave.
+void ApplyElimination(const EliminationSteps &steps, float *rhs);
 // b when a < b or either is NaN, else a (a tie gives a).
 float MaxFloat(float a, float b);
 // b when a >= b, else a (NaN included; a tie gives b).

@@ -41,67 +41,96 @@ float RightEndMoment(const UnitLoadCaseRecord &r, int span) {
 }
 
 // The deflections are single-precision values: every formula below is evaluated in float, term by
-// term as written, with the case factor f in front.
+// term as written, with the case factor f in front. The parts that do not depend on f are formed
+// once per unit case and point (the unit bracket), those that neither depend on the point once per
+// unit case and field; each is the very value the whole formula would form at that place, so the
+// factored deflection f / EI * bracket is the same float whichever way it is reached.
 
-// Deflection of span i of unit case k at x.
-float SpanDeflection(int k, int i, float x, float f) {
-    if (!Stiff(i)) return 0.0f;
+// Bracket of span i of unit case k at each point: end-moment line, line load and point load.
+void SpanBrackets(int k, int i, const float *xs, size_t n, float *out) {
     const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
     const float l = FieldLengths[i];
     const float ml = LeftEndMoment(r, i), mr = RightEndMoment(r, i);
-    const float xi = x / l;
     const FieldLoad load = CaseFieldLoad(k, i);
-    const float x2 = x * x, x3 = x * x * x, l2 = l * l, l4 = l * l * l * l;
-    const float xi3 = xi * xi * xi, xi4 = xi * xi * xi * xi;
-    float point = 0.0f;
-    if (load.P != 0.0f) {
-        const float a = load.A;
-        if (a >= x) {
-            const float b = l - a;
-            point = load.P * b * x * (l2 - b * b - x2) / (6.0f * l);
-        } else {
+    const float l2 = l * l, l4 = l * l * l * l;
+    const float lineSlope = (ml / 3.0f + mr / 6.0f) * l;  // times x
+    const float momentStep = mr - ml, sixL = 6.0f * l;
+    const float lineLoad = load.Q * l4 / 24.0f;
+    const float a = load.A, b = l - a, aa = a * a, bb = b * b;
+    const bool point = load.P != 0.0f;
+    for (size_t p = 0; p < n; ++p) {
+        const float x = xs[p];
+        const float xi = x / l;
+        const float x2 = x * x, x3 = x * x * x;
+        const float xi3 = xi * xi * xi, xi4 = xi * xi * xi * xi;
+        float own = 0.0f;
+        if (point) {
             const float rest = l - x;
-            point = load.P * a * rest * (l2 - a * a - rest * rest) / (6.0f * l);
+            own = (a >= x) ? load.P * b * x * (l2 - bb - x2) / sixL : load.P * a * rest * (l2 - aa - rest * rest) / sixL;
         }
+        out[p] = lineSlope * x - ml * x2 / 2.0f - momentStep * x3 / sixL + lineLoad * (xi4 - 2.0f * xi3 + xi) + own;
     }
-    const float bracket = (ml / 3.0f + mr / 6.0f) * l * x - ml * x2 / 2.0f - (mr - ml) * x3 / (6.0f * l) +
-                          load.Q * l4 / 24.0f * (xi4 - 2.0f * xi3 + xi) + point;
-    return f / FieldStiffness[i] * bracket;
 }
 
-float LeftCantileverDeflection(int k, float x, float f) {
-    const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
-    const float l0 = FieldLengths[0], l1 = FieldLengths[1];
-    float w = 0.0f;
-    if (Stiff(1)) {
-        // Rotation of the first support under span 1's loads and end moments, carried over the lever arm.
-        const FieldLoad span = CaseFieldLoad(k, 1);
-        const float bracket = 2.0f * r.ML + InnerSupportFlags[1] * r.M1 + SpanCountFlags[1] * r.MR +
-                              span.Q * (l1 * l1) / 4.0f +
-                              span.P * span.A * (l1 - span.A) * (2.0f * l1 - span.A) / (l1 * l1);
-        w = -f * l1 / (6.0f * FieldStiffness[1]) * (l0 - x) * bracket;
-    }
-    if (!Stiff(0)) return w;
+// Own bracket of the left cantilever (field 0) of unit case k at each point.
+void LeftCantileverBrackets(int k, const float *xs, size_t n, float *out) {
+    const float l0 = FieldLengths[0];
     const FieldLoad own = CaseFieldLoad(k, 0);
-    const float xi = x / l0;
-    float point = 0.0f;
-    if (own.P != 0.0f) {
-        const float a = own.A, eta = (l0 - x) / l0;
-        point = 3.0f * (eta * eta) * (l0 - a) / l0 - eta * eta * eta;
-        if (a >= x) {
-            const float lever = (a - x) / l0;
-            point = point + lever * lever * lever;
+    const float lineLoad = own.Q * (l0 * l0 * l0 * l0) / 24.0f;
+    const float a = own.A, pointLoad = own.P * (l0 * l0 * l0) / 6.0f;
+    const bool point = own.P != 0.0f;
+    for (size_t p = 0; p < n; ++p) {
+        const float x = xs[p];
+        const float xi = x / l0;
+        float shape = 0.0f;
+        if (point) {
+            const float eta = (l0 - x) / l0;
+            shape = 3.0f * (eta * eta) * (l0 - a) / l0 - eta * eta * eta;
+            if (a >= x) {
+                const float lever = (a - x) / l0;
+                shape = shape + lever * lever * lever;
+            }
+            shape = pointLoad * shape;
         }
-        point = own.P * (l0 * l0 * l0) / 6.0f * point;
+        out[p] = lineLoad * (xi * xi * xi * xi - 4.0f * xi + 3.0f) + shape;
     }
-    const float bracket = own.Q * (l0 * l0 * l0 * l0) / 24.0f * (xi * xi * xi * xi - 4.0f * xi + 3.0f) + point;
-    return w + f / FieldStiffness[0] * bracket;
 }
 
-float RightCantileverDeflection(int k, float x, float f) {
+// Bracket of span 1 whose rotation the left cantilever carries over its length (no point dependence).
+float LeftCantileverSpanBracket(int k) {
     const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
+    const float l1 = FieldLengths[1];
+    const FieldLoad span = CaseFieldLoad(k, 1);
+    return 2.0f * r.ML + InnerSupportFlags[1] * r.M1 + SpanCountFlags[1] * r.MR + span.Q * (l1 * l1) / 4.0f +
+           span.P * span.A * (l1 - span.A) * (2.0f * l1 - span.A) / (l1 * l1);
+}
+
+// Own bracket of the right cantilever (field 6) of unit case k at each point.
+void RightCantileverBrackets(int k, const float *xs, size_t n, float *out) {
     const float l6 = FieldLengths[6];
-    // Rotation at the right end of the last span; the span-count flag picks that span.
+    const FieldLoad own = CaseFieldLoad(k, 6);
+    const float lineLoad = own.Q * (l6 * l6 * l6 * l6) / 24.0f;
+    const float a = own.A, pointLoad = own.P * (l6 * l6 * l6) / 6.0f;
+    const bool point = own.P != 0.0f;
+    for (size_t p = 0; p < n; ++p) {
+        const float x = xs[p];
+        const float xi = x / l6;
+        float shape = 0.0f;
+        if (point) {
+            shape = 3.0f * (xi * xi) * a / l6 - xi * xi * xi;
+            if (a <= x) {
+                const float lever = (x - a) / l6;
+                shape = shape + lever * lever * lever;
+            }
+            shape = pointLoad * shape;
+        }
+        out[p] = lineLoad * (xi * xi * xi * xi - 4.0f * (xi * xi * xi) + 6.0f * (xi * xi)) + shape;
+    }
+}
+
+// Rotation at the right end of the last span; the span-count flag picks that span.
+float RightCantileverRotation(int k) {
+    const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
     float rotation = 0.0f;
     for (int j = 1; j <= 5; ++j) {
         if (SpanCountFlags[j] == 0.0f || !Stiff(j)) continue;
@@ -112,29 +141,65 @@ float RightCantileverDeflection(int k, float x, float f) {
                               2.0f * r.MR;
         rotation = rotation + SpanCountFlags[j] * (lj / FieldStiffness[j]) * bracket;
     }
-    const float w = -f * x / 6.0f * rotation;
-    if (!Stiff(6)) return w;
-    const FieldLoad own = CaseFieldLoad(k, 6);
-    const float xi = x / l6;
-    float point = 0.0f;
-    if (own.P != 0.0f) {
-        const float a = own.A;
-        point = 3.0f * (xi * xi) * a / l6 - xi * xi * xi;
-        if (a <= x) {
-            const float lever = (x - a) / l6;
-            point = point + lever * lever * lever;
-        }
-        point = own.P * (l6 * l6 * l6) / 6.0f * point;
-    }
-    const float bracket =
-        own.Q * (l6 * l6 * l6 * l6) / 24.0f * (xi * xi * xi * xi - 4.0f * (xi * xi * xi) + 6.0f * (xi * xi)) + point;
-    return w + f / FieldStiffness[6] * bracket;
+    return rotation;
 }
 
-float UnitDeflection(int k, int field, float x, float f) {
-    if (field == 0) return LeftCantileverDeflection(k, x, f);
-    if (field == 6) return RightCantileverDeflection(k, x, f);
-    return SpanDeflection(k, field, x, f);
+// The unit deflections of case k over one field, set up once and then factored per serviceability
+// case: w = f / EI * bracket on a span, the carried rotation of the neighbouring span added on a
+// cantilever.
+struct FieldDeflectionShape {
+    int Field = 0;
+    const float *Xs = nullptr;
+    size_t N = 0;
+    bool OwnStiff = false;      // the field's own bending counts
+    bool CarriedStiff = false;  // left cantilever: span 1's rotation counts
+    float CarriedBracket = 0.0f;  // left cantilever: span 1's bracket; right: rotation of the last span
+    std::vector<float> Brackets;  // own bracket per point
+};
+
+void SetUpShape(FieldDeflectionShape &s, int k) {
+    s.Brackets.resize(s.N);
+    const int f = s.Field;
+    if (f == 0) {
+        s.OwnStiff = Stiff(0);
+        s.CarriedStiff = Stiff(1);
+        if (s.CarriedStiff) s.CarriedBracket = LeftCantileverSpanBracket(k);
+        if (s.OwnStiff) LeftCantileverBrackets(k, s.Xs, s.N, s.Brackets.data());
+    } else if (f == 6) {
+        s.OwnStiff = Stiff(6);
+        s.CarriedBracket = RightCantileverRotation(k);
+        if (s.OwnStiff) RightCantileverBrackets(k, s.Xs, s.N, s.Brackets.data());
+    } else {
+        s.OwnStiff = Stiff(f);
+        if (s.OwnStiff) SpanBrackets(k, f, s.Xs, s.N, s.Brackets.data());
+    }
+}
+
+// Unit deflections of the set-up case with the factor f in front.
+void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
+    const float *xs = s.Xs, *bracket = s.Brackets.data();
+    const size_t n = s.N;
+    if (s.Field == 0) {
+        const float l0 = FieldLengths[0];
+        const float carried = -f * FieldLengths[1] / (6.0f * FieldStiffness[1]);
+        const float own = f / FieldStiffness[0];
+        for (size_t p = 0; p < n; ++p) {
+            float w = 0.0f;
+            if (s.CarriedStiff) w = carried * (l0 - xs[p]) * s.CarriedBracket;
+            unit[p] = s.OwnStiff ? w + own * bracket[p] : w;
+        }
+    } else if (s.Field == 6) {
+        const float own = f / FieldStiffness[6];
+        for (size_t p = 0; p < n; ++p) {
+            const float w = -f * xs[p] / 6.0f * s.CarriedBracket;
+            unit[p] = s.OwnStiff ? w + own * bracket[p] : w;
+        }
+    } else if (!s.OwnStiff) {
+        for (size_t p = 0; p < n; ++p) unit[p] = 0.0f;
+    } else {
+        const float own = f / FieldStiffness[s.Field];
+        for (size_t p = 0; p < n; ++p) unit[p] = own * bracket[p];
+    }
 }
 
 bool FieldSampled(int f) {
@@ -170,6 +235,7 @@ void SampleCases(const float (&factor)[6][18]) {
     const CaseFactor asIs{1.0f, 1.0f, 1.0f};  // the terms already carry their factor
     std::vector<float> xs;
     std::vector<float> unit;
+    FieldDeflectionShape shape;
     int32_t count = 0;
     for (int f = 0; f < 7; ++f) {
         int32_t fieldPoints = 0;
@@ -179,10 +245,17 @@ void SampleCases(const float (&factor)[6][18]) {
             fieldPoints = static_cast<int32_t>(n);
             for (std::vector<float> &list : DeflectionEnvelopeLists.Lists) list.resize(first + n, 0.0f);
             unit.resize(n);
+            shape.Field = f;
+            shape.Xs = xs.data();
+            shape.N = n;
             for (int k = 1; k <= 17; ++k) {
+                bool used = false;
+                for (int c = 1; c <= 5; ++c) used = used || factor[c][k] != 0.0f;
+                if (!used) continue;
+                SetUpShape(shape, k);
                 for (int c = 1; c <= 5; ++c) {
                     if (factor[c][k] == 0.0f) continue;  // a zero term changes neither envelope
-                    for (size_t i = 0; i < n; ++i) unit[i] = UnitDeflection(k, f, xs[i], factor[c][k]);
+                    FactoredDeflections(shape, factor[c][k], unit.data());
                     AccumulateFactored(unit.data(), n, asIs, k > 3, DeflectionEnvelopeLists.Lists[2 * c - 2].data() + first,
                                        DeflectionEnvelopeLists.Lists[2 * c - 1].data() + first);
                 }

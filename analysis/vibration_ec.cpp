@@ -39,28 +39,32 @@ void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
     int32_t rounded[6] = {};
     for (int k = 1; k <= 5; ++k) rounded[k] = RoundToInt(FieldLengths[k]);
     constexpr double F = 1000.0;
+    // Three-moment equations with the load on one span alone (cantilevers take no part): the
+    // coefficients are the same for every load position, only the right-hand side moves.
+    float m[20] = {};
+    auto at = [&m](int row, int col) -> float & { return m[col * 4 + row]; };
+    for (int i = 1; i <= 4; ++i) {
+        if (i >= 2) at(i - 1, i - 2) = static_cast<float>(s[i] * l[i]);
+        at(i - 1, i - 1) = static_cast<float>(s[i] * 2.0 * (l[i] + l[i + 1]));
+        if (i <= 3) at(i - 1, i) = static_cast<float>(s[i + 1] * l[i + 1]);
+    }
+    EliminationSteps steps;
+    (void)PrepareElimination(m, 5, steps);
     int32_t x = 0;
     do {
         for (int k = 1; k <= 5; ++k) {
             if (static_cast<float>(k) > SpanCount || x > rounded[k]) continue;
-            // Three-moment equations with the load on span k alone (cantilevers take no part).
             double rhs[6] = {};
             const double a = x;
             for (int i = 1; i <= 4; ++i) {
                 if (i == k) rhs[i] += -F * a * (l[i] - a) * (l[i] + a) / l[i];
                 if (i + 1 == k) rhs[i] += -F * a * (l[i + 1] - a) * (2.0 * l[i + 1] - a) / l[i + 1];
             }
-            float m[20] = {};
-            auto at = [&m](int row, int col) -> float & { return m[col * 4 + row]; };
-            for (int i = 1; i <= 4; ++i) {
-                if (i >= 2) at(i - 1, i - 2) = static_cast<float>(s[i] * l[i]);
-                at(i - 1, i - 1) = static_cast<float>(s[i] * 2.0 * (l[i] + l[i + 1]));
-                if (i <= 3) at(i - 1, i) = static_cast<float>(s[i + 1] * l[i + 1]);
-                at(i - 1, 4) = static_cast<float>(s[i] * rhs[i]);
-            }
-            (void)SolveLinearSystem(m, 5);
-            const double ml = (k == 1) ? 0.0 : at(k - 2, 4);
-            const double mr = (static_cast<float>(k) == SpanCount || k == 5) ? 0.0 : at(k - 1, 4);
+            float moments[4];
+            for (int i = 1; i <= 4; ++i) moments[i - 1] = static_cast<float>(s[i] * rhs[i]);
+            ApplyElimination(steps, moments);
+            const double ml = (k == 1) ? 0.0 : moments[k - 2];
+            const double mr = (static_cast<float>(k) == SpanCount || k == 5) ? 0.0 : moments[k - 1];
             const double lk = l[k];
             const double w = ((ml / 3.0 + mr / 6.0) * lk * a - ml * a * a / 2.0 - (mr - ml) * a * a * a / (6.0 * lk) +
                               F * (lk - a) * lk * lk / 6.0 * (a / lk) *

@@ -268,7 +268,7 @@ TEST_F(WorkflowTest, OwnSectionFromTheEditorIsTheOneTheCalculationUses) {
     }
     EditorType(6007, "625");
     Click(EditorApplyButton, SectionEditorWindow);
-    EXPECT_TRUE(GuiTestShown().size() == 1u) << "only the access prompt: the section is accepted without a message";
+    EXPECT_EQ(GuiTestShown().size(), 1u) << "only the access prompt: the section is accepted without a message";
     ASSERT_EQ(ElementSource, 2);
     EXPECT_FALSE(GuiWindowExists(SectionEditorWindow));
     EXPECT_TRUE(GuiWindowEnabled(MainWindow));
@@ -808,6 +808,78 @@ TEST_F(WorkflowTest, FrenchGarageCategoryComesBackWithItsFileAfterGermanDroppedI
     Choose(InputPanel, LineLoadTab);
     PressCalculate();
     ASSERT_EQ(CalculationCurrentFlag, 1);
+    EXPECT_EQ(Ratios(), before);
+}
+
+TEST_F(WorkflowTest, CancelledOrRefusedOpeningLeavesTheDesignAsItWas) {
+    ChooseCatalogueElement();
+    EnterSystemAndLoads();
+    PressCalculate();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    const std::vector<float> before = Ratios();
+    const std::string damaged = TempPath("kaputt.qdm");
+    {
+        std::ofstream out(damaged, std::ios::binary);
+        out << "kein Projekt";
+    }
+    for (const std::string &answer : {std::string(), damaged}) {
+        SCOPED_TRACE(answer.empty() ? "cancelled" : "damaged file");
+        GuiTestClearShown();
+        GuiTestQueueFileAnswer(answer);
+        Command(273);
+        int messages = 0;
+        for (const GuiShown &shown : GuiTestShown()) messages += shown.kind == GUI_SHOWN_MESSAGE;
+        EXPECT_EQ(messages, answer.empty() ? 0 : 1);
+        EXPECT_EQ(ElementDesignation, "Velda Q3 196 GE FI");
+        EXPECT_EQ(Text(HeightList), "196");
+        EXPECT_EQ(Text(Span1Field), "4500");
+        EXPECT_EQ(Text(Live2Field), "2.8");
+        Choose(InputPanel, GeometryTab);
+        Choose(InputPanel, LineLoadTab);
+        ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
+        PressCalculate();
+        ASSERT_EQ(CalculationCurrentFlag, 1);
+        EXPECT_EQ(Ratios(), before);
+    }
+}
+
+TEST_F(WorkflowTest, OwnSectionSavedAndOpenedInTheEditorCalculatesAsBefore) {
+    EnterFreeSectionMode();
+    Click(EditorButton);
+    // Three 40 mm layers, the middle one a full cross layer, saved as a cross-section file.
+    Click(5012, SectionEditorWindow);
+    for (int i = 1; i <= 3; ++i) {
+        EditorType(5030 + i, "40");
+        if (i != 2) EditorType(5050 + i, "625");
+    }
+    EditorType(5042, "100");
+    EditorType(6007, "625");
+    const std::string path = TempPath("eigen.qxs");
+    GuiTestQueueFileAnswer(path);
+    Click(666, SectionEditorWindow);
+    ASSERT_FALSE(FileBytes(path).empty());
+    Click(EditorApplyButton, SectionEditorWindow);
+    EnterSystemAndLoads();
+    PressCalculate();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    const std::vector<float> before = Ratios();
+    const float stiffness = FieldStiffness[1];
+
+    // Another session in the editor: a new section, then the file.
+    Choose(InputPanel, 0);
+    Click(EditorButton);
+    Click(222, SectionEditorWindow);  // "Neu"
+    GuiTestQueueFileAnswer(path);
+    Click(444, SectionEditorWindow);
+    ASSERT_EQ(LayerCount, 3);
+    EXPECT_EQ(LayerThickness[2], 40.0f);
+    EXPECT_EQ(CrossLayerFlag[2], 1);
+    Click(EditorApplyButton, SectionEditorWindow);
+    ASSERT_EQ(ElementSource, 2);
+    Choose(InputPanel, LineLoadTab);
+    PressCalculate();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    EXPECT_EQ(FieldStiffness[1], stiffness);
     EXPECT_EQ(Ratios(), before);
 }
 
