@@ -41,8 +41,9 @@ struct EliminationSteps {
 // most kEliminationMaxRows (a larger one is refused with 0 and no steps). Returns what
 // SolveLinearSystem would.
 int32_t PrepareElimination(const float *matrix, int32_t count, EliminationSteps &steps);
-// Brings a right-hand side (one value per row) to the last column SolveLinearSystem would leave.
-void ApplyElimination(const EliminationSteps &steps, float *rhs);
+// Brings count right-hand sides (one value per row each) to the last column SolveLinearSystem would
+// leave. Independent systems side by side let their long division chains overlap.
+void ApplyElimination(const EliminationSteps &steps, float (*rhs)[kEliminationMaxRows], int32_t count);
 // b when a < b or either is NaN, else a (a tie gives a).
 float MaxFloat(float a, float b);
 // b when a >= b, else a (NaN included; a tie gives b).

@@ -57,18 +57,28 @@ void SpanBrackets(int k, int i, const float *xs, size_t n, float *out) {
     const float momentStep = mr - ml, sixL = 6.0f * l;
     const float lineLoad = load.Q * l4 / 24.0f;
     const float a = load.A, b = l - a, aa = a * a, bb = b * b;
-    const bool point = load.P != 0.0f;
+    // Without a point load its term is +0, added all the same.
     for (size_t p = 0; p < n; ++p) {
         const float x = xs[p];
         const float xi = x / l;
         const float x2 = x * x, x3 = x * x * x;
         const float xi3 = xi * xi * xi, xi4 = xi * xi * xi * xi;
-        float own = 0.0f;
-        if (point) {
-            const float rest = l - x;
-            own = (a >= x) ? load.P * b * x * (l2 - bb - x2) / sixL : load.P * a * rest * (l2 - aa - rest * rest) / sixL;
-        }
-        out[p] = lineSlope * x - ml * x2 / 2.0f - momentStep * x3 / sixL + lineLoad * (xi4 - 2.0f * xi3 + xi) + own;
+        out[p] = lineSlope * x - ml * x2 / 2.0f - momentStep * x3 / sixL + lineLoad * (xi4 - 2.0f * xi3 + xi);
+    }
+    if (load.P == 0.0f) {
+        for (size_t p = 0; p < n; ++p) out[p] = out[p] + 0.0f;
+        return;
+    }
+    // The points up to the load take the first formula, the rest the second.
+    const size_t m = LeadingRun(xs, n, [a](float x) { return a >= x; });
+    for (size_t p = 0; p < m; ++p) {
+        const float x = xs[p];
+        const float x2 = x * x;
+        out[p] = out[p] + load.P * b * x * (l2 - bb - x2) / sixL;
+    }
+    for (size_t p = m; p < n; ++p) {
+        const float rest = l - xs[p];
+        out[p] = out[p] + load.P * a * rest * (l2 - aa - rest * rest) / sixL;
     }
 }
 
@@ -85,12 +95,10 @@ void LeftCantileverBrackets(int k, const float *xs, size_t n, float *out) {
         float shape = 0.0f;
         if (point) {
             const float eta = (l0 - x) / l0;
-            shape = 3.0f * (eta * eta) * (l0 - a) / l0 - eta * eta * eta;
-            if (a >= x) {
-                const float lever = (a - x) / l0;
-                shape = shape + lever * lever * lever;
-            }
-            shape = pointLoad * shape;
+            const float far = 3.0f * (eta * eta) * (l0 - a) / l0 - eta * eta * eta;
+            const float lever = (a - x) / l0;
+            const float near = far + lever * lever * lever;
+            shape = pointLoad * ((a >= x) ? near : far);
         }
         out[p] = lineLoad * (xi * xi * xi * xi - 4.0f * xi + 3.0f) + shape;
     }
@@ -117,12 +125,10 @@ void RightCantileverBrackets(int k, const float *xs, size_t n, float *out) {
         const float xi = x / l6;
         float shape = 0.0f;
         if (point) {
-            shape = 3.0f * (xi * xi) * a / l6 - xi * xi * xi;
-            if (a <= x) {
-                const float lever = (x - a) / l6;
-                shape = shape + lever * lever * lever;
-            }
-            shape = pointLoad * shape;
+            const float before = 3.0f * (xi * xi) * a / l6 - xi * xi * xi;
+            const float lever = (x - a) / l6;
+            const float after = before + lever * lever * lever;
+            shape = pointLoad * ((a <= x) ? after : before);
         }
         out[p] = lineLoad * (xi * xi * xi * xi - 4.0f * (xi * xi * xi) + 6.0f * (xi * xi)) + shape;
     }
@@ -183,17 +189,16 @@ void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
         const float l0 = FieldLengths[0];
         const float carried = -f * FieldLengths[1] / (6.0f * FieldStiffness[1]);
         const float own = f / FieldStiffness[0];
-        for (size_t p = 0; p < n; ++p) {
-            float w = 0.0f;
-            if (s.CarriedStiff) w = carried * (l0 - xs[p]) * s.CarriedBracket;
-            unit[p] = s.OwnStiff ? w + own * bracket[p] : w;
-        }
+        const float spanBracket = s.CarriedBracket;
+        for (size_t p = 0; p < n; ++p) unit[p] = s.CarriedStiff ? carried * (l0 - xs[p]) * spanBracket : 0.0f;
+        if (s.OwnStiff)
+            for (size_t p = 0; p < n; ++p) unit[p] = unit[p] + own * bracket[p];
     } else if (s.Field == 6) {
         const float own = f / FieldStiffness[6];
-        for (size_t p = 0; p < n; ++p) {
-            const float w = -f * xs[p] / 6.0f * s.CarriedBracket;
-            unit[p] = s.OwnStiff ? w + own * bracket[p] : w;
-        }
+        const float rotation = s.CarriedBracket;
+        for (size_t p = 0; p < n; ++p) unit[p] = -f * xs[p] / 6.0f * rotation;
+        if (s.OwnStiff)
+            for (size_t p = 0; p < n; ++p) unit[p] = unit[p] + own * bracket[p];
     } else if (!s.OwnStiff) {
         for (size_t p = 0; p < n; ++p) unit[p] = 0.0f;
     } else {

@@ -2,9 +2,15 @@
 #include "analysis/envelope_sampling.h"
 
 #include "analysis/analysis.h"
+#include "app/conventions.h"
+
+#include <cstring>
 
 void FieldPositions(float length, float step, std::vector<float> &xs) {
     xs.clear();
+    // Room for the usual count (the loop below decides the exact one), so no point reallocates.
+    if (step > 0.0f && length > 0.0f && length / step < 1.0e7f)
+        xs.reserve(static_cast<size_t>(IntegerPart(length / step)) + 2);
     float x = 0.0f;
     do {
         xs.push_back(x);
@@ -37,10 +43,96 @@ void Accumulate(const float *__restrict unit, size_t n, CaseFactor factor, float
         }
     }
 }
+
+template <bool Patterned>
+void AccumulateTwice(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc1,
+                     float *__restrict minAcc1, float *__restrict maxAcc2, float *__restrict minAcc2) {
+    for (size_t i = 0; i < n; ++i) {
+        const float term = FactoredTerm(unit[i], factor);
+        if constexpr (Patterned) {
+            const float up = term > 0.0f ? term : 0.0f, down = term < 0.0f ? term : 0.0f;
+            maxAcc1[i] += up;
+            minAcc1[i] += down;
+            maxAcc2[i] += up;
+            minAcc2[i] += down;
+        } else {
+            maxAcc1[i] += term;
+            minAcc1[i] += term;
+            maxAcc2[i] += term;
+            minAcc2[i] += term;
+        }
+    }
+}
+
+bool SameFactor(const CaseFactor &a, const CaseFactor &b) {
+    return std::memcmp(&a.Action, &b.Action, sizeof(float)) == 0 &&
+           std::memcmp(&a.GammaM, &b.GammaM, sizeof(float)) == 0 && std::memcmp(&a.Kmod, &b.Kmod, sizeof(float)) == 0;
+}
+
+// Terms that already carry their factor: value * 1 * 1 / 1 is the value itself, bit for bit.
+template <bool Patterned>
+void AccumulateAsIs(const float *__restrict unit, size_t n, float *__restrict maxAcc, float *__restrict minAcc) {
+    for (size_t i = 0; i < n; ++i) {
+        const float term = unit[i];
+        if constexpr (Patterned) {
+            maxAcc[i] += term > 0.0f ? term : 0.0f;
+            minAcc[i] += term < 0.0f ? term : 0.0f;
+        } else {
+            maxAcc[i] += term;
+            minAcc[i] += term;
+        }
+    }
+}
 }  // namespace
 
 void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
                         float *minAcc) {
+    if (factor.Action == 1.0f && factor.GammaM == 1.0f && factor.Kmod == 1.0f) {
+        if (patterned) AccumulateAsIs<true>(unit, n, maxAcc, minAcc);
+        else AccumulateAsIs<false>(unit, n, maxAcc, minAcc);
+        return;
+    }
     if (patterned) Accumulate<true>(unit, n, factor, maxAcc, minAcc);
     else Accumulate<false>(unit, n, factor, maxAcc, minAcc);
+}
+
+void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc1,
+                             float *minAcc1, float *maxAcc2, float *minAcc2) {
+    if (patterned) AccumulateTwice<true>(unit, n, factor, maxAcc1, minAcc1, maxAcc2, minAcc2);
+    else AccumulateTwice<false>(unit, n, factor, maxAcc1, minAcc1, maxAcc2, minAcc2);
+}
+
+void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][18], int k, std::vector<float> *lists,
+                    size_t first) {
+    const bool patterned = k > 3;
+    bool done[6] = {};
+    for (int c = 1; c <= 5; ++c) {
+        if (done[c] || !factor[c][k].Used()) continue;
+        done[c] = true;
+        // A later combination with the same factor takes the very same terms.
+        int twin = 0;
+        for (int d = c + 1; d <= 5 && twin == 0; ++d)
+            if (!done[d] && SameFactor(factor[d][k], factor[c][k])) twin = d;
+        float *maxAcc = lists[2 * c - 2].data() + first, *minAcc = lists[2 * c - 1].data() + first;
+        if (twin == 0) {
+            AccumulateFactored(unit, n, factor[c][k], patterned, maxAcc, minAcc);
+            continue;
+        }
+        done[twin] = true;
+        AccumulateFactoredTwice(unit, n, factor[c][k], patterned, maxAcc, minAcc, lists[2 * twin - 2].data() + first,
+                                lists[2 * twin - 1].data() + first);
+    }
+}
+
+void PointUtilisations(const float *__restrict actions, size_t n, bool negate, float resistance,
+                       float *__restrict ratios) {
+    if (resistance == 0.0f) {
+        for (size_t i = 0; i < n; ++i) ratios[i] = UtilisationRatio(negate ? -actions[i] : actions[i], 0.0f);
+        return;
+    }
+    if (negate) {
+        for (size_t i = 0; i < n; ++i) ratios[i] = -actions[i] / resistance;
+    } else {
+        for (size_t i = 0; i < n; ++i) ratios[i] = actions[i] / resistance;
+    }
 }

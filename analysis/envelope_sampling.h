@@ -9,6 +9,21 @@
 // step; at least the point at 0. A step of 0 (a beam without length) gives that single point.
 void FieldPositions(float length, float step, std::vector<float> &xs);
 
+// FieldPositions gives non-decreasing points (each the one before plus a positive step), so a
+// condition that holds at a point holds at every point before it when it is "x <= a", "x < a" or
+// the negation of "x > a" or "x >= a" (against a NaN position each is the same at every point):
+// such a condition splits the points into a leading run and the rest, and each part can then be
+// formed without a branch per point. Returns the length of the leading run.
+template <typename Condition> size_t LeadingRun(const float *xs, size_t n, Condition holds) {
+    size_t low = 0, high = n;  // holds below low, fails from high on
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        if (holds(xs[mid])) low = mid + 1;
+        else high = mid;
+    }
+    return low;
+}
+
 // The factor of one unit case within one combination: its action factor, gamma_M and k_mod.
 struct CaseFactor {
     float Action = 0.0f;
@@ -23,8 +38,23 @@ CaseFactor CaseFactorOf(int k);
 // The factored term value * action * gamma_M / k_mod, in single precision and in that order.
 inline float FactoredTerm(float value, const CaseFactor &f) { return value * f.Action * f.GammaM / f.Kmod; }
 
+// The same for two envelope pairs whose combinations give this case the same factor (bit for bit):
+// each term is formed once and added to both pairs, each pair receiving exactly the value a pass
+// of its own would add.
+void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc1,
+                             float *minAcc1, float *maxAcc2, float *minAcc2);
+// Adds unit case k to the envelopes of every combination 1 to 5 that uses it, in combination
+// order, sharing the terms of combinations with the same factor. lists holds the ten envelope
+// lists (combination c maximum at 2c - 2, minimum at 2c - 1), first the field's first point.
+void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][18], int k, std::vector<float> *lists,
+                    size_t first);
+
 // Adds the factored unit values of one case to the envelopes of a field's points. Cases that are
 // not patterned (permanent loads, snow) go into both; a patterned (imposed) term only into the
 // envelope it makes worse, and a term of exactly 0 into neither.
 void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
                         float *minAcc);
+
+// UtilisationRatio of each of n actions (negated first when asked) against one resistance, formed
+// for a whole run of points at once: the same quotient per point as one call per point.
+void PointUtilisations(const float *actions, size_t n, bool negate, float resistance, float *ratios);

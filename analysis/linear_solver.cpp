@@ -48,13 +48,17 @@ int32_t PrepareElimination(const float *matrix, int32_t count, EliminationSteps 
     return SolveLinearSystemSteps(work, count, &steps);
 }
 
-void ApplyElimination(const EliminationSteps &steps, float *rhs) {
+void ApplyElimination(const EliminationSteps &steps, float (*rhs)[kEliminationMaxRows], int32_t count) {
     const int n = steps.Rows;
     for (int i = 0; i < steps.Completed; ++i) {
-        rhs[i] = static_cast<float>(static_cast<double>(rhs[i]) / steps.Pivots[i]);
+        const double pivot = steps.Pivots[i];
+        for (int32_t b = 0; b < count; ++b) rhs[b][i] = static_cast<float>(static_cast<double>(rhs[b][i]) / pivot);
         for (int j = 0; j < n; ++j) {
             if (j == i) continue;
-            rhs[j] = static_cast<float>(static_cast<double>(rhs[j]) - steps.Factors[i][j] * static_cast<double>(rhs[i]));
+            const double factor = steps.Factors[i][j];
+            for (int32_t b = 0; b < count; ++b)
+                rhs[b][j] =
+                    static_cast<float>(static_cast<double>(rhs[b][j]) - factor * static_cast<double>(rhs[b][i]));
         }
     }
 }

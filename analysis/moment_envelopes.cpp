@@ -55,24 +55,59 @@ MomentShape ShapeOf(int k, int f, float l) {
     return shape;
 }
 
-// Moment of the unit case at x: a span carries the line between its end moments plus its own load;
-// a cantilever only its own load (x from the free end on the left, from the support on the right).
-float UnitMoment(const MomentShape &s, float x) {
-    const float l = s.Length;
+// Moments of the unit case at the points xs: a span carries the line between its end moments plus
+// its own load; a cantilever only its own load (x from the free end on the left, from the support
+// on the right). The field's kind is decided once; factors that do not depend on x are formed
+// once, each the very float the per-point formula forms first, so every value keeps its bits.
+void UnitMoments(const MomentShape &s, const float *__restrict xs, size_t n, float *__restrict unit) {
+    const float l = s.Length, a = s.A, p = s.P;
     switch (s.Kind) {
     case FieldKind::LeftCantilever:
-        if (!s.PointCase) return -0.5f * s.W * (x * x);
-        return (x > s.A) ? -(x - s.A) * s.P : 0.0f;
+        if (!s.PointCase) {
+            const float half = -0.5f * s.W;
+            for (size_t i = 0; i < n; ++i) unit[i] = half * (xs[i] * xs[i]);
+        } else {
+            // Loaded from the first point beyond the load on.
+            const size_t m = LeadingRun(xs, n, [a](float x) { return !(x > a); });
+            for (size_t i = 0; i < m; ++i) unit[i] = 0.0f;
+            for (size_t i = m; i < n; ++i) unit[i] = -(xs[i] - a) * p;
+        }
+        return;
     case FieldKind::RightCantilever:
-        if (!s.PointCase) return -0.5f * s.W * ((l - x) * (l - x));
-        return (x < s.A) ? -(s.A - x) * s.P : 0.0f;
+        if (!s.PointCase) {
+            const float half = -0.5f * s.W;
+            for (size_t i = 0; i < n; ++i) unit[i] = half * ((l - xs[i]) * (l - xs[i]));
+        } else {
+            const size_t m = LeadingRun(xs, n, [a](float x) { return x < a; });
+            for (size_t i = 0; i < m; ++i) unit[i] = -(a - xs[i]) * p;
+            for (size_t i = m; i < n; ++i) unit[i] = 0.0f;
+        }
+        return;
     case FieldKind::Span: break;
     }
-    const float line = s.Left + x * (s.Right - s.Left) / l;
-    if (!s.PointCase) return line + 0.5f * s.W * (l * x - x * x);
+    const float left = s.Left, rise = s.Right - s.Left;
+    if (!s.PointCase) {
+        const float half = 0.5f * s.W;
+        for (size_t i = 0; i < n; ++i) {
+            const float x = xs[i];
+            const float line = left + x * rise / l;
+            unit[i] = line + half * (l * x - x * x);
+        }
+        return;
+    }
     // At x = a the two formulas agree; the first applies up to and including a.
-    const float own = (x <= s.A) ? s.P * (1.0f - s.A / l) * x : s.P * (1.0f - s.A / l) * x - (x - s.A) * s.P;
-    return line + own;
+    const float share = p * (1.0f - a / l);
+    const size_t m = LeadingRun(xs, n, [a](float x) { return x <= a; });
+    for (size_t i = 0; i < m; ++i) {
+        const float x = xs[i];
+        const float line = left + x * rise / l;
+        unit[i] = line + share * x;
+    }
+    for (size_t i = m; i < n; ++i) {
+        const float x = xs[i];
+        const float line = left + x * rise / l;
+        unit[i] = line + (share * x - (x - a) * p);
+    }
 }
 
 // Samples the fields once for all five combinations: each unit case is evaluated once per point
@@ -97,12 +132,8 @@ void SampleCombinations(const CaseFactor (&factor)[6][18]) {
             for (int c = 1; c <= 5; ++c) used = used || factor[c][k].Used();
             if (!used) continue;  // a zero term changes neither envelope
             const MomentShape shape = ShapeOf(k, f, l);
-            for (size_t i = 0; i < n; ++i) unit[i] = UnitMoment(shape, xs[i]);
-            for (int c = 1; c <= 5; ++c) {
-                if (!factor[c][k].Used()) continue;
-                AccumulateFactored(unit.data(), n, factor[c][k], k > 3, MomentEnvelopeLists.Lists[2 * c - 2].data() + first,
-                                   MomentEnvelopeLists.Lists[2 * c - 1].data() + first);
-            }
+            UnitMoments(shape, xs.data(), n, unit.data());
+            AccumulateCase(unit.data(), n, factor, k, MomentEnvelopeLists.Lists, first);
         }
         counter += static_cast<int32_t>(n);
         SupportPointIndex[f] = counter;
@@ -115,21 +146,28 @@ void ScanExtremes() {
     UtilisationRatios[0] = 0.0f;
     UtilisationRatios[1] = 0.0f;
     MomentExtremeRecord &e = MomentExtremes;
+    std::vector<float> sagging, hogging;  // the field's ratios, formed before the scan
     for (int c = 1; c <= 5; ++c) {
         const std::vector<float> &maxList = MomentEnvelopeLists.Lists[2 * c - 2];
         const std::vector<float> &minList = MomentEnvelopeLists.Lists[2 * c - 1];
         for (int f = 0; f < 7; ++f) {
             // Boundary points (the support moment) belong to the fields on both sides.
             const int first = (f == 0) ? 0 : SupportPointIndex[f - 1];
+            if (SupportPointIndex[f] < first) continue;
+            const size_t count = static_cast<size_t>(SupportPointIndex[f] - first + 1);
+            sagging.resize(count);
+            hogging.resize(count);
+            PointUtilisations(maxList.data() + first, count, false, FieldMomentResistancePos[f], sagging.data());
+            PointUtilisations(minList.data() + first, count, true, -FieldMomentResistanceNeg[f], hogging.data());
             for (int i = first; i <= SupportPointIndex[f]; ++i) {
                 const float mx = maxList[i], mn = minList[i];
-                float r = UtilisationRatio(mx, FieldMomentResistancePos[f]);
+                float r = sagging[static_cast<size_t>(i - first)];
                 if (r > UtilisationRatios[0]) {
                     UtilisationRatios[0] = r;
                     e.GoverningSagging = mx;
                     e.SaggingCombination = static_cast<uint8_t>(c);
                 }
-                r = UtilisationRatio(-mn, -FieldMomentResistanceNeg[f]);
+                r = hogging[static_cast<size_t>(i - first)];
                 if (r > UtilisationRatios[1]) {
                     UtilisationRatios[1] = r;
                     e.GoverningHogging = mn;

@@ -37,10 +37,15 @@ ShearShape ShapeOf(int k, int f) {
 void UnitShears(const ShearShape &p, const std::vector<float> &xs, std::vector<float> &unit) {
     const size_t n = xs.size();
     unit.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const float x = xs[i];
-        if (p.PointCase) unit[i] = (x < p.A) ? p.Start : p.Start - p.P;
-        else unit[i] = p.Start - p.W * x;
+    const float start = p.Start, w = p.W, a = p.A, beyond = p.Start - p.P;
+    const float *x = xs.data();
+    float *out = unit.data();
+    if (p.PointCase) {
+        const size_t m = LeadingRun(x, n, [a](float xi) { return xi < a; });
+        for (size_t i = 0; i < m; ++i) out[i] = start;
+        for (size_t i = m; i < n; ++i) out[i] = beyond;
+    } else {
+        for (size_t i = 0; i < n; ++i) out[i] = start - w * x[i];
     }
 }
 
@@ -70,11 +75,7 @@ void SampleCombinations(const CaseFactor (&factor)[6][18]) {
             for (int c = 1; c <= 5; ++c) used = used || factor[c][k].Used();
             if (!used) continue;  // a zero term changes neither envelope
             UnitShears(ShapeOf(k, f), xs, unit);
-            for (int c = 1; c <= 5; ++c) {
-                if (!factor[c][k].Used()) continue;
-                AccumulateFactored(unit.data(), n, factor[c][k], k > 3, ShearEnvelopeLists.Lists[2 * c - 2].data() + first,
-                                   ShearEnvelopeLists.Lists[2 * c - 1].data() + first);
-            }
+            AccumulateCase(unit.data(), n, factor, k, ShearEnvelopeLists.Lists, first);
         }
         counter += static_cast<int32_t>(n);
         SupportPointIndex[f] = counter - 1;
@@ -87,21 +88,28 @@ void ScanExtremes() {
     UtilisationRatios[2] = 0.0f;
     ShearExtremeRecord &e = ShearExtremes;
     float &eta = UtilisationRatios[2];
+    std::vector<float> upward, downward;  // the field's ratios, formed before the scan
     for (int c = 1; c <= 5; ++c) {
         const std::vector<float> &maxList = ShearEnvelopeLists.Lists[2 * c - 2];
         const std::vector<float> &minList = ShearEnvelopeLists.Lists[2 * c - 1];
         for (int f = 0; f < 7; ++f) {
             // Each field visits exactly its own points, so each side of a support meets its own field.
             const int first = (f == 0) ? 0 : SupportPointIndex[f - 1] + 1;
+            if (SupportPointIndex[f] < first) continue;
+            const size_t count = static_cast<size_t>(SupportPointIndex[f] - first + 1);
+            upward.resize(count);
+            downward.resize(count);
+            PointUtilisations(maxList.data() + first, count, false, FieldShearResistance[f], upward.data());
+            PointUtilisations(minList.data() + first, count, true, FieldShearResistance[f], downward.data());
             for (int i = first; i <= SupportPointIndex[f]; ++i) {
                 const float mx = maxList[i], mn = minList[i];
-                float r = UtilisationRatio(mx, FieldShearResistance[f]);
+                float r = upward[static_cast<size_t>(i - first)];
                 if (r > eta) {
                     eta = r;
                     e.GoverningShear = mx;
                     e.GoverningCombination = static_cast<uint8_t>(c);
                 }
-                r = UtilisationRatio(-mn, FieldShearResistance[f]);
+                r = downward[static_cast<size_t>(i - first)];
                 if (r > eta) {
                     eta = r;
                     e.GoverningShear = mn;

@@ -52,24 +52,32 @@ void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
     (void)PrepareElimination(m, 5, steps);
     int32_t x = 0;
     do {
+        // The spans the load stands on at this position, their systems solved side by side.
+        int spans[5];
+        float moments[5][kEliminationMaxRows];
+        int32_t count = 0;
+        const double a = x;
         for (int k = 1; k <= 5; ++k) {
             if (static_cast<float>(k) > SpanCount || x > rounded[k]) continue;
             double rhs[6] = {};
-            const double a = x;
             for (int i = 1; i <= 4; ++i) {
                 if (i == k) rhs[i] += -F * a * (l[i] - a) * (l[i] + a) / l[i];
                 if (i + 1 == k) rhs[i] += -F * a * (l[i + 1] - a) * (2.0 * l[i + 1] - a) / l[i + 1];
             }
-            float moments[4];
-            for (int i = 1; i <= 4; ++i) moments[i - 1] = static_cast<float>(s[i] * rhs[i]);
-            ApplyElimination(steps, moments);
-            const double ml = (k == 1) ? 0.0 : moments[k - 2];
-            const double mr = (static_cast<float>(k) == SpanCount || k == 5) ? 0.0 : moments[k - 1];
+            for (int i = 1; i <= 4; ++i) moments[count][i - 1] = static_cast<float>(s[i] * rhs[i]);
+            spans[count++] = k;
+        }
+        ApplyElimination(steps, moments, count);
+        for (int32_t b = 0; b < count; ++b) {
+            const int k = spans[b];
+            const double ml = (k == 1) ? 0.0 : moments[b][k - 2];
+            const double mr = (static_cast<float>(k) == SpanCount || k == 5) ? 0.0 : moments[b][k - 1];
             const double lk = l[k];
             const double w = ((ml / 3.0 + mr / 6.0) * lk * a - ml * a * a / 2.0 - (mr - ml) * a * a * a / (6.0 * lk) +
                               F * (lk - a) * lk * lk / 6.0 * (a / lk) *
                                   (1.0 - ((lk - a) / lk) * ((lk - a) / lk) - (a / lk) * (a / lk))) / ei[k];
-            if (static_cast<float>(w) > v.UnitLoadDeflections[k - 1]) v.UnitLoadDeflections[k - 1] = static_cast<float>(w);
+            if (static_cast<float>(w) > v.UnitLoadDeflections[k - 1])
+                v.UnitLoadDeflections[k - 1] = static_cast<float>(w);
         }
         x += 5;
     } while (x < longest);

@@ -22,29 +22,23 @@ int GetCaretColumn(int control) {
 
 void SetEditSelection(int control, int start, int end) { GuiSetEditSelection(MainWindow, control, start, end); }
 
-void ApplyDecimalPointRules(int control) {
+// Runs one text rule over the field and writes back only what it changed, caret and focus included.
+void ApplyEntryRule(int control, void (*rule)(EntryText &)) {
     EntryText entry;
     entry.Text = Text(control);
     entry.Caret = GetCaretColumn(control) - 1;
     const std::string before = entry.Text;
-    ApplyDecimalPointRulesTo(entry);
+    rule(entry);
     if (entry.Text == before) return;
     GuiSetText(MainWindow, control, entry.Text);
     SetEditSelection(control, entry.Caret, entry.Caret);
     if (entry.FocusWanted) GuiSetFocus(MainWindow, control);
 }
 
+void ApplyDecimalPointRules(int control) { ApplyEntryRule(control, ApplyDecimalPointRulesTo); }
+
 // Digits-only fields take digits from the keyboard; text pasted in one piece is filtered the same way.
-void KeepDigits(int control) {
-    EntryText entry;
-    entry.Text = Text(control);
-    entry.Caret = GetCaretColumn(control) - 1;
-    const std::string before = entry.Text;
-    KeepDigitsOnly(entry);
-    if (entry.Text == before) return;
-    GuiSetText(MainWindow, control, entry.Text);
-    SetEditSelection(control, entry.Caret, entry.Caret);
-}
+void KeepDigits(int control) { ApplyEntryRule(control, KeepDigitsOnly); }
 
 void EmptyWhenLongerThan(int control, int characters) {
     if (CharacterCount(Text(control)) > characters) Empty(control);

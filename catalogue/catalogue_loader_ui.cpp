@@ -313,14 +313,7 @@ void CreateDesignCodeOption(int control, float y, const char *caption, bool newG
 
 void ReadAllEditorFields() {
     BuildLayerGrid();
-    ApplyBoardWidthMode();
-    ReadElementWidth();
-    ReadCrossLayerFlags();
-    ReadMaterialIndices();
-    ReadThicknessesAndTotalHeight();
-    ReadBoardAndJointWidths();
-    ReadNetWidths();
-    ReadContactWidths();
+    ReadEditorFields();
 }
 
 void OpenLoaderWindow(int din, int ec) {
@@ -343,24 +336,14 @@ void OpenLoaderWindow(int din, int ec) {
     BuildFingerJointBoxes();
     ReadBsshFlags();
     ApplyFillKind();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
 
-    NewSectionMark = 1;
-    AdditionalSelfWeight = 0.0f;
-    ShowFloat(6009, AdditionalSelfWeight, 2);
-    SetEditorState(6004, 1);
-    ResetSectionDefaults();
-    SetEditorText(6007, RightAligned("625", 14));
-    HideLayerGrid();
+    ClearEditorToNewSection();
     SetEditorState(6002, 2);
     ReadAllEditorFields();
     ReadBsshFlags();
     ApplyFillKind();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
     SectionFileName = "neu.qxs";
 }
 
@@ -424,18 +407,7 @@ void CopyLayerBuffers(const LayerBuffers &b, int n) {
 // Rows 14 to 23 and what follows them before the marker.
 void ReadElementFields(const CrossSectionFile &f) {
     const int n = f.layerCount;
-    ReferenceForces[0] = 100.0f;
-    ReferenceForces[1] = 100.0f;
-    SectionSpanInput = 0.0f;
-    StrengthFactors[0] = 1.0f;
-    FingerJointStates[0] = f.fingerJointBottom;
-    SetEditorState(8043, f.fingerJointBottom);
-    StrengthFactors[1] = 1.0f;
-    AdditionalSelfWeight = f.additionalSelfWeight;
-    ShowFloat(6009, f.additionalSelfWeight, 2);
-    MaterialDivisor = 1.0f;
-    FingerJointStates[1] = f.fingerJointTop;
-    SetEditorState(8044, f.fingerJointTop);
+    LoadElementOptions(f);
     bool anyJoint = false;
     for (int i = 1; i <= n; ++i) {
         const bool set = f.blockJointStates[i - 1] == 1;
@@ -466,16 +438,8 @@ void ReadElementFields(const CrossSectionFile &f) {
 // Rows 25 to 38. The thicknesses of the extra rows keep their decimal (24.5 and 26.5 mm are
 // catalogue values): whole millimetres would analyse another section than the one stored.
 void ReadExtension(const CrossSectionFile &f) {
-    const int n = f.layerCount;
     const bool individual = EditorState(6004) == 1;
-    BsshMaterialFromFile = -1;
-    for (int i = 1; i <= n - 1; ++i) {
-        if (!EditorControlExists(5290 + i)) continue;
-        SetEditorState(5290 + i, f.bsshState[i - 1]);
-        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = f.bsshMaterialState[i - 1];
-    }
-    UpdateBsshMaterialNames();
-    BsshMaterialFromFile = -1;
+    LoadBsshStates(f);
     ApplyTopCrossLayerMode();
     if (individual) {
         SetEditorState(5010, f.topRowOn);
@@ -504,25 +468,9 @@ void ReadExtension(const CrossSectionFile &f) {
         ShowFloat(6060, f.bottomRowShare, 0);
         SetEditorState(6070, f.bottomRowSlots);
     }
-    ApplyFillKind();
-    SetEditorState(7004, f.fillKind);
-    SetEditorState(7006, f.autoFillArea);
-    ShowFloat(7007, f.fillArea, 2);
-    ReadFillArea();
-    if (individual) {
-        for (int i = 2; i <= n - 1; ++i) {
-            CrossBoardWidth[i] = f.crossBoardWidth[i - 1];
-            ShowWhole(7040 + i, f.crossBoardWidth[i - 1]);
-            UpdateCrossLayerList(i);
-            SetEditorState(9040 + i, f.crossBoardBox[i - 1]);
-        }
-    }
-    if (top) {
-        CrossBoardWidth[9] = f.topRowBoardWidth;
-        ShowWhole(7049, f.topRowBoardWidth);
-        ApplyTopCrossLayerMode();
-        SetEditorState(9049, f.topRowBoardBox);
-    }
+    LoadFillFields(f);
+    if (individual) LoadCrossBoardWidths(f);
+    if (top) LoadTopRowBoard(f);
     if (bottom) {
         CrossBoardWidth[0] = f.bottomRowBoardWidth;
         ShowWhole(7040, f.bottomRowBoardWidth);
@@ -531,15 +479,7 @@ void ReadExtension(const CrossSectionFile &f) {
         SetEditorState(6070, f.bottomRowSlots);  // showing the row cleared it
     }
     if (individual) {
-        SetEditorText(7052, std::to_string(f.absorberLayers));
-        if (f.dimensionLayer1 == 39) {
-            // Catalogue shorthand: dimension lines from the bottom layer to the top layer.
-            SetEditorText(7054, "1");
-            SetEditorText(7055, std::to_string(n));
-        } else {
-            SetEditorText(7054, std::to_string(f.dimensionLayer1));
-            SetEditorText(7055, std::to_string(f.dimensionLayer2));
-        }
+        LoadDimensionFields(f);
         EnableCrossLayerFields();
         CheckAbsorberAndDimensionLayers();
     }
@@ -560,9 +500,7 @@ void ReadRecordIntoLoader(const CrossSectionFile &f) {
     ReadElementFields(f);
     if (f.marker == 9) ReadExtension(f);
     ReadBsshFlags();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
 }
 
 void CheckContactWidths() {

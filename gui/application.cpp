@@ -165,6 +165,7 @@ bool GuiInit(int argc, char **argv) {
   g_argc = int(g_arg_texts.size());
   g_app = new QApplication(g_argc, g_argv.data());
   QApplication::setQuitOnLastWindowClosed(false);
+  GuiInstallStyle();
   QApplication::setFont(GuiDefaultFont());
   GuiInstallEventFilter();
   return true;

@@ -86,11 +86,24 @@ void ApplyFrame(QFrame *frame, int flags) {
     frame->setFrameStyle(QFrame::NoFrame);
 }
 
-void ConnectClicked(QAbstractButton *button, int window, int control) {
-  QObject::connect(button, &QAbstractButton::clicked, button, [window, control, button]() {
-    if (GuiControlWidget(window, control) == button)
-      GuiQueueControl(window, control, GUI_TYPE_LEFT_CLICK, GUI_SUB_CLICKED);
+// Queues the event when the widget signals, unless another control has taken its number since.
+template <typename Widget, typename Signal>
+void QueueOnSignal(Widget *widget, Signal signal, int window, int control, GuiEventType type, GuiSubKind sub) {
+  QObject::connect(widget, signal, widget, [window, control, widget, type, sub]() {
+    if (GuiControlWidget(window, control) == widget) GuiQueueControl(window, control, type, sub);
   });
+}
+
+void ConnectClicked(QAbstractButton *button, int window, int control) {
+  QueueOnSignal(button, &QAbstractButton::clicked, window, control, GUI_TYPE_LEFT_CLICK, GUI_SUB_CLICKED);
+}
+
+// A push button that a Return in the window does not press.
+QPushButton *NewPushButton(QWidget *parent, int x, int y, int w, int h) {
+  auto *button = new QPushButton(parent);
+  button->setGeometry(x, y, w, h);
+  button->setAutoDefault(false);
+  return button;
 }
 
 }  // namespace
@@ -206,9 +219,7 @@ bool GuiCreateButton(int window, int control, int x, int y, int w, int h, const 
   GuiWindowRec *rec;
   QWidget *parent = Prepare(window, control, &rec);
   if (!parent) return false;
-  auto *button = new QPushButton(parent);
-  button->setGeometry(x, y, w, h);
-  button->setAutoDefault(false);
+  QPushButton *button = NewPushButton(parent, x, y, w, h);
   GuiControlRec *c = Register(window, rec, control, button, GUI_CONTROL_BUTTON, text);
   button->setText(GuiShownText(c->text, -1));
   ConnectClicked(button, window, control);
@@ -220,9 +231,7 @@ bool GuiCreatePictureButton(int window, int control, int x, int y, int w, int h,
   GuiWindowRec *rec;
   QWidget *parent = Prepare(window, control, &rec);
   if (!parent) return false;
-  auto *button = new QPushButton(parent);
-  button->setGeometry(x, y, w, h);
-  button->setAutoDefault(false);
+  QPushButton *button = NewPushButton(parent, x, y, w, h);
   Register(window, rec, control, button, GUI_CONTROL_PICTURE_BUTTON, "");
   GuiSetControlImage(window, control, image);
   ConnectClicked(button, window, control);
@@ -336,10 +345,7 @@ bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const st
   edit->setText(Q(text));
   edit->setCursorPosition(0);
   Register(window, rec, control, edit, GUI_CONTROL_EDIT, "");
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [window, control, edit]() {
-    if (GuiControlWidget(window, control) == edit)
-      GuiQueueControl(window, control, GUI_TYPE_CHANGE, GUI_SUB_TEXT_CHANGED);
-  });
+  QueueOnSignal(edit, &QLineEdit::textEdited, window, control, GUI_TYPE_CHANGE, GUI_SUB_TEXT_CHANGED);
   return true;
 }
 
@@ -354,10 +360,8 @@ bool GuiCreateCombo(int window, int control, int x, int y, int w, int h, int fla
   combo->setGeometry(x, y, w, h > 0 && h < shown ? h : shown);
   combo->setMaxVisibleItems(std::max(3, h / std::max(1, combo->fontMetrics().height() + 2)));
   Register(window, rec, control, combo, GUI_CONTROL_COMBO, "");
-  QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [window, control, combo]() {
-    if (GuiControlWidget(window, control) == combo)
-      GuiQueueControl(window, control, GUI_TYPE_CHANGE, GUI_SUB_SELECTION_CHANGED);
-  });
+  QueueOnSignal(combo, &QComboBox::currentIndexChanged, window, control, GUI_TYPE_CHANGE,
+                GUI_SUB_SELECTION_CHANGED);
   return true;
 }
 
@@ -369,10 +373,7 @@ bool GuiCreateTabControl(int window, int control, int x, int y, int w, int h, in
   auto *tabs = new QTabWidget(parent);
   tabs->setGeometry(x, y, w, h);
   Register(window, rec, control, tabs, GUI_CONTROL_TAB, "");
-  QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [window, control, tabs]() {
-    if (GuiControlWidget(window, control) == tabs)
-      GuiQueueControl(window, control, GUI_TYPE_CHANGE, GUI_SUB_PAGE_CHANGED);
-  });
+  QueueOnSignal(tabs, &QTabWidget::currentChanged, window, control, GUI_TYPE_CHANGE, GUI_SUB_PAGE_CHANGED);
   return true;
 }
 

@@ -18,12 +18,21 @@ QString InstalledFace(const std::string &face) {
   return Q(face);
 }
 
+// Tahoma is the narrow sibling of the face DejaVu Sans follows: its semi-condensed cut matches
+// Tahoma's widths, so the captions laid out for Tahoma fit their controls.
+QFont FaceFont(const std::string &face) {
+  QFont font(InstalledFace(face));
+  // Set for every face: an unset width would be taken over from the application's (Tahoma) font.
+  font.setStretch(face == "Tahoma" || face == "tahoma" ? QFont::SemiCondensed : QFont::Unstretched);
+  return font;
+}
+
 bool IsSymbolFace(const std::string &face) { return face == "Symbol" || face == "symbol"; }
 
 bool MakeFont(int font, const std::string &face, int pixels, int flags) {
   if (pixels <= 0) return false;
   GuiFontRec rec;
-  rec.font = QFont(InstalledFace(face));
+  rec.font = FaceFont(face);
   rec.font.setPixelSize(pixels);
   rec.font.setBold(flags & GUI_FONT_BOLD);
   rec.font.setUnderline(flags & GUI_FONT_UNDERLINE);
@@ -61,8 +70,8 @@ int GuiScreenDpiY() {
 }
 
 QFont GuiDefaultFont() {
-  // The dialog font of the platform the program was drawn for: 8 points.
-  QFont font("DejaVu Sans");
+  // The dialog font of the platform the program was drawn for: Tahoma, 8 points.
+  QFont font = FaceFont("Tahoma");
   font.setPixelSize(int(std::lround(8.0 * GuiScreenDpiY() / 72.0)));
   return font;
 }

@@ -89,6 +89,8 @@ struct GuiQuietFocus {
 void GuiQueue(const GuiEvent &event);
 void GuiQueueControl(int window, int control, GuiEventType type, GuiSubKind sub);
 void GuiInstallEventFilter();
+// The controls' look: Windows-like indicator sizes, caption spacing and line breaking.
+void GuiInstallStyle();
 void GuiResetKeyState();
 
 // Fonts

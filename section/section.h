@@ -451,6 +451,14 @@ void ApplyBottomAcousticMode();
 void EnableCrossLayerFields();
 void TrimEditorFields();
 void SelectAllEditorFields();
+// The fields of a freshly built layer grid, read in the order every rebuild of the grid needs
+// (section_editor_window_ui.cpp).
+void ReadEditorFields();
+// Trimmed, selected and put in focus order: how every rebuild of the fields ends.
+void FinishEditorFields();
+// The values of a new section in the model and the header fields, the layer grid hidden; the
+// layer count and the grid are set up by the caller.
+void ClearEditorToNewSection();
 
 // Drawing (section_drawing_ui.cpp): into SectionDrawingImage at its present size.
 void DrawCrossSection();
@@ -482,5 +490,12 @@ void EditorToSectionFileRecord(CrossSectionFile &file);
 bool SaveSectionFile();                       // false when nothing was saved
 bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record);  // shows its message
 void ApplySectionFileRecord(const CrossSectionFile &file);
+// Groups of a record that opening a file and loading a catalogue record put into the editor alike.
+void LoadElementOptions(const CrossSectionFile &file);    // reference values, finger joints, extra weight
+void LoadBsshStates(const CrossSectionFile &file);        // BSSH boxes and the BSSH material names
+void LoadFillFields(const CrossSectionFile &file);
+void LoadCrossBoardWidths(const CrossSectionFile &file);  // the inner cross layers' board widths
+void LoadTopRowBoard(const CrossSectionFile &file);
+void LoadDimensionFields(const CrossSectionFile &file);   // absorber layers and dimension lines
 bool LoadSectionFile();                       // SectionFileName into the editor; false when refused
 // --- end cross-section editor

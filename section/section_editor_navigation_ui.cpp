@@ -129,25 +129,14 @@ void OnLayerCount() {
     UpdateBsshMaterialNames();
     CheckAbsorberAndDimensionLayers();
     DrawCrossSection();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
 }
 
 void OnBoardWidthMode() {
-    ApplyBoardWidthMode();
-    ReadElementWidth();
-    ReadCrossLayerFlags();
-    ReadMaterialIndices();
-    ReadThicknessesAndTotalHeight();
-    ReadBoardAndJointWidths();
-    ReadNetWidths();
-    ReadContactWidths();
+    ReadEditorFields();
     ReadBsshFlags();
     DrawCrossSection();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
     ApplyTopCrossLayerMode();
     ApplyBottomAcousticMode();
     EnableCrossLayerFields();
@@ -244,27 +233,7 @@ void OnAcousticBoardChoice() {
     }
 }
 
-void OnTopRowField() {
-    CheckTopCrossLayerRow();
-    CheckAbsorberAndDimensionLayers();
-    DrawCrossSection();
-    ReadThicknessesAndTotalHeight();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    // The fill area is read again, not reset: editing the top row must not lose it.
-    ReadFillArea();
-}
-
-void OnBottomRowField() {
-    CheckBottomAcousticRow();
-    CheckAbsorberAndDimensionLayers();
-    DrawCrossSection();
-    ReadThicknessesAndTotalHeight();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    ReadFillArea();
-}
-
+// A box or field of an extra row: its own check or mode first, then what every row change redoes.
 void OnRowBox(void (*applyMode)()) {
     applyMode();
     CheckAbsorberAndDimensionLayers();
@@ -272,8 +241,13 @@ void OnRowBox(void (*applyMode)()) {
     ReadThicknessesAndTotalHeight();
     TrimEditorFields();
     SelectAllEditorFields();
+    // The fill area is read again, not reset: editing a row must not lose it.
     ReadFillArea();
 }
+
+void OnTopRowField() { OnRowBox(CheckTopCrossLayerRow); }
+
+void OnBottomRowField() { OnRowBox(CheckBottomAcousticRow); }
 
 void OnBoardOrJointWidth() {
     ReadBoardAndJointWidths();

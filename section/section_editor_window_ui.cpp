@@ -29,6 +29,23 @@ std::string RightAligned(const std::string &text, int width) {
     return std::string(size_t(width - int(text.size())), ' ') + text;
 }
 
+void ReadEditorFields() {
+    ApplyBoardWidthMode();
+    ReadElementWidth();
+    ReadCrossLayerFlags();
+    ReadMaterialIndices();
+    ReadThicknessesAndTotalHeight();
+    ReadBoardAndJointWidths();
+    ReadNetWidths();
+    ReadContactWidths();
+}
+
+void FinishEditorFields() {
+    TrimEditorFields();
+    SelectAllEditorFields();
+    BuildEditorFocusOrder();
+}
+
 std::string EditorText(int control) { return GuiGetText(CurrentEditorWindow, control); }
 void SetEditorText(int control, const std::string &text) { GuiSetText(CurrentEditorWindow, control, text); }
 int EditorState(int control) { return GuiGetState(CurrentEditorWindow, control); }
@@ -124,6 +141,12 @@ void HeadWithSubscript(int label, int subscript, float x, float subX, float y, c
     Label(subscript, subX, y + 5, 28, 15, sub, 0, 1241);
 }
 
+// A centred column heading and the frame round it.
+void ColumnHead(int label, int frame, float x, float w, float labelHeight, const std::string &text) {
+    Label(label, x, 88, w, labelHeight, text, GUI_TEXT_CENTRE);
+    Frame(frame, x, 78, w, 52);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -160,16 +183,11 @@ void BuildEditorHeader() {
 
     // Column heads. The share heading and the first board head's frame have numbers of their own,
     // because 7040, 7041 and 7051 are fields and a label of the grid.
-    Label(7000, 30, 88, 40, 20, "Lage", GUI_TEXT_CENTRE);
-    Frame(7001, 30, 78, 40, 52);
-    Label(7010, 70, 88, 55, 20, "Querlage", GUI_TEXT_CENTRE);
-    Frame(7011, 70, 78, 55, 52);
-    Label(7020, 134, 88, 55, 20, "Holzgüte", GUI_TEXT_CENTRE);
-    Frame(7021, 134, 78, 55, 52);
-    Label(7030, 197, 88, 60, 40, "Lagendicke [mm]", GUI_TEXT_CENTRE);
-    Frame(7031, 197, 78, 60, 52);
-    Label(7240, 260, 88, 50, 40, "Anteil Querlage [%]", GUI_TEXT_CENTRE);
-    Frame(7241, 260, 78, 50, 52);
+    ColumnHead(7000, 7001, 30, 40, 20, "Lage");
+    ColumnHead(7010, 7011, 70, 55, 20, "Querlage");
+    ColumnHead(7020, 7021, 134, 55, 20, "Holzgüte");
+    ColumnHead(7030, 7031, 197, 60, 40, "Lagendicke [mm]");
+    ColumnHead(7240, 7241, 260, 50, 40, "Anteil Querlage [%]");
     for (int k = 0; k <= 5; ++k) {
         int label = 7050 + 10 * k;
         HeadWithSubscript(label, 9000 + 10 * (5 + k), 347 + 40 * k, 361 + 40 * k, 88, "b", "i," + std::to_string(k + 1));
@@ -232,6 +250,23 @@ void BuildLayerRow(int i, int n, bool individual) {
     ShowEditorControl(5200 + i, i != 1);
 }
 
+// A short caption and the entry field right of it.
+void CaptionedEdit(int label, int edit, float x, float y, const char *caption, float w, const char *text,
+                   bool digits) {
+    Label(label, x, y, 25, 20, caption);
+    Edit(edit, x + 25, y, w, 20, text, digits);
+}
+
+// What both extra rows end with: the board values f and b, the share QL and the board width box;
+// the row's numbers are `base` plus the same offsets.
+void BuildExtraRowTail(int base, int boardBox, int boardEdit, float y) {
+    CaptionedEdit(base + 59, base + 50, 540, y, "f = ", 50, "0", true);
+    CaptionedEdit(base + 119, base + 110, 620, y, "b = ", 50, "0", true);
+    CaptionedEdit(base + 69, base + 60, 700, y, "QL = ", 40, "100", true);
+    Box(boardBox, 770, y, 16, 20, "");
+    Edit(boardEdit, 787, y, 33, 20, "", true);
+}
+
 // The two extra rows and the absorber and dimension-line fields sit below the grid and are built
 // afresh with it: a new layer count starts them off, hidden and empty, like a new section.
 void BuildExtraRows(int n) {
@@ -240,29 +275,12 @@ void BuildExtraRows(int n) {
     for (int c : TopRowControls) GuiRemoveControl(CurrentEditorWindow, c);
     for (int c : BottomRowControls) GuiRemoveControl(CurrentEditorWindow, c);
     Box(5010, 280, yTop, 100, 20, "Querlage oben");
-    Label(5039, 380, yTop, 25, 20, "d = ");
-    Edit(5030, 405, yTop, 50, 20, "0", false);
-    Label(5059, 540, yTop, 25, 20, "f = ");
-    Edit(5050, 565, yTop, 50, 20, "0", true);
-    Label(5119, 620, yTop, 25, 20, "b = ");
-    Edit(5110, 645, yTop, 50, 20, "0", true);
-    Label(5069, 700, yTop, 25, 20, "QL = ");
-    Edit(5060, 725, yTop, 40, 20, "100", true);
-    Box(9049, 770, yTop, 16, 20, "");
-    Edit(7049, 787, yTop, 33, 20, "", true);
+    CaptionedEdit(5039, 5030, 380, yTop, "d = ", 50, "0", false);
+    BuildExtraRowTail(5000, 9049, 7049, yTop);
     Box(6010, 280, yBottom, 100, 20, "Akustik Fi unten");
-    Label(6039, 380, yBottom, 25, 20, "du = ");
-    Edit(6030, 405, yBottom, 50, 20, "0", false);
-    Label(6049, 460, yBottom, 25, 20, "do = ");
-    Edit(6040, 485, yBottom, 50, 20, "0", false);
-    Label(6059, 540, yBottom, 25, 20, "f = ");
-    Edit(6050, 565, yBottom, 50, 20, "0", true);
-    Label(6119, 620, yBottom, 25, 20, "b = ");
-    Edit(6110, 645, yBottom, 50, 20, "0", true);
-    Label(6069, 700, yBottom, 25, 20, "QL = ");
-    Edit(6060, 725, yBottom, 40, 20, "100", true);
-    Box(9040, 770, yBottom, 16, 20, "");
-    Edit(7040, 787, yBottom, 33, 20, "", true);
+    CaptionedEdit(6039, 6030, 380, yBottom, "du = ", 50, "0", false);
+    CaptionedEdit(6049, 6040, 460, yBottom, "do = ", 50, "0", false);
+    BuildExtraRowTail(6000, 9040, 7040, yBottom);
     Box(6070, 825, yBottom, 80, 20, "Schlitze");
     Label(7051, 910, 320, 60, 50, "Absorber zwischen d. Längslagen");
     Edit(7052, 910, 370, 60, 20, "", true);
@@ -382,8 +400,7 @@ void ReturnToMainWindow(int designDin, int designEc, int applied) {
 
 } // namespace
 
-void StartNewSection() {
-    EnableEditorControl(1234, true);
+void ClearEditorToNewSection() {
     NewSectionMark = 1;
     AdditionalSelfWeight = 0.0f;
     SetEditorText(6009, RightAligned("0.00", 14));
@@ -391,17 +408,15 @@ void StartNewSection() {
     ResetSectionDefaults();
     SetEditorText(6007, RightAligned("625", 14));
     HideLayerGrid();
+}
+
+void StartNewSection() {
+    EnableEditorControl(1234, true);
+    ClearEditorToNewSection();
     ResetExtraRows();
     SetEditorState(6002, 2);
     BuildLayerGrid();
-    ApplyBoardWidthMode();
-    ReadElementWidth();
-    ReadCrossLayerFlags();
-    ReadMaterialIndices();
-    ReadThicknessesAndTotalHeight();
-    ReadBoardAndJointWidths();
-    ReadNetWidths();
-    ReadContactWidths();
+    ReadEditorFields();
     ReadBsshFlags();
     SetEditorState(7004, 0);
     SetEditorText(7007, "");
@@ -412,9 +427,7 @@ void StartNewSection() {
     EnableCrossLayerFields();
     CheckAbsorberAndDimensionLayers();
     DrawCrossSection();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
     SectionFileName = "neu.qxs";
     ResetCrossLayerListAndPasses();
 }
@@ -448,48 +461,24 @@ void OpenCrossSectionEditor() {
     LoadMaterialTable();
     BuildEditorHeader();
     BuildLayerGrid();
-    ApplyBoardWidthMode();
-    ReadElementWidth();
-    ReadCrossLayerFlags();
-    ReadMaterialIndices();
-    ReadThicknessesAndTotalHeight();
-    ReadBoardAndJointWidths();
-    ReadNetWidths();
-    ReadContactWidths();
+    ReadEditorFields();
     BuildFingerJointBoxes();
     ReadBsshFlags();
     ApplyFillKind();
     DrawCrossSection();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
     ElementSource = 1;
     EnableEditorControl(1234, true);
 
     // A new section, as "Neu" starts it; the fill controls are still in their start state.
-    NewSectionMark = 1;
-    AdditionalSelfWeight = 0.0f;
-    SetEditorText(6009, RightAligned("0.00", 14));
-    SetEditorState(6004, 1);
-    ResetSectionDefaults();
-    SetEditorText(6007, RightAligned("625", 14));
-    HideLayerGrid();
+    ClearEditorToNewSection();
     SetEditorState(6002, 2);
     BuildLayerGrid();
-    ApplyBoardWidthMode();
-    ReadElementWidth();
-    ReadCrossLayerFlags();
-    ReadMaterialIndices();
-    ReadThicknessesAndTotalHeight();
-    ReadBoardAndJointWidths();
-    ReadNetWidths();
-    ReadContactWidths();
+    ReadEditorFields();
     ReadBsshFlags();
     ApplyFillKind();
     DrawCrossSection();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
     SectionFileName = "neu.qxs";
     ResetCrossLayerListAndPasses();
     GuiShowWindow(SectionEditorWindow, true);
@@ -526,9 +515,7 @@ void EditorOpenFile() {
     EnableCrossLayerFields();
     CheckAbsorberAndDimensionLayers();
     DrawCrossSection();
-    TrimEditorFields();
-    SelectAllEditorFields();
-    BuildEditorFocusOrder();
+    FinishEditorFields();
 }
 
 void EditorSaveFile() {

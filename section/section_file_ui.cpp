@@ -211,37 +211,13 @@ void LoadRows(const CrossSectionFile &f, bool individual) {
 }
 
 void LoadExtension(const CrossSectionFile &f) {
-    int n = f.layerCount;
     bool individual = EditorState(6004) == 1;
-    BsshMaterialFromFile = -1;
-    for (int i = 1; i <= n - 1; ++i) {
-        if (!EditorControlExists(5290 + i)) continue;
-        SetEditorState(5290 + i, f.bsshState[i - 1]);
-        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = f.bsshMaterialState[i - 1];
-    }
-    UpdateBsshMaterialNames();
-    BsshMaterialFromFile = -1;
+    LoadBsshStates(f);
     ApplyTopCrossLayerMode();
     LoadRows(f, individual);
-    ApplyFillKind();
-    SetEditorState(7004, f.fillKind);
-    SetEditorState(7006, f.autoFillArea);
-    ShowFloat(7007, f.fillArea, 2);
-    ReadFillArea();
-    if (individual) {
-        for (int i = 2; i <= n - 1; ++i) {
-            CrossBoardWidth[i] = f.crossBoardWidth[i - 1];
-            ShowWhole(7040 + i, f.crossBoardWidth[i - 1]);
-            UpdateCrossLayerList(i);
-            SetEditorState(9040 + i, f.crossBoardBox[i - 1]);
-        }
-    }
-    if (EditorState(5010) == 1) {
-        CrossBoardWidth[9] = f.topRowBoardWidth;
-        ShowWhole(7049, f.topRowBoardWidth);
-        ApplyTopCrossLayerMode();
-        SetEditorState(9049, f.topRowBoardBox);
-    }
+    LoadFillFields(f);
+    if (individual) LoadCrossBoardWidths(f);
+    if (EditorState(5010) == 1) LoadTopRowBoard(f);
     if (EditorState(6010) == 1) {
         CrossBoardWidth[0] = f.bottomRowBoardWidth;
         ShowWhole(7040, f.bottomRowBoardWidth);
@@ -249,32 +225,12 @@ void LoadExtension(const CrossSectionFile &f) {
         SetEditorState(9040, f.bottomRowBoardBox);
         SetEditorState(6070, f.bottomRowSlots);
     }
-    if (individual) {
-        SetEditorText(7052, std::to_string(f.absorberLayers));
-        if (f.dimensionLayer1 == 39) {
-            // Catalogue shorthand: dimension lines from the bottom layer to the top layer.
-            SetEditorText(7054, "1");
-            SetEditorText(7055, std::to_string(n));
-        } else {
-            SetEditorText(7054, std::to_string(f.dimensionLayer1));
-            SetEditorText(7055, std::to_string(f.dimensionLayer2));
-        }
-    }
+    if (individual) LoadDimensionFields(f);
 }
 
 } // namespace
 
-void ApplySectionFileRecord(const CrossSectionFile &f) {
-    AcousticReductionApplied = 0;
-    int n = f.layerCount;
-    LayerCount = uint8_t(n);
-    SetEditorState(6002, n - 1);
-    SectionWidth = f.elementWidth;
-    ShowWhole(6007, RoundToInt(f.elementWidth));
-    SetEditorState(6004, f.boardWidthMode);
-    BuildLayerGrid();
-    bool individual = f.boardWidthMode == 1;
-    LoadLayers(f, individual);
+void LoadElementOptions(const CrossSectionFile &f) {
     ReferenceForces[0] = 100.0f;
     ReferenceForces[1] = 100.0f;
     SectionSpanInput = 0.0f;
@@ -287,6 +243,70 @@ void ApplySectionFileRecord(const CrossSectionFile &f) {
     MaterialDivisor = 1.0f;
     FingerJointStates[1] = f.fingerJointTop;
     SetEditorState(8044, f.fingerJointTop);
+}
+
+// The BSSH material list is filled while the stored material item is known, and forgets it after.
+void LoadBsshStates(const CrossSectionFile &f) {
+    const int n = f.layerCount;
+    BsshMaterialFromFile = -1;
+    for (int i = 1; i <= n - 1; ++i) {
+        if (!EditorControlExists(5290 + i)) continue;
+        SetEditorState(5290 + i, f.bsshState[i - 1]);
+        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = f.bsshMaterialState[i - 1];
+    }
+    UpdateBsshMaterialNames();
+    BsshMaterialFromFile = -1;
+}
+
+void LoadFillFields(const CrossSectionFile &f) {
+    ApplyFillKind();
+    SetEditorState(7004, f.fillKind);
+    SetEditorState(7006, f.autoFillArea);
+    ShowFloat(7007, f.fillArea, 2);
+    ReadFillArea();
+}
+
+void LoadCrossBoardWidths(const CrossSectionFile &f) {
+    const int n = f.layerCount;
+    for (int i = 2; i <= n - 1; ++i) {
+        CrossBoardWidth[i] = f.crossBoardWidth[i - 1];
+        ShowWhole(7040 + i, f.crossBoardWidth[i - 1]);
+        UpdateCrossLayerList(i);
+        SetEditorState(9040 + i, f.crossBoardBox[i - 1]);
+    }
+}
+
+void LoadTopRowBoard(const CrossSectionFile &f) {
+    CrossBoardWidth[9] = f.topRowBoardWidth;
+    ShowWhole(7049, f.topRowBoardWidth);
+    ApplyTopCrossLayerMode();
+    SetEditorState(9049, f.topRowBoardBox);
+}
+
+void LoadDimensionFields(const CrossSectionFile &f) {
+    SetEditorText(7052, std::to_string(f.absorberLayers));
+    if (f.dimensionLayer1 == 39) {
+        // Catalogue shorthand: dimension lines from the bottom layer to the top layer.
+        SetEditorText(7054, "1");
+        SetEditorText(7055, std::to_string(f.layerCount));
+    } else {
+        SetEditorText(7054, std::to_string(f.dimensionLayer1));
+        SetEditorText(7055, std::to_string(f.dimensionLayer2));
+    }
+}
+
+void ApplySectionFileRecord(const CrossSectionFile &f) {
+    AcousticReductionApplied = 0;
+    int n = f.layerCount;
+    LayerCount = uint8_t(n);
+    SetEditorState(6002, n - 1);
+    SectionWidth = f.elementWidth;
+    ShowWhole(6007, RoundToInt(f.elementWidth));
+    SetEditorState(6004, f.boardWidthMode);
+    BuildLayerGrid();
+    bool individual = f.boardWidthMode == 1;
+    LoadLayers(f, individual);
+    LoadElementOptions(f);
     LoadBlockJoints(f);
     if (EditorState(5021) == 3) {
         SetEditorState(8043, 0);

@@ -61,18 +61,24 @@ ReportAppendixTablesRecord ReportAppendixTables{};
 
 void ResetGammaPassState() { GammaPassState = GammaPassStateRecord{}; }
 
+// Empties layer i and gives it the standard thickness; only the top layer's thickness differs
+// between a new section and program start.
+static void ClearLayer(int i, float topThickness, const char *topThicknessText) {
+    for (int j = 0; j < 13; ++j) BoardWidths[j][i] = 0;
+    NetWidth[i] = 0.0f;
+    LayerReserved[i] = 0;
+    ContactWidth[i] = 0;
+    ContactWidthAbove[i] = 0;
+    CrossLayerFlag[i] = 0;
+    BsshFlag[i] = 0;
+    MaterialIndex[i] = 0;
+    LayerThickness[i] = (i == 1) ? topThickness : (i == 2) ? 20.0f : 26.5f;
+    ThicknessText[i] = (i == 1) ? topThicknessText : (i == 2) ? "20.0" : "26.5";
+}
+
 void ResetSectionDefaults() {
     for (int i = 1; i <= kMaxLayers; ++i) {
-        for (int j = 0; j < 13; ++j) BoardWidths[j][i] = 0;
-        NetWidth[i] = 0.0f;
-        LayerReserved[i] = 0;
-        ContactWidth[i] = 0;
-        ContactWidthAbove[i] = 0;
-        CrossLayerFlag[i] = 0;
-        BsshFlag[i] = 0;
-        MaterialIndex[i] = 0;
-        LayerThickness[i] = (i == 1) ? 17.0f : (i == 2) ? 20.0f : 26.5f;
-        ThicknessText[i] = (i == 1) ? "17.0" : (i == 2) ? "20.0" : "26.5";
+        ClearLayer(i, 17.0f, "17.0");
         CrossShare[i] = 100;
     }
     // A changed layer count keeps the width and reference values the user has entered.
@@ -87,18 +93,7 @@ void ResetSectionDefaults() {
 }
 
 void SetSectionStartValues() {
-    for (int i = 1; i <= kMaxLayers; ++i) {
-        for (int j = 0; j < 13; ++j) BoardWidths[j][i] = 0;
-        NetWidth[i] = 0.0f;
-        LayerReserved[i] = 0;
-        ContactWidth[i] = 0;
-        ContactWidthAbove[i] = 0;
-        CrossLayerFlag[i] = 0;
-        BsshFlag[i] = 0;
-        MaterialIndex[i] = 0;
-        LayerThickness[i] = (i == 1) ? 19.0f : (i == 2) ? 20.0f : 26.5f;
-        ThicknessText[i] = (i == 1) ? "19.0" : (i == 2) ? "20.0" : "26.5";
-    }
+    for (int i = 1; i <= kMaxLayers; ++i) ClearLayer(i, 19.0f, "19.0");
     for (int s = 0; s < 11; ++s) {
         CrossShare[s] = 0;
         CrossBoardWidth[s] = (s <= 9) ? 62 : 0;

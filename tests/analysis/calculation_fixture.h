@@ -8,6 +8,7 @@
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"
+#include "tests/app/main_window_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -73,20 +74,6 @@ protected:
         SelfWeightLineLoad = SectionMassPerMetre * 9.81f / 1000.0f;
     }
 
-    // Runs every queued event through the loop's dispatch.
-    static void Pump() {
-        GuiEvent e;
-        while (GuiPollEvent(&e)) HandleEvent(e);
-    }
-
-    static void Choose(int control, int index) {
-        GuiSimulateChoose(MainWindow, control, index);
-        Pump();
-    }
-    static void Click(int control, int window = MainWindow) {
-        GuiSimulateClick(window, control);
-        Pump();
-    }
     static void Type(int control, const std::string &text) {
         GuiSimulateFocus(MainWindow, control);
         GuiSimulateTyping(MainWindow, control, text);
@@ -113,34 +100,9 @@ protected:
     static std::string Text(int control) { return GuiGetText(MainWindow, control); }
     static bool Visible(int control) { return GuiControlVisible(MainWindow, control); }
 
-    // The picture the calculate button shows now (310, 311 or 312; 0 when none matches): the
-    // window is grabbed as it is, then with each candidate picture, and the grabs compared. The
-    // button is left showing the matching picture.
-    int ButtonPicture() {
-        // A blinking caret in an entry field would make two grabs differ: the focus goes to the tab
-        // control first, and the focus events that causes are dropped unhandled.
-        GuiSetFocus(MainWindow, InputPanel);
-        GuiProcessPending();
-        GuiClearEvents();
-        const std::string now = Grab("now");
-        int found = 0;
-        for (int image : {CalculationNeededPicture, ChecksPassedPicture, ChecksFailedPicture}) {
-            GuiSetControlImage(MainWindow, CalculateButton, image);
-            GuiProcessPending();
-            if (found == 0 && !now.empty() && Grab("candidate") == now) found = image;
-        }
-        if (found != 0) GuiSetControlImage(MainWindow, CalculateButton, found);
-        GuiProcessPending();
-        return found;
-    }
-
-    std::string Grab(const std::string &name) {
-        const std::string path = ::testing::TempDir() + "qdm-calc-" + std::to_string(getpid()) + "-" + name + ".png";
-        if (!GuiGrabWindow(MainWindow, path)) return "";
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        unlink(path.c_str());
-        return bytes;
+    // The picture the calculate button shows now (310, 311 or 312; 0 when none matches).
+    static int ButtonPicture() {
+        return CalculateButtonPicture(::testing::TempDir() + "qdm-calc-" + std::to_string(getpid()) + "-");
     }
 
     static int MessagesTitled(const std::string &title) {

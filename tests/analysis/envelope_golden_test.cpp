@@ -211,7 +211,8 @@ const GoldenCase kCases[] = {
          SetGradedSection(1.0f);
          Code(true);
      },
-     {0x7f1ada4cb60ad512ull, 0xc30fa6504e4f28feull, 0x01143d1da4a5d1ddull, 0x311dfa8dec562b1eull, 0xa8f2d3e13bf107daull, 0x37abbd9aceb96e72ull}},
+     {0x7f1ada4cb60ad512ull, 0xc30fa6504e4f28feull, 0x01143d1da4a5d1ddull,
+      0x311dfa8dec562b1eull, 0xa8f2d3e13bf107daull, 0x37abbd9aceb96e72ull}},
     {"two unequal spans, EC, service class 2",
      [] {
          SetBeam({4700.0f, 3150.0f});
@@ -220,7 +221,8 @@ const GoldenCase kCases[] = {
          AnalysisControls.ServiceClassText = "2";
          Code(false);
      },
-     {0xd3570243fe9d16daull, 0x7b1ecb4fafa6d823ull, 0x4aa74abc4de6bd9full, 0x09dd22b529404ab0ull, 0x4e69a32d123eb355ull, 0x4b92a9371fdef758ull}},
+     {0xd3570243fe9d16daull, 0x7b1ecb4fafa6d823ull, 0x4aa74abc4de6bd9full,
+      0x09dd22b529404ab0ull, 0x4e69a32d123eb355ull, 0x4b92a9371fdef758ull}},
     {"five spans, both cantilevers, point loads, EC",
      [] {
          SetBeam({4200.0f, 3800.0f, 5000.0f, 3000.0f, 4400.0f}, 1100.0f, 900.0f);
@@ -228,7 +230,8 @@ const GoldenCase kCases[] = {
          SetGradedSection(1.0f);
          Code(false);
      },
-     {0x95fcb79a3aeb3327ull, 0x092479d7a7283055ull, 0x83550f2d2155f7e7ull, 0x39165bcfa722a845ull, 0xe8f5c73df6c49ce8ull, 0xca31277a70c94474ull}},
+     {0x95fcb79a3aeb3327ull, 0x092479d7a7283055ull, 0x83550f2d2155f7e7ull,
+      0x39165bcfa722a845ull, 0xe8f5c73df6c49ce8ull, 0xca31277a70c94474ull}},
     {"five spans, both cantilevers, point loads, DIN, service class 3",
      [] {
          SetBeam({4200.0f, 3800.0f, 5000.0f, 3000.0f, 4400.0f}, 1100.0f, 900.0f);
@@ -237,7 +240,8 @@ const GoldenCase kCases[] = {
          AnalysisControls.ServiceClassText = "3";
          Code(true);
      },
-     {0x95fcb79a3aeb3327ull, 0xb5e4684e7e76f5a2ull, 0x569832dee0008489ull, 0x5f9b56e92f53fe21ull, 0x31e042e977c5ce76ull, 0x79b0f71dd424fa8eull}},
+     {0x95fcb79a3aeb3327ull, 0xb5e4684e7e76f5a2ull, 0x569832dee0008489ull,
+      0x5f9b56e92f53fe21ull, 0x31e042e977c5ce76ull, 0x79b0f71dd424fa8eull}},
     {"three spans, right cantilever, fire R-30, EC",
      [] {
          SetBeam({3900.0f, 4600.0f, 2750.0f}, 0.0f, 1350.0f);
@@ -246,7 +250,8 @@ const GoldenCase kCases[] = {
          AnalysisControls.FireResistanceText = "R-30";
          Code(false);
      },
-     {0x4ffd846460bb8ecaull, 0x2df0c6889c4b6756ull, 0x3900ab37e011e93eull, 0xeb5daa2b88ffab19ull, 0x90e35c85761cf3aaull, 0x67c49c0eccdf630bull}},
+     {0x4ffd846460bb8ecaull, 0x2df0c6889c4b6756ull, 0x3900ab37e011e93eull,
+      0xeb5daa2b88ffab19ull, 0x90e35c85761cf3aaull, 0x67c49c0eccdf630bull}},
     {"four spans, left cantilever, fire R-60, DIN",
      [] {
          SetBeam({3600.0f, 3600.0f, 4100.0f, 2900.0f}, 1250.0f, 0.0f);
@@ -255,7 +260,8 @@ const GoldenCase kCases[] = {
          AnalysisControls.FireResistanceText = "R-60";
          Code(true);
      },
-     {0x37fd74f5e4f0b568ull, 0x0de98b20ac728f2full, 0x0b6989c7c9280b9bull, 0xe5782973dbd2aa9aull, 0x53ba0c2b876477cdull, 0x5731814a994c35cdull}},
+     {0x37fd74f5e4f0b568ull, 0x0de98b20ac728f2full, 0x0b6989c7c9280b9bull,
+      0xe5782973dbd2aa9aull, 0x53ba0c2b876477cdull, 0x5731814a994c35cdull}},
 };
 
 using EnvelopeGolden = BeamTest;

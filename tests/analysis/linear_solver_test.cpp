@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 TEST(LinearSolver, OneEquationGivesQuotient) {
@@ -70,4 +71,37 @@ TEST(FloatPickers, LargerAndSmallerWithTiesNaNAndSignedZero) {
     EXPECT_TRUE(std::isnan(MaxFloat(3.0f, nan)));
     EXPECT_TRUE(std::isnan(MinFloat(nan, 3.0f)));
     EXPECT_EQ(MinFloat(3.0f, nan), 3.0f);
+}
+
+// The prepared steps are a shortcut for many right-hand sides of one system: the results must be
+// the solver's own, bit for bit, including the partial solution after an early stop.
+TEST(LinearSolver, PreparedStepsGiveTheSolversBitsForEveryRightHandSide) {
+    // Four-span coefficients (spans 4.2, 3.8, 5.0, 3.0 m), then the same with the last two
+    // supports absent (zero rows), which stops after two pivots.
+    const float full[16] = {16000, 3800, 0, 0, 3800, 17600, 5000, 0, 0, 5000, 16000, 3000, 0, 0, 3000, 14800};
+    const float cut[16] = {16000, 3800, 0, 0, 3800, 17600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const float rhsSets[3][4] = {
+        {-1.0e10f, 3.3e9f, -7.7e8f, 1.0f}, {0.0f, -2.5e11f, 0.0f, 0.0f}, {1.1f, -2.2f, 3.3f, -4.4f}};
+    for (const float *coefficients : {full, cut}) {
+        EliminationSteps steps;
+        float matrix[20] = {};
+        for (int i = 0; i < 16; ++i) matrix[i] = coefficients[i];
+        const int32_t prepared = PrepareElimination(matrix, 5, steps);
+        float batch[3][kEliminationMaxRows];
+        for (int b = 0; b < 3; ++b)
+            for (int r = 0; r < 4; ++r) batch[b][r] = rhsSets[b][r];
+        ApplyElimination(steps, batch, 3);
+        for (int b = 0; b < 3; ++b) {
+            float solved[20] = {};
+            for (int i = 0; i < 16; ++i) solved[i] = coefficients[i];
+            for (int r = 0; r < 4; ++r) solved[16 + r] = rhsSets[b][r];
+            EXPECT_EQ(SolveLinearSystem(solved, 5), prepared);
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(std::memcmp(&batch[b][r], &solved[16 + r], sizeof(float)), 0) << b << " " << r;
+        }
+    }
+    EliminationSteps tooLarge;
+    float big[30] = {};
+    EXPECT_EQ(PrepareElimination(big, 6, tooLarge), 0);
+    EXPECT_EQ(tooLarge.Completed, 0);
 }

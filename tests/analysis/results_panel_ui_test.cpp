@@ -30,7 +30,9 @@ TEST(ResultFormats, DecimalsShrinkAsTheValuesGrow) {
     for (const FormatCase &c : cases) {
         EXPECT_EQ(SaggingValueNumber(c.value), c.sagging) << c.value;
         EXPECT_EQ(UtilisationText(c.value), c.sagging) << c.value;
-        if (c.deflection) EXPECT_EQ(DeflectionText(c.value), c.deflection) << c.value;
+        if (c.deflection) {
+            EXPECT_EQ(DeflectionText(c.value), c.deflection) << c.value;
+        }
     }
     // Hogging moments count their decimals from the negative side.
     EXPECT_EQ(HoggingValueNumber(-9.99f), "-9.99");

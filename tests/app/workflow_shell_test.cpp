@@ -4,6 +4,7 @@
 // the cross-section editor; the project saved and opened again; the language switched; and every
 // kind of input change taking the results away until the next calculation.
 #include "shell_fixture.h"
+#include "main_window_actions.h"
 
 #include "analysis/analysis.h"
 #include "app/conventions.h"
@@ -43,45 +44,39 @@ protected:
         ShellTest::TearDown();
     }
 
-    // Every event the toolkit queued, through the loop's dispatch.
-    static void Pump() {
-        GuiEvent e;
-        while (GuiPollEvent(&e)) HandleEvent(e);
-    }
-    static void Choose(int control, int index) {
-        GuiSimulateChoose(MainWindow, control, index);
-        Pump();
-    }
-    static void Click(int control, int window = MainWindow) {
-        GuiSimulateClick(window, control);
-        Pump();
-    }
     static void Command(int command) {
         GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
         Pump();
     }
     // Clicks into the field, empties it as a person selecting its text would, types the new entry
-    // and leaves the field for the tab control.
-    static void Type(int control, const std::string &text) {
-        GuiSimulateFocus(MainWindow, control);
+    // and leaves the field for `leaveTo`.
+    static void TypeInto(int window, int control, const std::string &text, int leaveTo) {
+        GuiSimulateFocus(window, control);
         Pump();
-        GuiSetText(MainWindow, control, "");
-        GuiSimulateTyping(MainWindow, control, text);
+        GuiSetText(window, control, "");
+        GuiSimulateTyping(window, control, text);
         Pump();
-        GuiSetFocus(MainWindow, InputPanel);
+        GuiSetFocus(window, leaveTo);
         Pump();
     }
-    // The same in a field of the cross-section editor, which reads its fields when they lose the focus.
+    // A main window field, left for the tab control.
+    static void Type(int control, const std::string &text) { TypeInto(MainWindow, control, text, InputPanel); }
+    // A field of the cross-section editor, which reads its fields when they lose the focus.
     static void EditorType(int control, const std::string &text) {
-        GuiSimulateFocus(SectionEditorWindow, control);
-        Pump();
-        GuiSetText(SectionEditorWindow, control, "");
-        GuiSimulateTyping(SectionEditorWindow, control, text);
-        Pump();
-        GuiSetFocus(SectionEditorWindow, 6009);
-        Pump();
+        TypeInto(SectionEditorWindow, control, text, 6009);
     }
     static std::string Text(int control) { return GuiGetText(MainWindow, control); }
+    // In the open editor: three longitudinal layers of these thicknesses (mm), each one board over
+    // the 625 mm width, applied.
+    static void ApplyOwnThreeLayers(const char *bottom, const char *middle, const char *top) {
+        const char *thickness[4] = {"", bottom, middle, top};
+        for (int i = 1; i <= 3; ++i) {
+            EditorType(5030 + i, thickness[i]);
+            EditorType(5050 + i, "625");
+        }
+        EditorType(6007, "625");
+        Click(EditorApplyButton, SectionEditorWindow);
+    }
     // The free cross-section mode behind its access code, as the check box 248 asks for it.
     void EnterFreeSectionMode() {
         const std::string accessFile = TempPath("access");
@@ -121,33 +116,28 @@ protected:
         Type(Live2Field, "2.8");
     }
     static void PressCalculate() { Click(CalculateButton); }
+    // The catalogue element on the two-span system, calculated: the results are current.
+    static void CalculateCatalogueTwoSpans() {
+        ChooseCatalogueElement();
+        EnterSystemAndLoads();
+        PressCalculate();
+        ASSERT_EQ(CalculationCurrentFlag, 1);
+    }
+    // Through the geometry tab to the line-load tab, which enables the calculate button, and
+    // calculated again: the same input gives the same utilisation ratios as `before`.
+    static void RecalculateExpecting(const std::vector<float> &before) {
+        Choose(InputPanel, GeometryTab);
+        Choose(InputPanel, LineLoadTab);
+        ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
+        PressCalculate();
+        ASSERT_EQ(CalculationCurrentFlag, 1);
+        EXPECT_EQ(Ratios(), before);
+    }
 
     static std::vector<float> Ratios() { return std::vector<float>(UtilisationRatios, UtilisationRatios + 6); }
 
-    // The picture the calculate button shows: the window grabbed as it is and with each candidate
-    // picture, the grabs compared; the button is left showing the match.
-    int ButtonPicture() {
-        GuiSetFocus(MainWindow, InputPanel);
-        GuiProcessPending();
-        GuiClearEvents();
-        const std::string now = Grab("now");
-        int found = 0;
-        for (int image : {CalculationNeededPicture, ChecksPassedPicture, ChecksFailedPicture}) {
-            GuiSetControlImage(MainWindow, CalculateButton, image);
-            GuiProcessPending();
-            if (found == 0 && !now.empty() && Grab("candidate") == now) found = image;
-        }
-        if (found != 0) GuiSetControlImage(MainWindow, CalculateButton, found);
-        GuiProcessPending();
-        return found;
-    }
-    std::string Grab(const std::string &name) {
-        const std::string path = TempPath(name + ".png");
-        if (!GuiGrabWindow(MainWindow, path)) return "";
-        std::string bytes = FileBytes(path);
-        std::remove(path.c_str());
-        return bytes;
-    }
+    // The picture the calculate button shows (0 when none matches).
+    int ButtonPicture() { return CalculateButtonPicture(TempPath("")); }
     std::string TempPath(const std::string &name) {
         std::string path = ::testing::TempDir() + "qdm-workflow-" + std::to_string(getpid()) + "-" + name;
         tempFiles_.push_back(path);
@@ -261,13 +251,7 @@ TEST_F(WorkflowTest, OwnSectionFromTheEditorIsTheOneTheCalculationUses) {
     EXPECT_FALSE(GuiWindowEnabled(MainWindow));
     ASSERT_EQ(LayerCount, 3);
     // Three longitudinal C24 layers of 40, 60 and 40 mm, each one board over the 625 mm width.
-    const char *thickness[4] = {"", "40", "60", "40"};
-    for (int i = 1; i <= 3; ++i) {
-        EditorType(5030 + i, thickness[i]);
-        EditorType(5050 + i, "625");
-    }
-    EditorType(6007, "625");
-    Click(EditorApplyButton, SectionEditorWindow);
+    ApplyOwnThreeLayers("40", "60", "40");
     EXPECT_EQ(GuiTestShown().size(), 1u) << "only the access prompt: the section is accepted without a message";
     ASSERT_EQ(ElementSource, 2);
     EXPECT_FALSE(GuiWindowExists(SectionEditorWindow));
@@ -304,10 +288,7 @@ TEST_F(WorkflowTest, OwnSectionFromTheEditorIsTheOneTheCalculationUses) {
 // ---- 3. Project round trip ------------------------------------------------------------------------
 
 TEST_F(WorkflowTest, SavedProjectOpensToTheSameResultsAndSavesToTheSameBytes) {
-    ChooseCatalogueElement();
-    EnterSystemAndLoads();
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateCatalogueTwoSpans());
     const std::vector<float> before = Ratios();
 
     // A cancelled save dialog writes nothing and leaves the project unsaved.
@@ -351,12 +332,7 @@ TEST_F(WorkflowTest, SavedProjectOpensToTheSameResultsAndSavesToTheSameBytes) {
     EXPECT_FALSE(GuiToolBarButtonEnabled(MainWindow, MainToolBar, 276));
     EXPECT_EQ(ButtonPicture(), CalculationNeededPicture);
 
-    Choose(InputPanel, GeometryTab);
-    Choose(InputPanel, LineLoadTab);
-    ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
-    EXPECT_EQ(Ratios(), before);
+    ASSERT_NO_FATAL_FAILURE(RecalculateExpecting(before));
 
     GuiTestQueueFileAnswer(second);
     Command(274);
@@ -366,10 +342,7 @@ TEST_F(WorkflowTest, SavedProjectOpensToTheSameResultsAndSavesToTheSameBytes) {
 // ---- 4. Language switch ---------------------------------------------------------------------------
 
 TEST_F(WorkflowTest, FrenchItalianAndBackKeepTheDesignAndAskForANewCalculation) {
-    ChooseCatalogueElement();
-    EnterSystemAndLoads();
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateCatalogueTwoSpans());
     const std::vector<float> before = Ratios();
     const int lists[] = {SeriesList, 8, HeightList, WoodList, ProfileList, LayerList, 14, 15, 16, SpanCountList, 5, 7};
     std::vector<int> states;
@@ -461,10 +434,7 @@ TEST_F(WorkflowTest, AnyChangedInputHidesTheResultsUntilTheNextPress) {
 
 TEST_F(WorkflowTest, ProjectSavedInFrenchOpensInFrenchWithTheSameElementAndResults) {
     Command(279);
-    ChooseCatalogueElement();
-    EnterSystemAndLoads();
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateCatalogueTwoSpans());
     const std::vector<float> before = Ratios();
     const std::string path = TempPath("francais.qdm");
     GuiTestQueueFileAnswer(path);
@@ -482,19 +452,11 @@ TEST_F(WorkflowTest, ProjectSavedInFrenchOpensInFrenchWithTheSameElementAndResul
     EXPECT_EQ(ElementDesignation, "Velda Q3 196 GE FI");
     EXPECT_EQ(LayerCount, 5);
     EXPECT_NEAR(SectionHeight, 196.0f, 0.02f * 196.0f);
-    Choose(InputPanel, GeometryTab);
-    Choose(InputPanel, LineLoadTab);
-    ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
-    EXPECT_EQ(Ratios(), before);
+    ASSERT_NO_FATAL_FAILURE(RecalculateExpecting(before));
 }
 
 TEST_F(WorkflowTest, ProjectNamedOnTheCommandLineOpensAtStartAndCalculatesAsSaved) {
-    ChooseCatalogueElement();
-    EnterSystemAndLoads();
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateCatalogueTwoSpans());
     const std::vector<float> before = Ratios();
     const std::string path = TempPath("start.qdm");
     GuiTestQueueFileAnswer(path);
@@ -510,12 +472,7 @@ TEST_F(WorkflowTest, ProjectNamedOnTheCommandLineOpensAtStartAndCalculatesAsSave
     Pump();
     EXPECT_EQ(ElementDesignation, "Velda Q3 196 GE FI");
     EXPECT_EQ(Text(Span2Field), "4500");
-    Choose(InputPanel, GeometryTab);
-    Choose(InputPanel, LineLoadTab);
-    ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
-    EXPECT_EQ(Ratios(), before);
+    ASSERT_NO_FATAL_FAILURE(RecalculateExpecting(before));
 }
 
 TEST_F(WorkflowTest, LookingThroughTheResultWindowLeavesTheResultsOfTheCalculationAlone) {
@@ -620,12 +577,7 @@ TEST_F(WorkflowTest, FullProjectWithEveryKindOfInputSurvivesSaveOpenAndLanguage)
     EXPECT_EQ(Text(111), "Halle Süd");
     EXPECT_EQ(State(19), 1);
     EXPECT_EQ(Text(53), "900");
-    Choose(InputPanel, GeometryTab);
-    Choose(InputPanel, LineLoadTab);
-    ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
-    EXPECT_EQ(Ratios(), before);
+    ASSERT_NO_FATAL_FAILURE(RecalculateExpecting(before));
     EXPECT_EQ(VibrationStatus, vibration);
     for (size_t k = 0; k < std::size(panel); ++k) EXPECT_EQ(Text(panel[k]), shown[k]) << panel[k];
     GuiTestQueueFileAnswer(second);
@@ -679,13 +631,7 @@ TEST_F(WorkflowTest, DesignCodeChosenInTheEditorGovernsTheMainWindowAndTheCalcul
     EnterFreeSectionMode();
     Click(EditorButton);
     Click(6667, SectionEditorWindow);  // "Berechnung nach DIN"
-    const char *thickness[4] = {"", "40", "60", "40"};
-    for (int i = 1; i <= 3; ++i) {
-        EditorType(5030 + i, thickness[i]);
-        EditorType(5050 + i, "625");
-    }
-    EditorType(6007, "625");
-    Click(EditorApplyButton, SectionEditorWindow);
+    ApplyOwnThreeLayers("40", "60", "40");
     ASSERT_EQ(ElementSource, 2);
     EXPECT_EQ(State(317), 1);
     EXPECT_EQ(State(318), 0);
@@ -706,13 +652,7 @@ TEST_F(WorkflowTest, DesignCodeChosenInTheEditorGovernsTheMainWindowAndTheCalcul
 TEST_F(WorkflowTest, ChangedOwnSectionTakesTheOldResultsAwayAndCalculatesWithTheNewOne) {
     EnterFreeSectionMode();
     Click(EditorButton);
-    const char *thick[4] = {"", "40", "60", "40"};
-    for (int i = 1; i <= 3; ++i) {
-        EditorType(5030 + i, thick[i]);
-        EditorType(5050 + i, "625");
-    }
-    EditorType(6007, "625");
-    Click(EditorApplyButton, SectionEditorWindow);
+    ApplyOwnThreeLayers("40", "60", "40");
     EnterSystemAndLoads();
     PressCalculate();
     ASSERT_EQ(CalculationCurrentFlag, 1);
@@ -721,13 +661,7 @@ TEST_F(WorkflowTest, ChangedOwnSectionTakesTheOldResultsAwayAndCalculatesWithThe
     Choose(InputPanel, 0);
     Click(EditorButton);
     ASSERT_TRUE(GuiWindowExists(SectionEditorWindow));
-    const char *thin[4] = {"", "30", "40", "30"};
-    for (int i = 1; i <= 3; ++i) {
-        EditorType(5030 + i, thin[i]);
-        EditorType(5050 + i, "625");
-    }
-    EditorType(6007, "625");
-    Click(EditorApplyButton, SectionEditorWindow);
+    ApplyOwnThreeLayers("30", "40", "30");
     ASSERT_EQ(ElementSource, 2);
     EXPECT_EQ(SectionHeight, 100.0f);
     EXPECT_EQ(CalculationCurrentFlag, 0);
@@ -746,10 +680,7 @@ TEST_F(WorkflowTest, ChangedOwnSectionTakesTheOldResultsAwayAndCalculatesWithThe
 }
 
 TEST_F(WorkflowTest, ClosingWithUnsavedResultsSavesTheProjectThatOpensToTheSameResults) {
-    ChooseCatalogueElement();
-    EnterSystemAndLoads();
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateCatalogueTwoSpans());
     const std::vector<float> before = Ratios();
     ASSERT_EQ(ProjectSavedFlag, 0);
     const std::string path = TempPath("beim-beenden.qdm");
@@ -765,12 +696,7 @@ TEST_F(WorkflowTest, ClosingWithUnsavedResultsSavesTheProjectThatOpensToTheSameR
     ASSERT_TRUE(StartProgram());
     GuiTestQueueFileAnswer(path);
     Command(273);
-    Choose(InputPanel, GeometryTab);
-    Choose(InputPanel, LineLoadTab);
-    ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
-    EXPECT_EQ(Ratios(), before);
+    ASSERT_NO_FATAL_FAILURE(RecalculateExpecting(before));
 }
 
 TEST_F(WorkflowTest, FrenchGarageCategoryComesBackWithItsFileAfterGermanDroppedIt) {
@@ -812,10 +738,7 @@ TEST_F(WorkflowTest, FrenchGarageCategoryComesBackWithItsFileAfterGermanDroppedI
 }
 
 TEST_F(WorkflowTest, CancelledOrRefusedOpeningLeavesTheDesignAsItWas) {
-    ChooseCatalogueElement();
-    EnterSystemAndLoads();
-    PressCalculate();
-    ASSERT_EQ(CalculationCurrentFlag, 1);
+    ASSERT_NO_FATAL_FAILURE(CalculateCatalogueTwoSpans());
     const std::vector<float> before = Ratios();
     const std::string damaged = TempPath("kaputt.qdm");
     {
@@ -834,12 +757,7 @@ TEST_F(WorkflowTest, CancelledOrRefusedOpeningLeavesTheDesignAsItWas) {
         EXPECT_EQ(Text(HeightList), "196");
         EXPECT_EQ(Text(Span1Field), "4500");
         EXPECT_EQ(Text(Live2Field), "2.8");
-        Choose(InputPanel, GeometryTab);
-        Choose(InputPanel, LineLoadTab);
-        ASSERT_TRUE(GuiControlEnabled(MainWindow, CalculateButton));
-        PressCalculate();
-        ASSERT_EQ(CalculationCurrentFlag, 1);
-        EXPECT_EQ(Ratios(), before);
+        ASSERT_NO_FATAL_FAILURE(RecalculateExpecting(before));
     }
 }
 

@@ -127,7 +127,8 @@ ProjectFile CategoryWithComputedSnow() {
     return p;
 }
 
-std::vector<unsigned char> CategoryWithComputedSnowBytes() {
+// The one-span roof of CategoryWithComputedSnow as far as its snow group (fields 1 to 33b) ...
+Layout RoofUpToSnow() {
     Layout f;
     f.L(0).L(1).L(2).L(3).L(2).L(1).L(0).L(0).L(0).L(0);
     f.S("Dach").S("");
@@ -137,11 +138,21 @@ std::vector<unsigned char> CategoryWithComputedSnowBytes() {
     f.S7({});
     f.L(1);                                   // 32: by category
     f.L(18).L(0).L(1).L(0);                   // 33b: category, options none / 0.80 / 1.20
+    return f;
+}
+
+// ... and what follows the snow group: no point loads, DIN, the EC snow items, language 3.
+void EndRoof(Layout &f) {
+    f.S7({}).S7({}).S7({}).S7({});
+    f.L(1).L(0).L(0).L(1).L(3);
+}
+
+std::vector<unsigned char> CategoryWithComputedSnowBytes() {
+    Layout f = RoofUpToSnow();
     f.L(1);                                   // 34: snow on
     f.S("0.71").L(300).L(1);                  // 35
     f.L(2).F(0x3F4CCCCDu);                    // 36: zone "2", mu1 0.8f
-    f.S7({}).S7({}).S7({}).S7({});
-    f.L(1).L(0).L(0).L(1).L(3);
+    EndRoof(f);
     return f.b;
 }
 
@@ -157,17 +168,9 @@ ProjectFile DirectSnow() {
 }
 
 std::vector<unsigned char> DirectSnowBytes() {
-    Layout f;
-    f.L(0).L(1).L(2).L(3).L(2).L(1).L(0).L(0).L(0).L(0);
-    f.S("Dach").S("");
-    f.L(0).L(0).L(0);
-    f.S7({"", "5000"});
-    f.L(0).L(0);
-    f.S7({});
-    f.L(1).L(18).L(0).L(1).L(0);
-    f.L(1).S("1,2").L(450).L(0);              // 35 only
-    f.S7({}).S7({}).S7({}).S7({});
-    f.L(1).L(0).L(0).L(1).L(3);
+    Layout f = RoofUpToSnow();
+    f.L(1).S("1,2").L(450).L(0);              // 34 snow on, 35 only
+    EndRoof(f);
     return f.b;
 }
 
