@@ -12,11 +12,11 @@ constexpr int kDiagramControl = 300;
 constexpr int kButtonFont = 1;
 constexpr uint32_t kCanvasGrey = GuiRgb(230, 230, 230);
 
-struct ButtonSpec {
+struct ButtonRow {
     int Control, X, TextLine;
 };
 // Created in number order; the close button stands at the right end.
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonRow kButtons[] = {
     {301, 10, 294}, {302, 172, 295}, {303, 336, 296}, {304, 500, 297}, {305, 828, 298}, {306, 664, 893},
 };
 
@@ -24,12 +24,12 @@ constexpr int kDeflectionOptionX[5] = {10, 206, 402, 598, 794};
 constexpr int kDinDeflectionLines[5] = {299, 300, 301, 302, 303};
 constexpr int kEcDeflectionLines[5] = {304, 305, 1108, 1109, 306};
 
-struct OptionSpec {
+struct OptionRow {
     int X, W;
     const char *Text;
 };
 // The same texts in every language.
-constexpr OptionSpec kCombinationOptions[5] = {
+constexpr OptionRow kCombinationOptions[5] = {
     {10, 122, "1,35·g"},
     {204, 190, "1,35·g + 1,50·s"},
     {398, 190, "1,35·g + 1,50·q"},
@@ -38,9 +38,9 @@ constexpr OptionSpec kCombinationOptions[5] = {
 };
 
 bool CreateButtons() {
-    for (const ButtonSpec &b : kButtons)
+    for (const ButtonRow &b : kButtons)
         if (!GuiCreateButton(ResultWindow, b.Control, b.X, 15, 152, 30, TextTable[b.TextLine])) return false;
-    for (const ButtonSpec &b : kButtons) GuiSetControlFont(ResultWindow, b.Control, kButtonFont);
+    for (const ButtonRow &b : kButtons) GuiSetControlFont(ResultWindow, b.Control, kButtonFont);
     return true;
 }
 
@@ -59,7 +59,7 @@ bool CreateDeflectionOptions() {
 // Made right after the serviceability options, so that all ten form one group.
 bool CreateCombinationOptions() {
     for (int k = 0; k < 5; ++k) {
-        const OptionSpec &o = kCombinationOptions[k];
+        const OptionRow &o = kCombinationOptions[k];
         if (!GuiCreateOption(ResultWindow, 501 + k, o.X, 57, o.W, 20, o.Text)) return false;
     }
     return true;

@@ -351,7 +351,5 @@ bool ParseProjectFile(const unsigned char *data, std::size_t size, ProjectFile &
 // Window side (project_file_ui.cpp). SaveProjectFile and LoadProjectFile are declared in app/app.h.
 // The inputs of the main window as they would be saved now.
 ProjectFile ProjectFileFromControls();
-// Writes the bytes to `path` through a temporary file in the same folder that then replaces the
-// old file; false, with the old file untouched, when any step fails.
-bool WriteFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes);
+// The file itself is written by WriteFileReplacing (app/conventions.h).
 // --- end project file

@@ -7,12 +7,8 @@
 #include "gui/gui.h"
 #include "input/input.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,26 +45,6 @@ void ShowProjectTitle() {
     GuiSetWindowTitle(MainWindow, "   TARVOLIN QDM v" + ProgramVersion + "  -  " + ProjectFileName);
 }
 
-bool WriteAll(int fd, const std::vector<unsigned char> &bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Permissions of the new file: those of the file it replaces, else what a new file would get.
-mode_t ReplacementMode(const std::string &path) {
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 // A project file is far smaller; more than this is no project file and is not read in full.
 constexpr std::size_t ReadLimitBytes = 1 << 20;
 
@@ -84,17 +60,6 @@ bool ReadWholeFile(const std::string &path, std::vector<unsigned char> &bytes) {
 }
 
 } // namespace
-
-bool WriteFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    bool ok = fchmod(fd, ReplacementMode(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    return ok;
-}
 
 ProjectFile ProjectFileFromControls() {
     ProjectFile p;
@@ -162,7 +127,7 @@ void SaveProjectFile() {
         ElementCodes.AdditionalLayerText = Text(13);
         std::vector<unsigned char> bytes;
         WriteProjectFile(ProjectFileFromControls(), bytes);
-        if (WriteFileReplacing(path, bytes)) {
+        if (WriteFileReplacing(path, bytes) == SaveFileResult::Saved) {
             ProjectPath = path;
             ProjectFileName = FileNamePart(chosen);
             ShowProjectTitle();

@@ -56,7 +56,9 @@ int MaterialRowOfLayers(int first, int last, bool acousticCountsAsC30) {
     return 2;
 }
 
-void TakeMaterial(SubSectionRecord &s, int row) {
+// A sub-section and a cross layer take the same stiffness and strength values of one table row.
+template <class Record>
+void TakeMaterial(Record &s, int row) {
     s.E = MaterialValues[row][kColE0m] / MaterialDivisor;
     s.G = MaterialValues[row][kColGmean] / MaterialDivisor;
     s.Fm = MaterialValues[row][kColFm];
@@ -211,15 +213,7 @@ bool BuildSubSections() {
                 Refuse("Das Material einer Querlage steht nicht in der Materialtabelle.");
                 return false;
             }
-            c.E = MaterialValues[crossRow][kColE0m] / MaterialDivisor;
-            c.G = MaterialValues[crossRow][kColGmean] / MaterialDivisor;
-            c.Fm = MaterialValues[crossRow][kColFm];
-            c.Ft0 = MaterialValues[crossRow][kColFt0];
-            c.Ft90 = MaterialValues[crossRow][kColFt90];
-            c.Fc0 = MaterialValues[crossRow][kColFc0];
-            c.Fc90 = MaterialValues[crossRow][kColFc90];
-            c.Fv = MaterialValues[crossRow][kColFv];
-            c.Fr = MaterialValues[crossRow][kColFr];
+            TakeMaterial(c, crossRow);
             c.Gr = MaterialValues[row][kColGr] / MaterialDivisor;
             c.Share = static_cast<float>(CrossShare[c.Position]) / 100.0f;
             c.Thickness = GammaLayerThickness[c.Position];

@@ -481,9 +481,7 @@ bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &
 bool CheckSectionFileValues(const CrossSectionFile &file, std::string &why);
 // False when the file cannot be opened or read, or is longer than maxBytes.
 bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes);
-enum class SaveFileResult { Saved, CannotCreate, WriteFailed };
-// Writes a neighbouring temporary file and renames it over `path` once it is complete.
-SaveFileResult WriteSectionFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes);
+// Saving goes through WriteFileReplacing (app/conventions.h).
 // Window part (section_file_ui.cpp):
 std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);

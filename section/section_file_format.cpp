@@ -1,6 +1,5 @@
-// The ".qxs" cross-section file as a whole: reading its bytes from disk, parsing and checking every
-// value before the editor sees any of it, and writing it so that a failed save never destroys the
-// file that was there. Qt-free, so the fuzz target can drive the parse.
+// The ".qxs" cross-section file as a whole: reading its bytes from disk, and parsing and checking
+// every value before the editor sees any of it. Qt-free, so the fuzz target can drive the parse.
 #include "section/section.h"
 
 #include <cmath>
@@ -129,20 +128,4 @@ bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &b
     }
     std::fclose(file);
     return ok;
-}
-
-SaveFileResult WriteSectionFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes) {
-    // The new contents go to a neighbour first; only a complete, closed copy replaces the old file.
-    std::string temp = path + ".tmp~";
-    std::FILE *file = std::fopen(temp.c_str(), "wb");
-    if (!file) return SaveFileResult::CannotCreate;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return SaveFileResult::WriteFailed;
-    }
-    return SaveFileResult::Saved;
 }

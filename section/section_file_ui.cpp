@@ -103,7 +103,7 @@ bool SaveSectionFile() {
     CrossSectionFile record{};
     EditorToSectionFileRecord(record);
     std::vector<unsigned char> bytes;
-    SaveFileResult result = WriteCrossSectionRecord(record, bytes) ? WriteSectionFileReplacing(SectionFileName, bytes)
+    SaveFileResult result = WriteCrossSectionRecord(record, bytes) ? WriteFileReplacing(SectionFileName, bytes)
                                                                    : SaveFileResult::WriteFailed;
     if (result == SaveFileResult::CannotCreate) {
         GuiMessageBox("Information", "Datei konnte nicht erstellt werden!", GUI_MB_OK);

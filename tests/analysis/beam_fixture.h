@@ -3,26 +3,9 @@
 #include "analysis/analysis.h"
 #include "app/conventions.h"
 #include "input/input.h"
+#include "sample_beams.h"
 
 #include <gtest/gtest.h>
-
-#include <initializer_list>
-
-// Spans in mm; cantilever lengths 0 leave the cantilever unticked.
-inline void SetBeam(std::initializer_list<float> spans, float left = 0.0f, float right = 0.0f) {
-    for (float &l : FieldLengths) l = 0.0f;
-    int n = 0;
-    for (float l : spans) FieldLengths[++n] = l;
-    FieldLengths[0] = left;
-    FieldLengths[6] = right;
-    SpanCount = static_cast<float>(n);
-    for (int j = 0; j < 5; ++j) InnerSupportFlags[j] = (j >= 1 && j <= n - 1) ? 1.0f : 0.0f;
-    for (int j = 0; j < 6; ++j) SpanCountFlags[j] = (j == n) ? 1.0f : 0.0f;
-    TotalLength = 0.0f;
-    for (float l : FieldLengths) TotalLength += l;
-    CantileverChecks.Left = left > 0.0f ? 1 : 0;
-    CantileverChecks.Right = right > 0.0f ? 1 : 0;
-}
 
 inline void ClearLoads() {
     SelfWeightLineLoad = FillLineLoad = SnowLineLoad = 0.0f;
@@ -37,17 +20,6 @@ inline void ClearLoads() {
     SnowPsi2 = 0.0f;
     LiveLoadPsi0 = 0.7f;
     LiveLoadPsi2 = 0.3f;
-}
-
-// Uniform stiffness and resistances on every field, as the section routines would leave them.
-inline void SetUniformSection(float ei, float mPos = 1.0e8f, float mNeg = -1.0e8f, float v = 1.0e5f) {
-    for (int f = 0; f < 8; ++f) {
-        FieldStiffness[f] = ei;
-        SpanVibrationStiffness[f] = ei;
-        FieldMomentResistancePos[f] = mPos;
-        FieldMomentResistanceNeg[f] = mNeg;
-        FieldShearResistance[f] = v;
-    }
 }
 
 inline void ColdDin(const char *serviceClass = "1") {

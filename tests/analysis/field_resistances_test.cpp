@@ -5,31 +5,6 @@
 
 namespace {
 
-// A symmetric five-layer element (longitudinal, cross, longitudinal, cross, longitudinal), 625 mm wide.
-void BuildSection() {
-    SetSectionStartValues();
-    LoadMaterialTableVariant(kMaterialDin);
-    LayerCount = 5;
-    const float thickness[6] = {0, 30.0f, 20.0f, 40.0f, 20.0f, 30.0f};
-    SectionEditorStates states;
-    for (int i = 1; i <= 5; ++i) {
-        LayerThickness[i] = thickness[i];
-        CrossLayerFlag[i] = (i == 2 || i == 4) ? 1 : 0;
-        MaterialIndex[i] = 0;
-        NetWidth[i] = 625.0f;
-        ContactWidth[i] = (i >= 2) ? 625 : 0;
-        CrossShare[i] = (i == 2 || i == 4) ? 100 : 0;
-        states.CrossLayerBoxes[i] = CrossLayerFlag[i];
-        states.MaterialText[i] = "C24";
-    }
-    CrossLayerList.Count = 2;
-    CrossLayerList.Layers[0] = 2;
-    CrossLayerList.Layers[1] = 4;
-    states.FingerJointBoxes[0] = states.FingerJointBoxes[1] = 1;
-    ApplySectionStatesToAnalysis(states);
-    ResetGammaPassState();
-}
-
 struct SectionResult {
     float Stiffness, MomentPos, MomentNeg, Shear, FirstPassStiffness;
 };
@@ -53,7 +28,7 @@ class FieldResistances : public BeamTest {
 protected:
     void SetUp() override {
         BeamTest::SetUp();
-        BuildSection();
+        BuildFiveLayerSection();
     }
 };
 

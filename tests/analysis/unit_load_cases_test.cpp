@@ -150,19 +150,8 @@ TEST_F(UnitLoadCases, ImposedLineLoadWordsPerField) {
 }
 
 TEST_F(UnitLoadCases, EveryCaseIsInEquilibriumAndShearsJumpByTheReactions) {
-    SetBeam({4200.0f, 3800.0f, 5000.0f, 3000.0f, 4400.0f}, 1100.0f, 900.0f);
-    SelfWeightLineLoad = 1.1f;
-    FillLineLoad = 0.4f;
-    for (int f = 0; f < 7; ++f) {
-        ExtraDeadLineLoads[f] = 0.1f * f;
-        LiveLineLoads[f] = 1.0f + 0.2f * f;
-        PointLoadsG[f] = 1000.0f + 100.0f * f;
-        PointLoadPositionsG[f] = 300.0f + 50.0f * f;
-        PointLoadsQ[f] = 2000.0f + 150.0f * f;
-        PointLoadPositionsQ[f] = 500.0f + 40.0f * f;
-    }
-    SnowLineLoad = 0.8f;
-    CategoryLiveLineLoad = 1.2f;
+    SetFiveSpanBeam();
+    SetMixedLoads();
     SolveUnitLoadCases();
     for (int k = 1; k <= 17; ++k) {
         const UnitLoadCaseRecord &r = Case(k);

@@ -29,13 +29,13 @@ void ChooseCode(Code code) {
 }
 
 // "12-14, blank, 15-18" as the TextTable lines in order, 0 for an empty line.
-std::vector<int> ParseLines(const std::string &spec) {
+std::vector<int> ParseLines(const std::string &ranges) {
     std::vector<int> lines;
     std::size_t pos = 0;
-    while (pos < spec.size()) {
-        std::size_t end = spec.find(',', pos);
-        if (end == std::string::npos) end = spec.size();
-        std::string item = spec.substr(pos, end - pos);
+    while (pos < ranges.size()) {
+        std::size_t end = ranges.find(',', pos);
+        if (end == std::string::npos) end = ranges.size();
+        std::string item = ranges.substr(pos, end - pos);
         while (!item.empty() && item.front() == ' ') item.erase(item.begin());
         if (item == "blank") {
             lines.push_back(0);

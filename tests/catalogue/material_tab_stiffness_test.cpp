@@ -1,7 +1,7 @@
 // The beam stiffness of catalogue elements with a profiled soffit, loaded through the Material tab and
 // evaluated by the per-field analysis: the silver-fir variant carries its acoustic board as layer 1 and
 // is computed in two passes, the spruce variant carries its soffit as the bottom acoustic row.
-#include "tests/app/shell_fixture.h"
+#include "material_tab_fixture.h"
 
 #include "analysis/analysis.h"
 #include "app/conventions.h"
@@ -16,30 +16,8 @@ namespace {
 constexpr int GeometryTab = 1, LineLoadTab = 2, SpanCountList = 3, Span1Field = 48, Span2Field = 49;
 constexpr int ExtraDead1Field = 57, ExtraDead2Field = 58, Live1Field = 64, Live2Field = 65, LiveByCategoryBox = 23;
 
-class ProfiledSoffitStiffnessTest : public ShellTest {
+class ProfiledSoffitStiffnessTest : public MaterialTabShellTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        CatalogueLoadPauseMs = 0;
-        ASSERT_TRUE(StartProgram());
-        Pump();
-        LoadingState = 0;
-        GuiTestClearShown();
-    }
-    void TearDown() override {
-        CatalogueLoadPauseMs = 1000;
-        ElementSource = 0;
-        ShellTest::TearDown();
-    }
-    static void Pump() {
-        GuiEvent e;
-        while (GuiPollEvent(&e)) HandleEvent(e);
-    }
-    static void Choose(int control, int item) {
-        GuiSetState(MainWindow, control, item);
-        HandleEvent(ControlEvent(MainWindow, control));
-        Pump();
-    }
     // Morna Q 70 with the profile "Akustik"; wood 1 spruce (FI), 2 silver fir (WT).
     static void ChooseMornaQ70Akustik(int wood) {
         Choose(9, 0);

@@ -1,7 +1,7 @@
 // The element choice of the Material tab on the real main window, driven through the handlers:
 // the dependent lists per series and additional layer, the completeness checks, the banner, and
 // catalogue records read through the hidden loader window into the cross-section model.
-#include "tests/app/shell_fixture.h"
+#include "material_tab_fixture.h"
 
 #include "app/conventions.h"
 #include "catalogue/catalogue.h"
@@ -15,35 +15,8 @@
 
 namespace {
 
-class MaterialTabTest : public ShellTest {
+class MaterialTabTest : public MaterialTabShellTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        CatalogueLoadPauseMs = 0;
-        ASSERT_TRUE(StartProgram());
-        Pump();
-        LoadingState = 0;
-        GuiTestClearShown();
-    }
-
-    void TearDown() override {
-        for (auto &row : FireClassSelections)
-            for (CatalogueSelection &tree : row) tree = nullptr;
-        CatalogueLoadPauseMs = 1000;
-        ElementSource = 0;
-        ShellTest::TearDown();
-    }
-
-    static void Pump() {
-        GuiEvent e;
-        while (GuiPollEvent(&e)) HandleEvent(e);
-    }
-    // A person's choice of an item: the new state, then the list's event through the dispatch.
-    static void Choose(int control, int item) {
-        GuiSetState(MainWindow, control, item);
-        HandleEvent(ControlEvent(MainWindow, control));
-        Pump();
-    }
     static int State(int control) { return GuiGetState(MainWindow, control); }
     static std::string Text(int control) { return GuiGetText(MainWindow, control); }
     static std::vector<std::string> Items(int control) {

@@ -14,6 +14,18 @@ struct DecimalCase {
     int expectedCaret;
 };
 
+// Runs the rules on the case's text and caret, checks both results and hands the entry back for
+// further checks.
+EntryText ExpectDecimalRule(const DecimalCase &c) {
+    EntryText e;
+    e.Text = c.text;
+    e.Caret = c.caret;
+    ApplyDecimalPointRulesTo(e);
+    EXPECT_EQ(e.Text, c.expected) << c.what;
+    EXPECT_EQ(e.Caret, c.expectedCaret) << c.what;
+    return e;
+}
+
 TEST(DecimalPointRules, TypedCharactersInFrontOfTheCaret) {
     const DecimalCase cases[] = {
         {"comma behind 12", "12,", 3, "12.", 3},
@@ -26,14 +38,7 @@ TEST(DecimalPointRules, TypedCharactersInFrontOfTheCaret) {
         {"minus sign stays", "-1.5", 4, "-1.5", 4},
         {"one point stays", "2.75", 2, "2.75", 2},
     };
-    for (const DecimalCase &c : cases) {
-        EntryText e;
-        e.Text = c.text;
-        e.Caret = c.caret;
-        ApplyDecimalPointRulesTo(e);
-        EXPECT_EQ(e.Text, c.expected) << c.what;
-        EXPECT_EQ(e.Caret, c.expectedCaret) << c.what;
-    }
+    for (const DecimalCase &c : cases) ExpectDecimalRule(c);
 }
 
 TEST(DecimalPointRules, PastedTextKeepsOnlyItsFirstDecimalSeparator) {
@@ -44,15 +49,7 @@ TEST(DecimalPointRules, PastedTextKeepsOnlyItsFirstDecimalSeparator) {
         {"pasted in front, caret at 0", "1,5", 0, "1.5", 0},
         {"comma pasted elsewhere than in front of the caret", "1,57", 4, "1.57", 4},
     };
-    for (const DecimalCase &c : cases) {
-        EntryText e;
-        e.Text = c.text;
-        e.Caret = c.caret;
-        ApplyDecimalPointRulesTo(e);
-        EXPECT_EQ(e.Text, c.expected) << c.what;
-        EXPECT_EQ(e.Caret, c.expectedCaret) << c.what;
-        EXPECT_FALSE(e.FocusWanted) << c.what;
-    }
+    for (const DecimalCase &c : cases) EXPECT_FALSE(ExpectDecimalRule(c).FocusWanted) << c.what;
 }
 
 TEST(DigitsOnly, NonDigitsAreDroppedAndTheCaretFollows) {

@@ -334,7 +334,7 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
 TEST_F(ProjectFileWindowTest, ReplacingADirectoryFailsAndLeavesItAlone) {
     mkdir((dir_ + "/plan.qdm").c_str(), 0755);
     PutFile(dir_ + "/plan.qdm/inside", {1, 2, 3});
-    EXPECT_FALSE(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}));
+    EXPECT_EQ(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}), SaveFileResult::WriteFailed);
     EXPECT_EQ(FileBytes(dir_ + "/plan.qdm/inside"), (std::vector<unsigned char>{1, 2, 3}));
     EXPECT_EQ(EntryCount(dir_), 1);
 }
