@@ -5,7 +5,6 @@ cd "$(dirname "$0")"
 . tools/setup.sh
 qdm_setup
 export QT_QPA_PLATFORM=offscreen
-export QDM_SOURCE_DIR="$PWD"
 jobs="$(qdm_jobs)"
 
 echo "== normal build"

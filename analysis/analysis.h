@@ -128,11 +128,8 @@ void SolveUnitLoadCases();
 
 // ---- Design combinations --------------------------------------------------------------------
 // Prepares combination c (1 to 5) for an envelope pass: duration class, k_mod, the factors of the
-// cold or fire situation, point counter 0, CombinationKmod. Used by the moment and shear envelopes.
+// cold or fire situation, point counter 0, CombinationKmod. Used by the envelopes and reactions.
 void PrepareEnvelopeCombination(int c);
-// Multiplier of unit case k (1 to 17) in the prepared combination: action factor * gamma_M / k_mod
-// (0 when k_mod is 0).
-double CombinationCaseFactor(int k);
 // Duration class of combination c as a float code.
 float CombinationDurationClass(int c);
 
@@ -152,6 +149,9 @@ void ClearDeflectionLists();
 
 // 150 pixels over the larger magnitude; 0 (nothing to draw) when both extremes are 0.
 float DiagramScale(float maximum, float minimum);
+// Per combination: the largest value of its maximum list and the smallest of its minimum list
+// (0 where no value lies beyond 0) and the diagram scale of the two.
+void ListExtremes(const EnvelopeListSet &set, float (&max)[5], float (&min)[5], float (&scale)[5]);
 
 // ---- Bending-moment and shear-force envelopes -----------------------------------------------
 extern int32_t EnvelopePointCount[2];   // moment, shear: 6000 steps over TotalLength
@@ -199,9 +199,6 @@ inline float UtilisationRatio(float action, float resistance) {
     if (resistance == 0.0f) return action > 0.0f ? kUnresistedUtilisation : 0.0f;
     return action / resistance;
 }
-
-// Design value of a stored (modified) value of combination c: stored / gamma_M * k_mod.
-float DesignValueOfStored(float stored, int c);
 
 // ---- Support reactions ----------------------------------------------------------------------
 struct ReactionExtremeRecord {

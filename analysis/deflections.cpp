@@ -282,23 +282,13 @@ void ComputeDeflections() {
     for (int c = 1; c <= 5; ++c) {
         SetCreepFactor();
         SetCaseFactors(c);
-        const PartialFactorState &p = PartialFactorRecord;
-        for (int k = 1; k <= 17; ++k) factor[c][k] = (k <= 2) ? p.PermanentFactor : (k == 3) ? p.SnowFactor : p.ImposedFactor;
+        for (int k = 1; k <= 17; ++k) factor[c][k] = CaseFactorOf(k).Action;
     }
     for (std::vector<float> &list : DeflectionEnvelopeLists.Lists) {
         list.clear();
         list.reserve(static_cast<size_t>(DeflectionPointCount) + 8);
     }
     SampleCases(factor);
-    DeflectionExtremeRecord &e = DeflectionExtremes;
-    for (int c = 1; c <= 5; ++c) {
-        e.Max[c - 1] = 0.0f;
-        e.Min[c - 1] = 0.0f;
-        for (float value : DeflectionEnvelopeLists.Lists[2 * c - 2])
-            if (value > e.Max[c - 1]) e.Max[c - 1] = value;
-        for (float value : DeflectionEnvelopeLists.Lists[2 * c - 1])
-            if (value < e.Min[c - 1]) e.Min[c - 1] = value;
-        e.Scale[c - 1] = DiagramScale(e.Max[c - 1], e.Min[c - 1]);
-    }
+    ListExtremes(DeflectionEnvelopeLists, DeflectionExtremes.Max, DeflectionExtremes.Min, DeflectionExtremes.Scale);
     ComputeDeflectionChecks();
 }

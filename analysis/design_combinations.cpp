@@ -1,5 +1,5 @@
 // The five ultimate-limit-state combinations of the moment and shear envelopes: duration class,
-// k_mod, load factors of the cold and the fire situation, and the factor of each unit case.
+// k_mod and the load factors of the cold and the fire situation.
 #include "analysis/analysis.h"
 #include "input/input.h"
 
@@ -36,21 +36,4 @@ void PrepareEnvelopeCombination(int c) {
     p.PointCounter = 0;
     CombinationKmod[c - 1] = p.Kmod;
     if (p.Kmod == 0.0f) KmodMissingFlag = 1;
-}
-
-// The envelopes and reactions do not use this combined multiplier: their results are the single-
-// precision terms value * action * gamma_M / k_mod formed in that order (FactoredTerm).
-double CombinationCaseFactor(int k) {
-    const PartialFactorState &p = PartialFactorRecord;
-    // A k_mod of 0 (classes outside the table) cannot be divided by: the terms count as 0 and the
-    // flag tells the driver that the calculation is not valid.
-    if (p.Kmod == 0.0f) return 0.0;
-    const float action = (k <= 2) ? p.PermanentFactor : (k == 3) ? p.SnowFactor : p.ImposedFactor;
-    return static_cast<double>(action) * p.GammaM / p.Kmod;
-}
-
-float DesignValueOfStored(float stored, int c) {
-    const float gamma = PartialFactorRecord.GammaM;
-    if (gamma == 0.0f || c < 1 || c > 5) return 0.0f;
-    return stored / gamma * CombinationKmod[c - 1];
 }

@@ -1,4 +1,4 @@
-// The four families of envelope point lists, their release after use, and the diagram scale.
+// The four families of envelope point lists, their release after use, their extremes and the diagram scale.
 #include "analysis/analysis.h"
 
 EnvelopeListSet MomentEnvelopeLists;
@@ -23,4 +23,16 @@ float DiagramScale(float maximum, float minimum) {
     // Both extremes 0: there is nothing to draw, and 150 / 0 must not reach a conversion.
     if (!(magnitude > 0.0f)) return 0.0f;
     return 150.0f / magnitude;
+}
+
+void ListExtremes(const EnvelopeListSet &set, float (&max)[5], float (&min)[5], float (&scale)[5]) {
+    for (int c = 1; c <= 5; ++c) {
+        max[c - 1] = 0.0f;
+        min[c - 1] = 0.0f;
+        for (float value : set.Lists[2 * c - 2])
+            if (value > max[c - 1]) max[c - 1] = value;
+        for (float value : set.Lists[2 * c - 1])
+            if (value < min[c - 1]) min[c - 1] = value;
+        scale[c - 1] = DiagramScale(max[c - 1], min[c - 1]);
+    }
 }

@@ -17,25 +17,14 @@ float SelectedReaction(const UnitLoadCaseRecord &record) {
     return sum;
 }
 
+// The combinations of the envelopes, except that the fire situation takes all three load groups
+// in full.
 void PrepareReactionCombination(int c) {
-    PartialFactorState &p = PartialFactorRecord;
-    p.CombinationNumber = c;
-    p.DurationClass = CombinationDurationClass(c);
-    LookupKmod();
-    if (!IsFireSituation()) {
-        static constexpr float kImposed[5] = {0.0f, 0.0f, 1.5f, 0.0f, 1.5f};
-        static constexpr float kSnow[5] = {0.0f, 1.5f, 0.0f, 1.5f, 0.0f};
-        p.PermanentFactor = 1.35f;
-        p.ImposedFactor = (c == 4) ? 1.5f * LiveLoadPsi0 : kImposed[c - 1];
-        p.SnowFactor = (c == 5) ? 1.5f * SnowPsi0 : kSnow[c - 1];
-        p.GammaM = 1.3f;
-    } else {
-        // The reactions take all three load groups in full in the fire situation.
+    PrepareEnvelopeCombination(c);
+    if (IsFireSituation()) {
+        PartialFactorState &p = PartialFactorRecord;
         p.PermanentFactor = p.ImposedFactor = p.SnowFactor = p.GammaM = 1.0f;
     }
-    p.PointCounter = 0;
-    CombinationKmod[c - 1] = p.Kmod;
-    if (p.Kmod == 0.0f) KmodMissingFlag = 1;
 }
 
 // Characteristic value of a factored part: k_mod multiplied back, load factor and gamma_M divided out;
@@ -84,14 +73,5 @@ void ComputeSupportReactions() {
             minList.push_back(minimum);
         }
     }
-    ReactionExtremeRecord &e = ReactionExtremes;
-    for (int c = 1; c <= 5; ++c) {
-        e.Max[c - 1] = 0.0f;
-        e.Min[c - 1] = 0.0f;
-        for (float value : ReactionEnvelopeLists.Lists[2 * c - 2])
-            if (value > e.Max[c - 1]) e.Max[c - 1] = value;
-        for (float value : ReactionEnvelopeLists.Lists[2 * c - 1])
-            if (value < e.Min[c - 1]) e.Min[c - 1] = value;
-        e.Scale[c - 1] = DiagramScale(e.Max[c - 1], e.Min[c - 1]);
-    }
+    ListExtremes(ReactionEnvelopeLists, ReactionExtremes.Max, ReactionExtremes.Min, ReactionExtremes.Scale);
 }

@@ -229,7 +229,7 @@ void PreviewZoomOut();          // 704
 void PreviewZoomIn();           // 705
 void PreviewClose();            // 706
 
-// ---- Help popup (help_popup.cpp) ------------------------------------------------------------
+// ---- Help popup (help_popups.cpp) -----------------------------------------------------------
 // Enables the main window again and closes window 5 (close icon 949 and Esc).
 void CloseHelpPopup();
 

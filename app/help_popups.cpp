@@ -163,3 +163,9 @@ void ShowHelpPopup() {
     GuiCreatePicture(HelpPopupWindow, HelpCloseIconControl, width - 20, height - 20, 16, 16, CloseIconPicture);
     GuiActivateWindow(HelpPopupWindow);
 }
+
+// The close icon and the Esc shortcut both end here.
+void CloseHelpPopup() {
+    GuiEnableWindow(MainWindow, true);
+    GuiCloseWindow(HelpPopupWindow);
+}

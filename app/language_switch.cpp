@@ -39,17 +39,6 @@ SavedChoices SaveChoices() {
     return s;
 }
 
-// As after any input change; the project is marked as modified at the very end.
-void InvalidateForLanguage() {
-    GuiSetControlImage(MainWindow, CalculateButton, CalculationNeededPicture);
-    CalculationCurrentFlag = 0;
-    GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
-    GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
-    GuiEnableControl(MainWindow, 324, false);
-    GuiEnableControl(MainWindow, 325, false);
-    if (ResultPanelShownFlag == 1) HideResults();
-}
-
 // A new project's title carries "neu", "nouveau" or "nuovo"; a file name stays.
 bool IsNewProjectName(const std::string &name) {
     for (int language = 1; language <= 3; ++language)
@@ -280,7 +269,8 @@ void ApplyLanguage() {
     // A damaged project file may carry any number; the program then continues in German.
     if (LanguageIndex < 1 || LanguageIndex > 3) LanguageIndex = 1;
     const SavedChoices saved = SaveChoices();
-    InvalidateForLanguage();
+    // As after any input change; the project is marked as modified at the very end.
+    InvalidateResults();
     SelectLanguageTables(LanguageIndex);
     RetitleMainWindow();
     RelabelCaptionsAndTooltips();

@@ -1,5 +1,5 @@
 // The start states of the main window's controls and of the shared values, in the fixed order of
-// the start-up, and the start values of the cross-section editor.
+// the start-up (the cross-section editor's start values are in editor_start_defaults.cpp).
 #include "analysis/analysis.h"
 #include "app/app.h"
 #include "catalogue/catalogue.h"
@@ -109,10 +109,9 @@ void ApplyStartDefaults() {
     Enable({22, 124, 125, 210}, false);                                      // 20
     PreviewZoom = 1.0f;
     FillPresentFlag = 0;
-    ResultPanelShownFlag = 1;
     MaterialTabPicture = StartPicture;                                       // 21
     GuiSetControlImage(MainWindow, SketchImageControl, SystemSketchImage);
-    if (ResultPanelShownFlag == 1) HideResults();                            // 22
+    HideResults();                                                           // 22
     ConfigureLoadInputsForCode();                                            // 23
     ApplyLiveLoadMode();
     ClearElementValues();                                                    // 24

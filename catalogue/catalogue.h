@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ const CatalogueKeyEntry *FindCatalogueKey(const CatalogueKey &key);
 
 // Class of an additional-layer text, compared byte for byte with the TextTable entries of the
 // current language (the caller passes TextTable, indexed by line position).
-int AdditionalLayerClassOfText(std::string_view text, const std::vector<std::string> &textTable);
+int AdditionalLayerClassOfText(std::string_view text, std::span<const std::string> textTable);
 
 // --- built-in records (catalogue_records.cpp)
 

@@ -196,7 +196,7 @@ const CatalogueKeyEntry *FindCatalogueKey(const CatalogueKey &key) {
     return nullptr;
 }
 
-int AdditionalLayerClassOfText(std::string_view text, const std::vector<std::string> &textTable) {
+int AdditionalLayerClassOfText(std::string_view text, std::span<const std::string> textTable) {
     // The entries of the spruce "Akustik" branch name all five classes; every other branch holds the
     // same texts for the classes it offers.
     static const int entries[5] = {628, 629, 630, 631, 632};

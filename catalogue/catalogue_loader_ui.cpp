@@ -14,7 +14,6 @@
 #include <cmath>
 #include <memory>
 #include <thread>
-#include <vector>
 
 int32_t CatalogueLoadPauseMs = 1000;
 CatalogueSelection FireClassSelections[3][3] = {};
@@ -583,14 +582,12 @@ void LoadSelectedRecord(const std::string &designationBefore) {
 } // namespace
 
 CatalogueKey MaterialTabCatalogueKey() {
-    static std::vector<std::string> table;
-    table.assign(TextTable, TextTable + kTextTableSlots + 1);
     CatalogueKey key{};
     key.series = State(9);
     key.height = State(10);
     key.wood = State(11);
     key.profile = State(12);
-    key.layerClass = AdditionalLayerClassOfText(Text(13), table);
+    key.layerClass = AdditionalLayerClassOfText(Text(13), TextTable);
     return key;
 }
 

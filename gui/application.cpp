@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
 

@@ -14,7 +14,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -40,21 +39,6 @@ void RemoveExisting(GuiWindowRec *rec, int control) {
   rec->controls.erase(found);
   if (widget) delete widget.data();
   GuiPruneControls(rec);
-}
-
-// Registers a freshly made widget under its number; the caller has set its geometry.
-GuiControlRec *Register(int window, GuiWindowRec *rec, int control, QWidget *widget,
-                        GuiControlKind kind, const std::string &text) {
-  widget->setProperty(kWindowProperty, window);
-  widget->setProperty(kControlProperty, control);
-  GuiControlRec &c = rec->controls[control];
-  c = GuiControlRec{};
-  c.widget = widget;
-  c.kind = kind;
-  c.text = text;
-  widget->show();
-  if (kind != GUI_CONTROL_OPTION) rec->open_group = nullptr;  // any other control ends a group
-  return &c;
 }
 
 // Common start of every creation: the window, the old control removed, the parent found.
@@ -107,6 +91,22 @@ QPushButton *NewPushButton(QWidget *parent, int x, int y, int w, int h) {
 }
 
 }  // namespace
+
+// --- registration -------------------------------------------------------------------------------
+
+GuiControlRec *GuiRegisterControl(int window, GuiWindowRec *rec, int control, QWidget *widget,
+                                  GuiControlKind kind, const std::string &text) {
+  widget->setProperty(kWindowProperty, window);
+  widget->setProperty(kControlProperty, control);
+  GuiControlRec &c = rec->controls[control];
+  c = GuiControlRec{};
+  c.widget = widget;
+  c.kind = kind;
+  c.text = text;
+  widget->show();
+  if (kind != GUI_CONTROL_OPTION) rec->open_group = nullptr;  // any other control ends a group
+  return &c;
+}
 
 // --- lookups ------------------------------------------------------------------------------------
 
@@ -220,7 +220,7 @@ bool GuiCreateButton(int window, int control, int x, int y, int w, int h, const 
   QWidget *parent = Prepare(window, control, &rec);
   if (!parent) return false;
   QPushButton *button = NewPushButton(parent, x, y, w, h);
-  GuiControlRec *c = Register(window, rec, control, button, GUI_CONTROL_BUTTON, text);
+  GuiControlRec *c = GuiRegisterControl(window, rec, control, button, GUI_CONTROL_BUTTON, text);
   button->setText(GuiShownText(c->text, -1));
   ConnectClicked(button, window, control);
   return true;
@@ -232,7 +232,7 @@ bool GuiCreatePictureButton(int window, int control, int x, int y, int w, int h,
   QWidget *parent = Prepare(window, control, &rec);
   if (!parent) return false;
   QPushButton *button = NewPushButton(parent, x, y, w, h);
-  Register(window, rec, control, button, GUI_CONTROL_PICTURE_BUTTON, "");
+  GuiRegisterControl(window, rec, control, button, GUI_CONTROL_PICTURE_BUTTON, "");
   GuiSetControlImage(window, control, image);
   ConnectClicked(button, window, control);
   return true;
@@ -246,7 +246,7 @@ bool GuiCreateCheckBox(int window, int control, int x, int y, int w, int h, cons
   if (!parent) return false;
   auto *box = new QCheckBox(parent);
   box->setGeometry(x, y, w, h);
-  GuiControlRec *c = Register(window, rec, control, box, GUI_CONTROL_CHECK_BOX, text);
+  GuiControlRec *c = GuiRegisterControl(window, rec, control, box, GUI_CONTROL_CHECK_BOX, text);
   box->setText(GuiShownText(c->text, -1));
   ConnectClicked(box, window, control);
   return true;
@@ -267,10 +267,9 @@ bool GuiCreateOption(int window, int control, int x, int y, int w, int h, const 
     rec->open_group_container = parent;
   }
   QPointer<QButtonGroup> group = rec->open_group;
-  GuiControlRec *c = Register(window, rec, control, option, GUI_CONTROL_OPTION, text);
+  GuiControlRec *c = GuiRegisterControl(window, rec, control, option, GUI_CONTROL_OPTION, text);
   c->group = group;
   group->addButton(option);
-  rec->open_group = group;
   option->setText(GuiShownText(c->text, -1));
   ConnectClicked(option, window, control);
   return true;
@@ -292,7 +291,7 @@ bool GuiCreateGroupBox(int window, int control, int x, int y, int w, int h, cons
   }
   widget->setGeometry(x, y, w, h);
   widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Register(window, rec, control, widget, GUI_CONTROL_GROUP_BOX, text);
+  GuiRegisterControl(window, rec, control, widget, GUI_CONTROL_GROUP_BOX, text);
   return true;
 }
 
@@ -307,7 +306,7 @@ bool GuiCreateLabel(int window, int control, int x, int y, int w, int h, const s
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   ApplyFrame(label, flags);
-  GuiControlRec *c = Register(window, rec, control, label, GUI_CONTROL_LABEL, text);
+  GuiControlRec *c = GuiRegisterControl(window, rec, control, label, GUI_CONTROL_LABEL, text);
   label->setText(GuiShownText(c->text, -1));
   return true;
 }
@@ -324,7 +323,7 @@ bool GuiCreatePicture(int window, int control, int x, int y, int w, int h, int i
   ApplyFrame(picture, flags);
   picture->setGeometry(x, y, w, h);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Register(window, rec, control, picture, GUI_CONTROL_PICTURE, "");
+  GuiRegisterControl(window, rec, control, picture, GUI_CONTROL_PICTURE, "");
   GuiSetControlImage(window, control, image);
   return true;
 }
@@ -344,7 +343,7 @@ bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const st
   if (flags & GUI_EDIT_PASSWORD) edit->setEchoMode(QLineEdit::Password);
   edit->setText(Q(text));
   edit->setCursorPosition(0);
-  Register(window, rec, control, edit, GUI_CONTROL_EDIT, "");
+  GuiRegisterControl(window, rec, control, edit, GUI_CONTROL_EDIT, "");
   QueueOnSignal(edit, &QLineEdit::textEdited, window, control, GUI_TYPE_CHANGE, GUI_SUB_TEXT_CHANGED);
   return true;
 }
@@ -359,7 +358,7 @@ bool GuiCreateCombo(int window, int control, int x, int y, int w, int h, int fla
   int shown = combo->sizeHint().height();
   combo->setGeometry(x, y, w, h > 0 && h < shown ? h : shown);
   combo->setMaxVisibleItems(std::max(3, h / std::max(1, combo->fontMetrics().height() + 2)));
-  Register(window, rec, control, combo, GUI_CONTROL_COMBO, "");
+  GuiRegisterControl(window, rec, control, combo, GUI_CONTROL_COMBO, "");
   QueueOnSignal(combo, &QComboBox::currentIndexChanged, window, control, GUI_TYPE_CHANGE,
                 GUI_SUB_SELECTION_CHANGED);
   return true;
@@ -372,7 +371,7 @@ bool GuiCreateTabControl(int window, int control, int x, int y, int w, int h, in
   if (!parent) return false;
   auto *tabs = new QTabWidget(parent);
   tabs->setGeometry(x, y, w, h);
-  Register(window, rec, control, tabs, GUI_CONTROL_TAB, "");
+  GuiRegisterControl(window, rec, control, tabs, GUI_CONTROL_TAB, "");
   QueueOnSignal(tabs, &QTabWidget::currentChanged, window, control, GUI_TYPE_CHANGE, GUI_SUB_PAGE_CHANGED);
   return true;
 }
@@ -394,7 +393,7 @@ bool GuiCreateScrollArea(int window, int control, int x, int y, int w, int h, in
     area->horizontalScrollBar()->setSingleStep(step);
     area->verticalScrollBar()->setSingleStep(step);
   }
-  GuiControlRec *c = Register(window, rec, control, area, GUI_CONTROL_SCROLL_AREA, "");
+  GuiControlRec *c = GuiRegisterControl(window, rec, control, area, GUI_CONTROL_SCROLL_AREA, "");
   c->inner = inner;
   return true;
 }

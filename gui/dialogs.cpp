@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QUrl>
 
 #include <deque>
@@ -26,8 +25,6 @@ std::deque<InputAnswer> g_input_answers;
 std::deque<std::string> g_file_answers;
 
 QWidget *DialogParent() { return QApplication::activeWindow(); }
-
-void Record(GuiShown shown) { g_shown.push_back(std::move(shown)); }
 
 // "Name (*.a)|*.a|Other (*.b)|*.b" -> "Name (*.a);;Other (*.b)"; a plain "*.a" stays as it is.
 QString QtFilter(const std::string &filter) {
@@ -49,7 +46,7 @@ std::string FileDialog(GuiShownKind kind, const std::string &title, const std::s
     shown.title = title;
     shown.default_text = start;
     shown.filter = filter;
-    Record(shown);
+    GuiTestRecordShown(shown);
     if (g_file_answers.empty()) return std::string();
     std::string answer = g_file_answers.front();
     g_file_answers.pop_front();
@@ -78,7 +75,7 @@ int GuiMessageBox(const std::string &title, const std::string &text, GuiMessageB
     shown.text = text;
     shown.buttons = buttons;
     shown.icon = icon;
-    Record(shown);
+    GuiTestRecordShown(shown);
     if (!g_message_answers.empty()) {
       int answer = g_message_answers.front();
       g_message_answers.pop_front();
@@ -119,7 +116,7 @@ bool GuiInputPrompt(const std::string &title, const std::string &prompt,
     shown.text = prompt;
     shown.default_text = default_text;
     shown.masked = masked;
-    Record(shown);
+    GuiTestRecordShown(shown);
     if (g_input_answers.empty()) return false;
     InputAnswer queued = g_input_answers.front();
     g_input_answers.pop_front();
@@ -149,7 +146,7 @@ void GuiOpenUrl(const std::string &url) {
     GuiShown shown;
     shown.kind = GUI_SHOWN_URL;
     shown.text = url;
-    Record(shown);
+    GuiTestRecordShown(shown);
     return;
   }
   QDesktopServices::openUrl(QUrl(Q(url)));  // starts the browser directly, no shell

@@ -108,7 +108,6 @@ void GuiEndDrawingPrinter();      // ends drawing when the printer is the target
 
 // Printing: the painter of the running print job (nullptr when none).
 QPainter *GuiPrintJobPainter();
-QPrinter *GuiCurrentPrinter();
 void GuiResetPrinting();
 
 // Dialog hooks state cleared at shutdown.
@@ -118,6 +117,11 @@ void GuiTestRecordShown(const GuiShown &shown);
 
 // Makes a window the active one at once (also on the offscreen platform).
 void GuiActivateNow(QWidget *top);
+
+// Registers a freshly made widget under its number and shows it; the caller has set its
+// geometry. Any control but an option ends the open option group.
+GuiControlRec *GuiRegisterControl(int window, GuiWindowRec *rec, int control, QWidget *widget,
+                                  GuiControlKind kind, const std::string &text);
 
 // Drops every record of a window's controls whose widget is gone.
 void GuiPruneControls(GuiWindowRec *rec);

@@ -85,7 +85,6 @@ void GuiEndPrintJob() {
 }
 
 QPainter *GuiPrintJobPainter() { return g_job.get(); }
-QPrinter *GuiCurrentPrinter() { return g_printer.get(); }
 
 void GuiTestQueuePrintAnswer(const std::string &pdf_path, int dpi) {
   g_print_answers.push_back({pdf_path, dpi});

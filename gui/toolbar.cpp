@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QPainter>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -101,14 +100,7 @@ bool GuiCreateToolBar(int window, int control) {
   bar->setFrameStyle(QFrame::NoFrame);
   bar->setAutoFillBackground(true);
   bar->setGeometry(0, 0, rec->widget->width(), kToolBarHeight);
-  bar->setProperty("qdm_window", window);
-  bar->setProperty("qdm_control", control);
-  GuiControlRec &c = rec->controls[control];
-  c = GuiControlRec{};
-  c.widget = bar;
-  c.kind = GUI_CONTROL_TOOLBAR;
-  rec->open_group = nullptr;
-  bar->show();
+  GuiRegisterControl(window, rec, control, bar, GUI_CONTROL_TOOLBAR, "");
   bar->raise();
   return true;
 }

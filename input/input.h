@@ -255,15 +255,9 @@ extern int32_t LoadingState;
 // ConfigureLoadInputsForCode, ApplyLiveLoadMode, ApplyLiveLoadCategory and
 // ComputeLoadsAndDrawLoadSketch are declared in app/app.h.
 
-// ---- Entries of the Material tab and section values used here ---------------------------------
-// (the procedures are defined by the catalogue's window code; the two values in
-// pending_catalogue_calls_ui.cpp)
-void CheckMaterialTabComplete();
-void UpdateElementLists();
-void StoreElementChoiceTexts();
-void LoadCatalogueElement();
-void UpdateHeightListForAdditionalLayer();
-extern int32_t MaterialTabCompleteFlag;
+// ---- Section values used here (section_values_ui.cpp) -----------------------------------------
+// The section editor and the catalogue loader write them; the Material-tab procedures the handlers
+// call are declared in catalogue/catalogue.h.
 extern float SectionHeight;           // mm, height of the section last computed
 extern int32_t SectionPictureHandle;  // image of the own section's drawing
 // --- end input procedures

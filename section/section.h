@@ -495,5 +495,4 @@ void LoadFillFields(const CrossSectionFile &file);
 void LoadCrossBoardWidths(const CrossSectionFile &file);  // the inner cross layers' board widths
 void LoadTopRowBoard(const CrossSectionFile &file);
 void LoadDimensionFields(const CrossSectionFile &file);   // absorber layers and dimension lines
-bool LoadSectionFile();                       // SectionFileName into the editor; false when refused
 // --- end cross-section editor

@@ -92,12 +92,7 @@ std::string SectionFilePathWithExtension(const std::string &name) {
 }
 
 bool SaveSectionFile() {
-    // The file always holds unreduced widths.
-    if (EditorState(5021) == 3 && AcousticReductionApplied == 1) {
-        NetWidth[1] = NetWidth[1] / 0.747f;
-        ContactWidth[2] = RoundToInt(float(ContactWidth[2]) / 0.747f);
-        AcousticReductionApplied = 0;
-    }
+    // The model holds unreduced widths only, so the file gets them as they stand.
     SectionFileName = SectionFilePathWithExtension(SectionFileName);
     if (SectionFileName == ".qxs") return false;
     CrossSectionFile record{};
@@ -323,9 +318,3 @@ void ApplySectionFileRecord(const CrossSectionFile &f) {
     ReadContactWidths();
 }
 
-bool LoadSectionFile() {
-    CrossSectionFile record{};
-    if (!ReadSectionFileRecord(SectionFileName, record)) return false;
-    ApplySectionFileRecord(record);
-    return true;
-}

@@ -4,29 +4,25 @@
 #include "analysis/analysis.h"
 #include "input/input.h"
 #include "section/section.h"
+#include "tests/analysis/sample_beams.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void SetUpBeam(const float (&lengths)[7], int spans, bool cantilevers) {
-    for (int f = 0; f < 7; ++f) FieldLengths[f] = lengths[f];
-    SpanCount = static_cast<float>(spans);
-    for (int j = 0; j < 5; ++j) InnerSupportFlags[j] = (j >= 1 && j <= spans - 1) ? 1.0f : 0.0f;
-    for (int j = 0; j < 6; ++j) SpanCountFlags[j] = (j == spans) ? 1.0f : 0.0f;
-    TotalLength = 0.0f;
-    for (float l : FieldLengths) TotalLength += l;
-    CantileverChecks.Left = CantileverChecks.Right = cantilevers ? 1 : 0;
+// Permanent and imposed line loads on every field (with extras also a point load of each group per
+// field and snow), their classes and factors, the EC design code.
+void SetUpLoads(bool extras) {
     SelfWeightLineLoad = 0.5f;
     for (int f = 0; f < 7; ++f) {
         ExtraDeadLineLoads[f] = 0.9375f;
         LiveLineLoads[f] = 1.875f;
-        PointLoadsG[f] = cantilevers ? 1000.0f : 0.0f;
+        PointLoadsG[f] = extras ? 1000.0f : 0.0f;
         PointLoadPositionsG[f] = 300.0f;
-        PointLoadsQ[f] = cantilevers ? 2000.0f : 0.0f;
+        PointLoadsQ[f] = extras ? 2000.0f : 0.0f;
         PointLoadPositionsQ[f] = 500.0f;
     }
-    SnowLineLoad = cantilevers ? 0.8f : 0.0f;
+    SnowLineLoad = extras ? 0.8f : 0.0f;
     SnowDurationClass = 2;
     LiveLoadDurationClass = 2;
     SnowPsi0 = 0.5f;
@@ -66,7 +62,8 @@ void SetUpSection(std::initializer_list<float> thicknesses) {
 
 // The two-span beam of the end-to-end tests: a solid 200 mm board, 2 x 4 m.
 void BM_DriverStepsTwoSpanBoard(benchmark::State &state) {
-    SetUpBeam({0.0f, 4000.0f, 4000.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 2, false);
+    SetBeam({4000.0f, 4000.0f});
+    SetUpLoads(false);
     SetUpSection({200.0f});
     for (auto _ : state) {
         const bool calculated = RunAnalysisSteps();
@@ -78,7 +75,8 @@ BENCHMARK(BM_DriverStepsTwoSpanBoard)->Unit(benchmark::kMicrosecond);
 
 // The largest system: five spans, both cantilevers, point loads and snow, a five-layer element.
 void BM_DriverStepsFiveSpansFiveLayers(benchmark::State &state) {
-    SetUpBeam({1100.0f, 4200.0f, 3800.0f, 5000.0f, 3000.0f, 4400.0f, 900.0f}, 5, true);
+    SetFiveSpanBeam();
+    SetUpLoads(true);
     SetUpSection({30.0f, 20.0f, 40.0f, 20.0f, 30.0f});
     for (auto _ : state) {
         const bool calculated = RunAnalysisSteps();
