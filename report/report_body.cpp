@@ -1,8 +1,9 @@
 // The report body: its sections in their fixed order, the start of a run and its end.
 #include "report/report.h"
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/texts.h"
+#include "program/pictures.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 
