@@ -13,7 +13,9 @@ std::string LastSupportLetter;
 
 const std::vector<ReportSection> &ReportBodySections() {
     static const std::vector<ReportSection> sections = {
-        DrawReportOpeningLines, DrawSystemAndResistances, DrawAreaLoads, DrawPointLoads,
+        DrawReportOpeningLines, DrawSystemAndResistances,    DrawAreaLoads,
+        DrawPointLoads,         DrawDesignForces,            DrawLoadBearingVerification,
+        DrawDeflections,        DrawSupportReactions,        DrawVibrationAndFireNotes,
     };
     return sections;
 }
