@@ -57,26 +57,6 @@ void ReadAnalysisControls() {
     AnalysisControls.VibrationCheckItem = GuiGetState(MainWindow, kVibrationCheckCombo);
 }
 
-bool RunAnalysisSteps() {
-    // The section routines only ever raise the error flag; what this calculation raises is its own.
-    const int32_t earlierError = SectionInputError;
-    SectionInputError = 0;
-    ComputeFieldResistances();
-    const bool refused = SectionInputError != 0;
-    SectionInputError = earlierError != 0 || refused ? 1 : 0;
-    if (refused) return false;
-    SolveUnitLoadCases();
-    ComputeMomentEnvelopes();
-    ClearBendingMomentLists();
-    ComputeShearForceEnvelopes();
-    ClearShearForceLists();
-    ComputeSupportReactions();
-    ClearSupportReactionLists();
-    ComputeDeflections();
-    ClearDeflectionLists();
-    return true;
-}
-
 bool CalculationPassed() {
     // "<=" so that a ratio that is not a number fails.
     for (float ratio : UtilisationRatios)
