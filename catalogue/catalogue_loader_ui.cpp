@@ -513,13 +513,8 @@ void ComputeLoadedSection() {
     FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
     FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
     ApplySectionToAnalysis();
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
+    // As the editor does: its own span (0) and the position last used.
+    EvaluateSectionAtPosition(SectionSpanInput, SectionPositionIndex);
     // The waiting picture stays up a moment, so that the change of element can be seen.
     if (CatalogueLoadPauseMs > 0) {
         GuiProcessPending();

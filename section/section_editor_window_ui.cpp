@@ -558,13 +558,8 @@ void EditorApply() {
     FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
     FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
     ApplySectionToAnalysis();
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
+    // The editor evaluates at its own span (0) and the position last used.
+    EvaluateSectionAtPosition(SectionSpanInput, SectionPositionIndex);
     if (SectionInputError != 0) {
         // The section routines show nothing themselves.
         if (!SectionInputErrorText.empty())
