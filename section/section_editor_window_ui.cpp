@@ -393,8 +393,8 @@ void ResetCrossLayerListAndPasses() {
 void ReturnToMainWindow(int designDin, int designEc, int applied) {
     GuiEnableWindow(MainWindow, true);
     GuiCloseWindow(SectionEditorWindow);
-    if (GuiControlExists(MainWindow, 317)) GuiSetState(MainWindow, 317, designDin);
-    if (GuiControlExists(MainWindow, 318)) GuiSetState(MainWindow, 318, designEc);
+    if (GuiControlExists(MainWindow, DesignCodeDinOption)) GuiSetState(MainWindow, DesignCodeDinOption, designDin);
+    if (GuiControlExists(MainWindow, DesignCodeEcOption)) GuiSetState(MainWindow, DesignCodeEcOption, designEc);
     if (SectionEditorClosedHook) SectionEditorClosedHook(applied);
 }
 
