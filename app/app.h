@@ -9,7 +9,7 @@ struct GuiEvent;
 // --- text tables (text_tables.cpp)
 // All visible text in German, French and Italian, by line position in the built-in tables (UTF-8 here;
 // the built-in form is Windows-1252). Columns 1 German, 2 French, 3 Italian; row and slot 0 and the
-// rows past a table's last line (194..200, 1123..1200) stay empty.
+// rows past a table's last line (194..200, 1140..1200) stay empty.
 constexpr int kLabelTableSlots = 200;
 constexpr int kTextTableSlots = 1200;
 extern std::string LabelTableAll[kLabelTableSlots + 1][4];

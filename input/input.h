@@ -326,8 +326,11 @@ struct ProjectFile {
     bool operator==(const ProjectFile &) const = default;
 };
 
-// Longest text line a project file holds (bytes in Windows-1252); the writer cuts longer texts.
+// Longest text line a project file holds (bytes in Windows-1252). The writer cuts longer texts only
+// as a last guard: saving asks OverlongProjectText first and refuses with a message instead.
 constexpr std::size_t ProjectTextMaxBytes = 1000;
+// The first text of the project that the file could not hold whole; empty when every text fits.
+std::string OverlongProjectText(const ProjectFile &project);
 
 // The bytes of the file: 4-byte little-endian integers and floats, texts in Windows-1252 ended by
 // CR LF. A line break or NUL inside a text would shift every later field, so it becomes a blank.
@@ -337,8 +340,9 @@ void WriteProjectFile(const ProjectFile &project, std::vector<unsigned char> &by
 // within their lists, states 0 / 1, numbers within what their entry fields accept, point loads
 // within the length of their field, the end of the file after field 64, 66, 68 or 69 and
 // nothing behind the last field. A line ends at CR LF, CR, LF or NUL. `currentLanguage`
-// stands for the language of a file that stores none. False with one German sentence in `error`
-// and `project` unchanged when the file is refused.
+// stands for the language of a file that stores none. False with one sentence in the language in
+// force (the current TextTable and LabelTable) in `error` and `project` unchanged when the file is
+// refused.
 bool ParseProjectFile(const unsigned char *data, std::size_t size, ProjectFile &project, std::string &error,
                       int currentLanguage = 1);
 

@@ -319,7 +319,8 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     EXPECT_EQ(ProjectSavedFlag, 0);
     ASSERT_EQ(GuiTestShown().size(), 2u);
     EXPECT_EQ(GuiTestShown()[1].title, TextTable[442]);
-    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!");
+    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!\n"
+                                      "Beim Schreiben ist ein Fehler aufgetreten; die bisherige Datei ist unverändert.");
 
     // A folder that does not exist: the same message, and the name of the project stays.
     GuiTestClearShown();
@@ -328,7 +329,8 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     EXPECT_EQ(ProjectSavedFlag, 0);
     EXPECT_EQ(ProjectFileName, "plan");
     ASSERT_EQ(GuiTestShown().size(), 2u);
-    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!");
+    EXPECT_EQ(GuiTestShown()[1].text,
+              "Datei konnte nicht erstellt werden!\nIn diesem Ordner kann keine Datei angelegt werden.");
 }
 
 TEST_F(ProjectFileWindowTest, ReplacingADirectoryFailsAndLeavesItAlone) {
@@ -359,7 +361,7 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
         {dir_ + "/cut.qdm", "Datei konnte nicht geladen werden!\n"
                             "Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben."},
         {dir_ + "/damaged.qdm", "Datei konnte nicht geladen werden!\n"
-                                "Die Projektdatei enthält eine ungültige Auswahl für das Tarvolin-Element (42)."},
+                                "Die Projektdatei enthält eine ungültige Auswahl für „Tarvolin-Element“ (42)."},
         {dir_ + "/nothing-here.qdm", "Datei konnte nicht geladen werden!"},
         {dir_, "Datei konnte nicht geladen werden!"},  // a folder is no file
     };

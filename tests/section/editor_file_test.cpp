@@ -266,7 +266,8 @@ TEST_F(EditorTest, SavingNamesTheFileAndReportsFailures) {
     SaveAs("/nonexistent-folder-qdm/x.qxs");
     std::vector<std::string> shown = MessagesShown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Information|Datei konnte nicht erstellt werden!");
+    EXPECT_EQ(shown[0], "Information|Datei konnte nicht erstellt werden!\r"
+                        "In diesem Ordner kann keine Datei angelegt werden.");
 }
 
 // The opened file's reference values, span and factors never count: a file is a section only.
