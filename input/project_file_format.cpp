@@ -1,7 +1,7 @@
 // The ".qdm" project file as bytes: the writer, and the reader that checks the whole file before
 // anything of it reaches the main window.
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 #include <cmath>

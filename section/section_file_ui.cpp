@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
+#include "program/files.h"
+#include "program/texts.h"
 #include "gui/gui.h"
 
 namespace {

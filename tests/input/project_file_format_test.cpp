@@ -1,6 +1,6 @@
 // The ".qdm" project file as bytes: byte-exact layouts of every conditional group, round trips,
 // and the refusal of cut-short and damaged files with their messages.
-#include "app/app.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 #include <gtest/gtest.h>

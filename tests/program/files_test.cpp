@@ -1,6 +1,6 @@
 // The file-replacing routine on a real file system: links are written through, names near the length
 // limit still save, write-protected files and files of other users are refused and left alone.
-#include "app/conventions.h"
+#include "program/files.h"
 
 #include <gtest/gtest.h>
 

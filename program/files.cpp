@@ -1,7 +1,7 @@
 // Saving a file so that a failed save never destroys the one that was there: the bytes go to a
 // temporary file beside the real target, and only a complete, synced copy is renamed over it.
 // Shared by every file the program writes; Qt-free.
-#include "app/conventions.h"
+#include "program/files.h"
 
 #include <cerrno>
 #include <cstdio>
