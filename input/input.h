@@ -227,16 +227,30 @@ void ApplyDecimalPointRulesTo(EntryText &entry);
 void KeepDigitsOnly(EntryText &entry);
 
 // ---- Access code of the free cross-section mode (access_code.cpp) --------------------------
-// SHA-256 of the bytes, as 64 lower-case hex digits.
+// SHA-256 of the bytes, as 64 lower-case hex digits (for lines of the older form only).
 std::string Sha256Hex(const std::string &bytes);
-// The file that holds the salted hash: $QDM_ACCESS_FILE, else
+// The file that holds the hashed code: $QDM_ACCESS_FILE, else
 // $XDG_CONFIG_HOME/tarvolin-qdm/free-section-access, else ~/.config/tarvolin-qdm/free-section-access.
 std::string AccessCodeFilePath();
-// True when the answer matches the first line of that file, "sha256:<salt>:<digest>": <salt> hex
-// digits, <digest> the SHA-256 in hex of the salt text as written followed by the code's UTF-8
-// bytes (as `printf '%s%s' SALT CODE | sha256sum` gives it). False without a readable,
-// well-formed file, so that the mode then stays closed to every answer.
+// The line to store for a code: an Argon2id password hash with its own salt and cost settings
+// ("$argon2id$..."); empty when the hash could not be made (memory).
+std::string MakeAccessLine(const std::string &code);
+// True when the answer is the code of the line: an Argon2id line, or a line of the older form
+// "sha256:<salt>:<digest>" (<salt> hex digits, <digest> the SHA-256 in hex of the salt text as
+// written followed by the code's UTF-8 bytes). Every other line matches no answer.
+bool AccessLineMatches(const std::string &line, const std::string &answer);
+// Whether the settings file may be trusted: it must be a file of this user that neither the group
+// nor others may write, else anyone could put a line of a code they know into it.
+enum class AccessFileCheck { Usable, Missing, NotOwned, WritableByOthers };
+// Judges the file and, only when it is usable, gives its first line.
+AccessFileCheck ReadAccessFile(const std::string &path, std::string &line);
+// True when the answer matches the line of a usable file at AccessCodeFilePath; false without one,
+// so that the mode then stays closed to every answer.
 bool AccessCodeMatches(const std::string &answer);
+// The "--make-access-line" helper (access_line_prompt.cpp): asks for the code twice on the terminal
+// with echo off (without a terminal: once, the first line of the input), prints only the line for
+// the settings file on standard output. Returns the exit code: 0, or 1 with the reason on the terminal.
+int RunMakeAccessLine();
 
 // ---- Calculate button (calculation_gate.cpp) ------------------------------------------------
 // A catalogue element of fire class "R-0" is calculated only while the chosen height lies strictly
