@@ -82,9 +82,10 @@ bool IsWriteProtected(const std::string &path) {
     return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
 }
 
-bool IsFolder(const std::string &path) {
+// A folder, a device or a pipe under that name is never replaced by a file.
+bool IsOtherThanAFile(const std::string &path) {
     struct stat s {};
-    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+    return stat(path.c_str(), &s) == 0 && !S_ISREG(s.st_mode);
 }
 
 // Writes, syncs and closes the temporary file; 0 or the errno of the first failing step.
@@ -113,7 +114,7 @@ SaveFileResult WriteFileReplacing(const std::string &path, const std::vector<uns
     std::string real;
     if (!ResolveLinks(path, real)) return SaveFileResult::CannotCreate;
     if (IsWriteProtected(real)) return SaveFileResult::ReadOnly;
-    if (IsFolder(real)) return SaveFileResult::WriteFailed;
+    if (IsOtherThanAFile(real)) return SaveFileResult::WriteFailed;
     // A short unique name beside the real target: the rename stays within one file system, no other
     // file is ever overwritten, and a target name near the length limit still leaves room.
     const std::string folder = FolderOf(real);

@@ -1,5 +1,5 @@
 // The file-replacing routine on a real file system: links are written through, names near the length
-// limit still save, write-protected files and files of other users are refused and left alone.
+// limit still save, write-protected files, files of other users and pipes are refused and left alone.
 #include "program/files.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +155,17 @@ TEST_F(FileReplacingTest, AnotherUsersFileAndAFolderWithoutWriteRightAreRefused)
     EXPECT_EQ(FileBytes(path), (Bytes{1, 2, 3}));
     EXPECT_EQ(Entries(dir_).size(), 2u);
     EXPECT_TRUE(Entries(dir_ + "/closed").empty());
+}
+
+// Saving onto a device or a pipe (for root that could be /dev/null) must not put a file in its place.
+TEST_F(FileReplacingTest, PipeUnderTheNameIsNotReplaced) {
+    const std::string path = dir_ + "/plan.qdm";
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(WriteFileReplacing(path, {1}), SaveFileResult::WriteFailed);
+    struct stat s {};
+    ASSERT_EQ(lstat(path.c_str(), &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
+    EXPECT_EQ(Entries(dir_).size(), 1u);
 }
 
 TEST_F(FileReplacingTest, ReplacementKeepsThePermissionsOfTheOldFile) {
