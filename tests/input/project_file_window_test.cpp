@@ -323,7 +323,7 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     ASSERT_EQ(GuiTestShown().size(), 2u);
     EXPECT_EQ(GuiTestShown()[1].title, TextTable[442]);
     EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!\n"
-                                      "Beim Schreiben ist ein Fehler aufgetreten; die bisherige Datei ist unverändert.");
+                                      "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
 
     // A folder that does not exist: the same message, and the name of the project stays.
     GuiTestClearShown();
