@@ -30,6 +30,7 @@ bool ReadUntil(int fd, std::string &seen, const std::string &wanted) {
 struct Session {
     std::string output;  // everything the terminal showed
     int exitCode = -1;
+    bool terminal = true;  // false: the system gave no pseudo-terminal
 };
 
 // Runs the helper on a new pseudo-terminal and types the two answers after their prompts.
@@ -38,7 +39,10 @@ Session TypeOnTerminal(const std::string &first, const std::string &second) {
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
     if (child == 0) _exit(RunMakeAccessLine());
-    if (child < 0) return s;
+    if (child < 0) {
+        s.terminal = false;
+        return s;
+    }
     if (ReadUntil(master, s.output, "Zugangscode: ")) {
         (void)!write(master, (first + "\n").data(), first.size() + 1);
         if (ReadUntil(master, s.output, "wiederholen: ")) (void)!write(master, (second + "\n").data(), second.size() + 1);
@@ -62,6 +66,7 @@ std::string HashLine(const std::string &output) {
 
 TEST(MakeAccessLine, TerminalNeverShowsTheCodeAndGetsALineThatVerifiesIt) {
     const Session s = TypeOnTerminal("Balken", "Balken");
+    if (!s.terminal) GTEST_SKIP() << "no pseudo-terminal available here";
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(s.output.find("Balken"), std::string::npos) << s.output;
     const std::string line = HashLine(s.output);
@@ -71,6 +76,7 @@ TEST(MakeAccessLine, TerminalNeverShowsTheCodeAndGetsALineThatVerifiesIt) {
 
 TEST(MakeAccessLine, TwoDifferentAnswersGiveNoLine) {
     const Session s = TypeOnTerminal("Balken", "Brett");
+    if (!s.terminal) GTEST_SKIP() << "no pseudo-terminal available here";
     EXPECT_EQ(s.exitCode, 1);
     EXPECT_EQ(HashLine(s.output), "");
     EXPECT_EQ(s.output.find("Balken"), std::string::npos);
