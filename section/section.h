@@ -423,7 +423,6 @@ void EditorMessage(const std::string &title, const std::string &text);  // OK bo
 void FocusEditorControl(int control);
 
 // Window and buttons (section_editor_window_ui.cpp).
-// SectionHeight and SectionPictureHandle are declared in input/input.h for now.
 void OpenCrossSectionEditor();               // the main window's editor button 246
 void BuildEditorHeader();
 void BuildLayerGrid();
