@@ -45,7 +45,8 @@ void ApplyStartDefaults();
 void ApplyEditorStartDefaults();
 // Element width, self weight, fill kind and area and the lamella figure back to 0.
 void ClearElementValues();
-// Every shared value of the shell back to 0 / empty (the first step of the start).
+// Every shared value the shell and the parts reset at start back to its start value (the first step
+// of the start): the shell's own list and each owner's Reset...() function.
 void ClearShellState();
 // Measurement hooks for tools/startup_time.sh and screenshots, run once the main window stands:
 // QDM_REPORT_SHOWN=1 prints "shown <Unix time in ns>" on stdout, QDM_GRAB_MAIN_WINDOW=<png> saves a
