@@ -276,14 +276,32 @@ void HandleGraphicsOutputCheck() {
     ProjectSavedFlag = 0;
 }
 
+namespace {
+
+constexpr int UntrustedAccessFileLine = 1139;
+
+std::string UntrustedAccessFileText(const std::string &path) {
+    std::string text = TextTable[UntrustedAccessFileLine];
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, path);
+    return text;
+}
+
+} // namespace
+
 void HandleCrossSectionModeCheck() {
     if (State(CrossSectionModeCheck) == 1) {
         std::string answer;
         const bool confirmed = GuiInputPrompt(TextTable[991], TextTable[992], "", true, &answer);
-        if (confirmed && AccessCodeMatches(answer)) {
+        const std::string path = AccessCodeFilePath();
+        std::string line;
+        const AccessFileCheck file = ReadAccessFile(path, line);
+        if (confirmed && file == AccessFileCheck::Usable && AccessLineMatches(line, answer)) {
             EnterFreeSectionMode();
         } else {
-            GuiMessageBox(TextTable[993], TextTable[994], GUI_MB_OK, GUI_ICON_ERROR);
+            // A file that others could have written is not trusted; the user is told why.
+            const bool untrusted = file == AccessFileCheck::NotOwned || file == AccessFileCheck::WritableByOthers;
+            GuiMessageBox(TextTable[993], untrusted && confirmed ? UntrustedAccessFileText(path) : TextTable[994],
+                          GUI_MB_OK, GUI_ICON_ERROR);
             ElementSource = 0;
             GuiSetState(MainWindow, CrossSectionModeCheck, 0);
             return;

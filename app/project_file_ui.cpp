@@ -118,6 +118,31 @@ ProjectFile ProjectFileFromControls() {
     return p;
 }
 
+namespace {
+
+constexpr int OverlongTextLine = 1136;
+
+void ShowSaveFailure(const std::string &why) {
+    GuiMessageBox(TextTable[442], TextTable[443] + "\n" + why, GUI_MB_OK, GUI_ICON_INFO);
+    ProjectSavedFlag = 0;
+}
+
+// What the message quotes of a text too long to save: its start, enough to find the field.
+std::string Quoted(const std::string &text) {
+    constexpr int shown = 30;
+    return CharacterCount(text) > shown ? FirstCharacters(text, shown) + "…" : text;
+}
+
+std::string OverlongReason(const std::string &text) {
+    std::string why = TextTable[OverlongTextLine];
+    for (const auto &[mark, by] : {std::pair<std::string, std::string>{"%1", std::to_string(ProjectTextMaxBytes)},
+                                   {"%2", Quoted(text)}})
+        if (const std::size_t at = why.find(mark); at != std::string::npos) why.replace(at, mark.size(), by);
+    return why;
+}
+
+} // namespace
+
 void SaveProjectFile() {
     const std::string chosen = GuiSaveFileDialog(TextTable[441], "", TextTable[953]);
     const std::string path = WithProjectExtension(chosen);
@@ -126,16 +151,23 @@ void SaveProjectFile() {
     if (path != ".qdm") {
         AdditionalLayerIndex = static_cast<uint8_t>(State(AdditionalLayerChoice));
         ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
-        std::vector<unsigned char> bytes;
-        WriteProjectFile(ProjectFileFromControls(), bytes);
-        if (WriteFileReplacing(path, bytes) == SaveFileResult::Saved) {
-            ProjectPath = path;
-            ProjectFileName = FileNamePart(chosen);
-            ShowProjectTitle();
-            ProjectSavedFlag = 1;
+        const ProjectFile project = ProjectFileFromControls();
+        // A text the file cannot hold whole is not cut without a word: nothing is written.
+        const std::string overlong = OverlongProjectText(project);
+        if (!overlong.empty()) {
+            ShowSaveFailure(OverlongReason(overlong));
         } else {
-            GuiMessageBox(TextTable[442], TextTable[443], GUI_MB_OK, GUI_ICON_INFO);
-            ProjectSavedFlag = 0;
+            std::vector<unsigned char> bytes;
+            WriteProjectFile(project, bytes);
+            const SaveFileResult result = WriteFileReplacing(path, bytes);
+            if (result == SaveFileResult::Saved) {
+                ProjectPath = path;
+                ProjectFileName = FileNamePart(chosen);
+                ShowProjectTitle();
+                ProjectSavedFlag = 1;
+            } else {
+                ShowSaveFailure(TextTable[SaveFileReasonLine(result)]);
+            }
         }
     }
     StoreElementChoiceTexts();

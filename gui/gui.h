@@ -572,6 +572,8 @@ std::string GuiInstanceLockPath(const std::string &name);
 void GuiSimulateClick(int window, int control, bool right_button = false);
 // Types text into an entry field character by character at the caret (the field's rules apply).
 void GuiSimulateTyping(int window, int control, const std::string &text);
+// Pastes text into an entry field at the caret in one piece, through the clipboard and Ctrl+V.
+void GuiSimulatePaste(int window, int control, const std::string &text);
 // Chooses item `index` of a drop-down list, or page `index` of a tab control.
 void GuiSimulateChoose(int window, int control, int index);
 // Clicks into an entry field so that it gets the keyboard focus.

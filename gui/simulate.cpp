@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,6 +63,13 @@ void GuiSimulateTyping(int window, int control, const std::string &text) {
     if (key > 0x7e) key = Qt::Key_unknown;
     SendKey(edit, key, Qt::NoModifier, QString(ch));
   }
+}
+
+void GuiSimulatePaste(int window, int control, const std::string &text) {
+  GuiControlRec *c = GuiFindControl(window, control);
+  if (!c || c->kind != GUI_CONTROL_EDIT || !c->widget->isEnabled()) return;
+  QApplication::clipboard()->setText(Q(text));
+  SendKey(c->widget, Qt::Key_V, Qt::ControlModifier, QString());
 }
 
 void GuiSimulateChoose(int window, int control, int index) {

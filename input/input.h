@@ -229,16 +229,30 @@ void ApplyDecimalPointRulesTo(EntryText &entry);
 void KeepDigitsOnly(EntryText &entry);
 
 // ---- Access code of the free cross-section mode (access_code.cpp) --------------------------
-// SHA-256 of the bytes, as 64 lower-case hex digits.
+// SHA-256 of the bytes, as 64 lower-case hex digits (for lines of the older form only).
 std::string Sha256Hex(const std::string &bytes);
-// The file that holds the salted hash: $QDM_ACCESS_FILE, else
+// The file that holds the hashed code: $QDM_ACCESS_FILE, else
 // $XDG_CONFIG_HOME/tarvolin-qdm/free-section-access, else ~/.config/tarvolin-qdm/free-section-access.
 std::string AccessCodeFilePath();
-// True when the answer matches the first line of that file, "sha256:<salt>:<digest>": <salt> hex
-// digits, <digest> the SHA-256 in hex of the salt text as written followed by the code's UTF-8
-// bytes (as `printf '%s%s' SALT CODE | sha256sum` gives it). False without a readable,
-// well-formed file, so that the mode then stays closed to every answer.
+// The line to store for a code: an Argon2id password hash with its own salt and cost settings
+// ("$argon2id$..."); empty when the hash could not be made (memory).
+std::string MakeAccessLine(const std::string &code);
+// True when the answer is the code of the line: an Argon2id line, or a line of the older form
+// "sha256:<salt>:<digest>" (<salt> hex digits, <digest> the SHA-256 in hex of the salt text as
+// written followed by the code's UTF-8 bytes). Every other line matches no answer.
+bool AccessLineMatches(const std::string &line, const std::string &answer);
+// Whether the settings file may be trusted: it must be a file of this user that neither the group
+// nor others may write, else anyone could put a line of a code they know into it.
+enum class AccessFileCheck { Usable, Missing, NotOwned, WritableByOthers };
+// Judges the file and, only when it is usable, gives its first line.
+AccessFileCheck ReadAccessFile(const std::string &path, std::string &line);
+// True when the answer matches the line of a usable file at AccessCodeFilePath; false without one,
+// so that the mode then stays closed to every answer.
 bool AccessCodeMatches(const std::string &answer);
+// The "--make-access-line" helper (access_line_prompt.cpp): asks for the code twice on the terminal
+// with echo off (without a terminal: once, the first line of the input), prints only the line for
+// the settings file on standard output. Returns the exit code: 0, or 1 with the reason on the terminal.
+int RunMakeAccessLine();
 
 // ---- Calculate button (calculation_gate.cpp) ------------------------------------------------
 // A catalogue element of fire class "R-0" is calculated only while the chosen height lies strictly
@@ -347,8 +361,11 @@ struct ProjectFile {
     bool operator==(const ProjectFile &) const = default;
 };
 
-// Longest text line a project file holds (bytes in Windows-1252); the writer cuts longer texts.
+// Longest text line a project file holds (bytes in Windows-1252). The writer cuts longer texts only
+// as a last guard: saving asks OverlongProjectText first and refuses with a message instead.
 constexpr std::size_t ProjectTextMaxBytes = 1000;
+// The first text of the project that the file could not hold whole; empty when every text fits.
+std::string OverlongProjectText(const ProjectFile &project);
 
 // The bytes of the file: 4-byte little-endian integers and floats, texts in Windows-1252 ended by
 // CR LF. A line break or NUL inside a text would shift every later field, so it becomes a blank.
@@ -358,8 +375,9 @@ void WriteProjectFile(const ProjectFile &project, std::vector<unsigned char> &by
 // within their lists, states 0 / 1, numbers within what their entry fields accept, point loads
 // within the length of their field, the end of the file after field 64, 66, 68 or 69 and
 // nothing behind the last field. A line ends at CR LF, CR, LF or NUL. `currentLanguage`
-// stands for the language of a file that stores none. False with one German sentence in `error`
-// and `project` unchanged when the file is refused.
+// stands for the language of a file that stores none. False with one sentence in the language in
+// force (the current TextTable and LabelTable) in `error` and `project` unchanged when the file is
+// refused.
 bool ParseProjectFile(const unsigned char *data, std::size_t size, ProjectFile &project, std::string &error,
                       int currentLanguage = 1);
 

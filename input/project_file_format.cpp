@@ -1,6 +1,7 @@
 // The ".qdm" project file as bytes: the writer, and the reader that checks the whole file before
 // anything of it reaches the main window.
 #include "program/conventions.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 #include <cmath>
@@ -48,11 +49,23 @@ void PutText(std::vector<unsigned char> &out, const std::string &utf8) {
     out.push_back('\n');
 }
 
+bool Fits(const std::string &utf8) { return Utf8ToCp1252(utf8).size() <= ProjectTextMaxBytes; }
+
 void PutTexts(std::vector<unsigned char> &out, const std::string (&texts)[7]) {
     for (const std::string &t : texts) PutText(out, t);
 }
 
 } // namespace
+
+std::string OverlongProjectText(const ProjectFile &p) {
+    std::vector<const std::string *> texts = {&p.ProjectName, &p.PositionNumber, &p.SnowLoad};
+    for (const auto *group : {&p.Lengths, &p.ExtraDeadLoads, &p.LiveLoads, &p.PointG, &p.PositionG, &p.PointQ,
+                              &p.PositionQ})
+        for (const std::string &t : *group) texts.push_back(&t);
+    for (const std::string *t : texts)
+        if (!Fits(*t)) return *t;
+    return {};
+}
 
 void WriteProjectFile(const ProjectFile &p, std::vector<unsigned char> &out) {
     out.clear();
@@ -106,8 +119,38 @@ void WriteProjectFile(const ProjectFile &p, std::vector<unsigned char> &out) {
 
 namespace {
 
-const char *const FieldNames[7] = {"Kragarm links", "Feld 1", "Feld 2", "Feld 3", "Feld 4", "Feld 5",
-                                   "Kragarm rechts"};
+// Reasons of a refusal, in the language in force (message lines), about the controls as their
+// labels name them.
+constexpr int EndsEarlyLine = 1123;
+constexpr int LongLineLine = 1124;
+constexpr int InvalidChoiceLine = 1125;
+constexpr int InvalidStateLine = 1126;
+constexpr int InvalidNumberLine = 1127;
+constexpr int TwoPartitionsLine = 1128;
+constexpr int PointLoadOutsideLine = 1129;
+constexpr int BothCodesLine = 1130;
+constexpr int TrailingDataLine = 1131;
+
+std::string Replaced(std::string text, const std::string &mark, const std::string &by) {
+    const std::size_t at = text.find(mark);
+    return at == std::string::npos ? text : text.replace(at, mark.size(), by);
+}
+
+// A label as a name in a sentence: runs of blanks made one, outer blanks and a closing colon gone.
+std::string Label(int line) {
+    std::string out;
+    for (char c : LabelTable[line])
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out.push_back(c);
+    while (!out.empty() && (out.back() == ' ' || out.back() == ':')) out.pop_back();
+    return out;
+}
+
+std::string Part(int groupLine, const std::string &item) { return Label(groupLine) + " – " + item; }
+
+// The name of field k (left cantilever, spans 1 to 5, right cantilever).
+std::string FieldName(int k) { return Label(58 + k); }
+
+std::string InField(const std::string &what, int k) { return what + " (" + FieldName(k) + ")"; }
 
 // Reads fields from the bytes; never beyond `size`. The first failure is kept and ends the reading.
 struct FieldReader {
@@ -115,18 +158,21 @@ struct FieldReader {
     std::size_t Size;
     std::size_t Pos = 0;
     std::string Error;
+    bool Refused = false;
 
-    bool Failed() const { return !Error.empty(); }
+    bool Failed() const { return Refused; }
     bool AtEnd() const { return Pos == Size; }
 
     void Fail(const std::string &why) {
-        if (Error.empty()) Error = why;
+        if (!Refused) Error = why;
+        Refused = true;
     }
+    void FailWith(int line) { Fail(TextTable[line]); }
 
     int32_t Int() {
         if (Failed()) return 0;
         if (Size - Pos < 4) {
-            Fail("Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben.");
+            FailWith(EndsEarlyLine);
             return 0;
         }
         uint32_t u = 0;
@@ -145,7 +191,7 @@ struct FieldReader {
     std::string Text() {
         if (Failed()) return {};
         if (AtEnd()) {
-            Fail("Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben.");
+            FailWith(EndsEarlyLine);
             return {};
         }
         const std::size_t start = Pos;
@@ -153,13 +199,13 @@ struct FieldReader {
         const std::size_t length = Pos - start;
         // A line without its end, or a CR that ends the file, is a file cut short.
         if (Pos == Size || (Data[Pos] == '\r' && Pos + 1 == Size)) {
-            Fail("Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben.");
+            FailWith(EndsEarlyLine);
             return {};
         }
         if (Data[Pos] == '\r' && Data[Pos + 1] == '\n') ++Pos;
         ++Pos;
         if (length > ProjectTextMaxBytes) {
-            Fail("Die Projektdatei enthält eine zu lange Textzeile.");
+            FailWith(LongLineLine);
             return {};
         }
         return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char *>(Data + start), length));
@@ -177,102 +223,106 @@ float EntryValue(std::string text) {
 }
 
 // An item of a list of `count` items; -1 stands for no selection where a list can have none.
-void CheckItem(FieldReader &r, int32_t item, int count, const char *what, bool noneAllowed = true) {
+void CheckItem(FieldReader &r, int32_t item, int count, const std::string &what, bool noneAllowed = true) {
     if (item < (noneAllowed ? -1 : 0) || item >= count)
-        r.Fail(std::string("Die Projektdatei enthält eine ungültige Auswahl für ") + what + " (" +
-               std::to_string(item) + ").");
+        r.Fail(Replaced(Replaced(TextTable[InvalidChoiceLine], "%1", what), "%2", std::to_string(item)));
 }
 
-void CheckState(FieldReader &r, int32_t state, const char *what) {
-    if (state != 0 && state != 1)
-        r.Fail(std::string("Die Projektdatei enthält einen ungültigen Schaltzustand für ") + what + ".");
+void CheckState(FieldReader &r, int32_t state, const std::string &what) {
+    if (state != 0 && state != 1) r.Fail(Replaced(TextTable[InvalidStateLine], "%1", what));
 }
 
 void CheckRange(FieldReader &r, double value, double low, double high, const std::string &what) {
-    if (!(value >= low && value <= high))
-        r.Fail("Die Projektdatei enthält einen ungültigen Zahlenwert für " + what + ".");
+    if (!(value >= low && value <= high)) r.Fail(Replaced(TextTable[InvalidNumberLine], "%1", what));
 }
 
-void CheckTexts(FieldReader &r, const std::string (&texts)[7], double low, double high, const char *what) {
-    for (int k = 0; k < 7; ++k) CheckRange(r, EntryValue(texts[k]), low, high, std::string(what) + " (" + FieldNames[k] + ")");
+void CheckTexts(FieldReader &r, const std::string (&texts)[7], double low, double high, const std::string &what) {
+    for (int k = 0; k < 7; ++k) CheckRange(r, EntryValue(texts[k]), low, high, InField(what, k));
 }
 
 void CheckMaterial(FieldReader &r, const ProjectFile &p) {
-    CheckState(r, p.GraphicsOutput, "die Grafikausgabe");
+    CheckState(r, p.GraphicsOutput, Label(170));
     // The series list always has a selection, and the other lists depend on it.
-    CheckItem(r, p.SeriesItem, 9, "das Tarvolin-Element", false);
+    CheckItem(r, p.SeriesItem, 9, Label(6), false);
     if (r.Failed()) return;
-    CheckItem(r, p.TypeItem, 4, "den Elementtyp");
-    CheckItem(r, p.WoodItem, 3, "die Holzart der Untersicht");
-    CheckItem(r, p.ProfileItem, ProfileItemCount(p.SeriesItem), "das Profil der Untersicht");
-    CheckItem(r, p.AdditionalLayerItem, AdditionalLayerItemCount, "die Zusatzlage");
-    CheckItem(r, p.HeightItem, FullHeightCounts[p.SeriesItem], "die Elementhöhe");
-    CheckItem(r, p.ServiceClassItem, 2, "die Nutzungsklasse");
-    CheckItem(r, p.FireResistanceItem, 4, "den Brandschutznachweis");
-    CheckItem(r, p.VibrationCheckItem, 2, "den Schwingungsnachweis");
+    CheckItem(r, p.TypeItem, 4, Label(24));
+    CheckItem(r, p.WoodItem, 3, Label(10));
+    CheckItem(r, p.ProfileItem, ProfileItemCount(p.SeriesItem), Label(14));
+    CheckItem(r, p.AdditionalLayerItem, AdditionalLayerItemCount, Label(20));
+    CheckItem(r, p.HeightItem, FullHeightCounts[p.SeriesItem], Label(8));
+    CheckItem(r, p.ServiceClassItem, 2, Label(25));
+    CheckItem(r, p.FireResistanceItem, 4, Label(26));
+    CheckItem(r, p.VibrationCheckItem, 2, Label(29));
 }
 
 void CheckSystem(FieldReader &r, const ProjectFile &p) {
     // The span-count list always has a selection.
-    CheckItem(r, p.SpanCountItem, 5, "die Anzahl der Felder", false);
-    CheckState(r, p.LeftCantilever, "den linken Kragarm");
-    CheckState(r, p.RightCantilever, "den rechten Kragarm");
+    CheckItem(r, p.SpanCountItem, 5, Label(35), false);
+    CheckState(r, p.LeftCantilever, Label(36));
+    CheckState(r, p.RightCantilever, Label(37));
     for (int k = 0; k < 7; ++k) {
         const double limit = k == 0 || k == 6 ? 9000.0 : 18000.0;
-        CheckRange(r, EntryValue(p.Lengths[k]), 0.0, limit, std::string("die Länge (") + FieldNames[k] + ")");
+        CheckRange(r, EntryValue(p.Lengths[k]), 0.0, limit, InField(Label(38), k));
+    }
+}
+
+void CheckImposedLoads(FieldReader &r, const ProjectFile &p, DesignCodeChoice code, bool french) {
+    CheckState(r, p.LiveLoadByCategory, Label(75));
+    if (p.LiveLoadByCategory == 0) {
+        CheckTexts(r, p.LiveLoads, -1000.0, 1000.0, Label(74));
+        CheckItem(r, p.LiveLoadDurationItem, 4, Part(74, Label(113)));
+        CheckItem(r, p.LiveLoadPsiItem, 7, Part(74, "ψ"));
+        return;
+    }
+    CheckItem(r, p.CategoryItem, LiveLoadCategoryItemCount(code, french), Label(75));
+    for (int32_t state : {p.PartitionNone, p.Partition080, p.Partition120}) CheckState(r, state, Label(97));
+    if (!r.Failed() && p.PartitionNone + p.Partition080 + p.Partition120 > 1) r.FailWith(TwoPartitionsLine);
+}
+
+void CheckSnow(FieldReader &r, const ProjectFile &p) {
+    CheckState(r, p.SnowOn, Label(47));
+    if (p.SnowOn != 1) return;
+    // Computed from zone and altitude, s may exceed what can be typed; only its sign is fixed.
+    CheckRange(r, EntryValue(p.SnowLoad), 0.0, std::numeric_limits<float>::max(), Label(47));
+    CheckRange(r, p.Altitude, 0.0, 9999.0, Label(48));
+    CheckState(r, p.ComputeSnow, Part(47, Label(49)));
+    if (p.ComputeSnow == 1) {
+        CheckItem(r, p.SnowZoneItem, 5, Label(50));
+        CheckRange(r, p.ShapeCoefficient, 0.0, 9999.0, Part(47, "µ1"));
+    }
+}
+
+void CheckPointLoads(FieldReader &r, const ProjectFile &p) {
+    CheckTexts(r, p.PointG, -1000.0, 1000.0, Label(114) + " G");
+    CheckTexts(r, p.PointQ, -1000.0, 1000.0, Label(114) + " Q");
+    for (int k = 0; k < 7; ++k) {
+        const float length = EntryValue(p.Lengths[k]);
+        const struct { const std::string &text; int label; } positions[2] = {{p.PositionG[k], 138}, {p.PositionQ[k], 160}};
+        for (const auto &position : positions) {
+            const float x = EntryValue(position.text);
+            CheckRange(r, x, 0.0, 18000.0, InField(Label(position.label), k));
+            // Without a length the position waits for the next length entry, which resets it.
+            if (!r.Failed() && !p.Lengths[k].empty() && x > length)
+                r.Fail(Replaced(TextTable[PointLoadOutsideLine], "%1", FieldName(k)));
+        }
     }
 }
 
 void CheckLoads(FieldReader &r, const ProjectFile &p, DesignCodeChoice code, bool french) {
-    CheckState(r, p.FillPresent, "die Schüttung");
-    CheckRange(r, p.FillDensity, 0.0, 9999.0, "die Rohdichte der Schüttung");
-    CheckTexts(r, p.ExtraDeadLoads, -1000.0, 1000.0, "die Ausbaulast");
-    CheckState(r, p.LiveLoadByCategory, "die Nutzlast nach Kategorie");
-    if (p.LiveLoadByCategory == 0) {
-        CheckTexts(r, p.LiveLoads, -1000.0, 1000.0, "die Nutzlast");
-        CheckItem(r, p.LiveLoadDurationItem, 4, "die Lasteinwirkungsdauer der Nutzlast");
-        CheckItem(r, p.LiveLoadPsiItem, 7, "die Kombinationsbeiwerte der Nutzlast");
-    } else {
-        CheckItem(r, p.CategoryItem, LiveLoadCategoryItemCount(code, french), "die Nutzlastkategorie");
-        CheckState(r, p.PartitionNone, "den Trennwandzuschlag");
-        CheckState(r, p.Partition080, "den Trennwandzuschlag");
-        CheckState(r, p.Partition120, "den Trennwandzuschlag");
-        if (!r.Failed() && p.PartitionNone + p.Partition080 + p.Partition120 > 1)
-            r.Fail("Die Projektdatei wählt mehr als einen Trennwandzuschlag.");
-    }
-    CheckState(r, p.SnowOn, "die Schneelast");
-    if (p.SnowOn == 1) {
-        // Computed from zone and altitude, s may exceed what can be typed; only its sign is fixed.
-        CheckRange(r, EntryValue(p.SnowLoad), 0.0, std::numeric_limits<float>::max(), "die Schneelast");
-        CheckRange(r, p.Altitude, 0.0, 9999.0, "die Geländehöhe");
-        CheckState(r, p.ComputeSnow, "die Berechnung der Schneelast");
-        if (p.ComputeSnow == 1) {
-            CheckItem(r, p.SnowZoneItem, 5, "die Schneelastzone");
-            CheckRange(r, p.ShapeCoefficient, 0.0, 9999.0, "den Formbeiwert µ1");
-        }
-    }
-    CheckTexts(r, p.PointG, -1000.0, 1000.0, "die Einzellast G");
-    CheckTexts(r, p.PointQ, -1000.0, 1000.0, "die Einzellast Q");
-    for (int k = 0; k < 7; ++k) {
-        const float length = EntryValue(p.Lengths[k]);
-        const float positions[2] = {EntryValue(p.PositionG[k]), EntryValue(p.PositionQ[k])};
-        for (float x : positions) {
-            CheckRange(r, x, 0.0, 18000.0, std::string("die Lage einer Einzellast (") + FieldNames[k] + ")");
-            // Without a length the position waits for the next length entry, which resets it.
-            if (!r.Failed() && !p.Lengths[k].empty() && x > length)
-                r.Fail(std::string("Die Projektdatei enthält eine Einzellast außerhalb ihres Feldes (") + FieldNames[k] +
-                       ").");
-        }
-    }
+    CheckState(r, p.FillPresent, Label(54));
+    CheckRange(r, p.FillDensity, 0.0, 9999.0, Part(54, Label(57)));
+    CheckTexts(r, p.ExtraDeadLoads, -1000.0, 1000.0, Label(46));
+    CheckImposedLoads(r, p, code, french);
+    CheckSnow(r, p);
+    CheckPointLoads(r, p);
 }
 
 void CheckCode(FieldReader &r, const ProjectFile &p) {
-    CheckState(r, p.DesignCodeDin, "die Berechnung nach DIN");
-    CheckState(r, p.DesignCodeEc, "die Berechnung nach EC");
-    if (!r.Failed() && p.DesignCodeDin == 1 && p.DesignCodeEc == 1)
-        r.Fail("Die Projektdatei wählt beide Normen (DIN und EC) zugleich.");
-    CheckItem(r, p.EcSnowDurationItem, 2, "die Lasteinwirkungsdauer der Schneelast");
-    CheckItem(r, p.EcSnowFactorItem, 2, "die Kombinationsbeiwerte der Schneelast");
+    CheckState(r, p.DesignCodeDin, Label(167));
+    CheckState(r, p.DesignCodeEc, Label(168));
+    if (!r.Failed() && p.DesignCodeDin == 1 && p.DesignCodeEc == 1) r.FailWith(BothCodesLine);
+    CheckItem(r, p.EcSnowDurationItem, 2, Part(47, Label(113)));
+    CheckItem(r, p.EcSnowFactorItem, 2, Part(47, "ψ"));
 }
 
 // Fields 1 to 64, with the groups under their conditions.
@@ -291,7 +341,7 @@ void ReadUpToPointLoads(FieldReader &r, ProjectFile &p) {
     p.FillDensity = r.Int();
     r.Texts(p.ExtraDeadLoads);
     p.LiveLoadByCategory = r.Int();
-    CheckState(r, p.LiveLoadByCategory, "die Nutzlast nach Kategorie");
+    CheckState(r, p.LiveLoadByCategory, Label(75));
     if (p.LiveLoadByCategory == 0) {
         r.Texts(p.LiveLoads);
         p.LiveLoadDurationItem = r.Int();
@@ -303,12 +353,12 @@ void ReadUpToPointLoads(FieldReader &r, ProjectFile &p) {
         p.Partition120 = r.Int();
     }
     p.SnowOn = r.Int();
-    CheckState(r, p.SnowOn, "die Schneelast");
+    CheckState(r, p.SnowOn, Label(47));
     if (p.SnowOn == 1) {
         p.SnowLoad = r.Text();
         p.Altitude = r.Int();
         p.ComputeSnow = r.Int();
-        CheckState(r, p.ComputeSnow, "die Berechnung der Schneelast");
+        CheckState(r, p.ComputeSnow, Part(47, Label(49)));
         if (p.ComputeSnow == 1) {
             p.SnowZoneItem = r.Int();
             p.ShapeCoefficient = r.Float();
@@ -335,14 +385,14 @@ void ReadTail(FieldReader &r, ProjectFile &p) {
     if (r.Failed() || r.AtEnd()) return;
     p.Language = r.Int();
     p.LastField = 69;
-    if (!r.Failed() && !r.AtEnd()) r.Fail("Die Projektdatei enthält hinter den Angaben weitere Daten.");
+    if (!r.Failed() && !r.AtEnd()) r.FailWith(TrailingDataLine);
 }
 
 } // namespace
 
 bool ParseProjectFile(const unsigned char *data, std::size_t size, ProjectFile &project, std::string &error,
                       int currentLanguage) {
-    FieldReader r{data, size, 0, {}};
+    FieldReader r{data, size};
     ProjectFile p;
     ReadUpToPointLoads(r, p);
     ReadTail(r, p);

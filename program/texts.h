@@ -6,7 +6,7 @@
 
 // All visible text by line position in the built-in tables (UTF-8 here; the built-in form is
 // Windows-1252). Columns 1 German, 2 French, 3 Italian; row and slot 0 and the rows past a table's
-// last line (194..200, 1123..1200) stay empty.
+// last line (194..200, 1140..1200) stay empty.
 constexpr int kLabelTableSlots = 200;
 constexpr int kTextTableSlots = 1200;
 extern std::string LabelTableAll[kLabelTableSlots + 1][4];

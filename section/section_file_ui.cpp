@@ -7,6 +7,7 @@
 
 #include "program/conventions.h"
 #include "program/files.h"
+#include "program/texts.h"
 #include "gui/gui.h"
 
 namespace {
@@ -92,6 +93,21 @@ std::string SectionFilePathWithExtension(const std::string &name) {
     return name + ".qxs";
 }
 
+namespace {
+
+// The editor speaks German throughout, so its file messages take the German column of the lines.
+constexpr int WriteFailedHeadlineLine = 1138;
+constexpr int TooLargeReasonLine = 1137;
+std::string German(int line) { return TextTableAll[line][1]; }
+
+void ShowSaveFailure(SaveFileResult result) {
+    const std::string headline = result == SaveFileResult::CannotCreate ? "Datei konnte nicht erstellt werden!"
+                                                                        : German(WriteFailedHeadlineLine);
+    GuiMessageBox("Information", headline + "\r" + German(SaveFileReasonLine(result)), GUI_MB_OK);
+}
+
+} // namespace
+
 bool SaveSectionFile() {
     // The model holds unreduced widths only, so the file gets them as they stand.
     SectionFileName = SectionFilePathWithExtension(SectionFileName);
@@ -101,12 +117,8 @@ bool SaveSectionFile() {
     std::vector<unsigned char> bytes;
     SaveFileResult result = WriteCrossSectionRecord(record, bytes) ? WriteFileReplacing(SectionFileName, bytes)
                                                                    : SaveFileResult::WriteFailed;
-    if (result == SaveFileResult::CannotCreate) {
-        GuiMessageBox("Information", "Datei konnte nicht erstellt werden!", GUI_MB_OK);
-        return false;
-    }
-    if (result == SaveFileResult::WriteFailed) {
-        GuiMessageBox("Information", "Datei konnte nicht gespeichert werden!", GUI_MB_OK);
+    if (result != SaveFileResult::Saved) {
+        ShowSaveFailure(result);
         return false;
     }
     return true;
@@ -116,7 +128,10 @@ bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record) {
     if (path.empty()) return false;
     std::vector<unsigned char> bytes;
     if (!ReadSectionFileBytes(path, bytes, kMaxSectionFileBytes)) {
-        GuiMessageBox("Information", "Datei konnte nicht geladen werden!", GUI_MB_OK);
+        const bool tooLarge = bytes.size() > kMaxSectionFileBytes;
+        GuiMessageBox("Information",
+                      std::string("Datei konnte nicht geladen werden!") + (tooLarge ? "\r" + German(TooLargeReasonLine) : ""),
+                      GUI_MB_OK);
         return false;
     }
     std::string why;

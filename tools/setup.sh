@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: the Debian packages the build needs, installed only when missing,
 # and the number of build jobs the machine can take.
-QDM_PROGRAM_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation
-  fonts-dejavu-core"
+QDM_PROGRAM_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libsodium-dev
+  fonts-liberation fonts-dejavu-core"
 QDM_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
 
 # The packages of the given list that are not installed.

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -82,8 +83,9 @@ protected:
         const std::string accessFile = TempPath("access");
         {
             std::ofstream out(accessFile);
-            out << "sha256:5eed:" << Sha256Hex(std::string("5eed") + "Balken") << "\n";
+            out << MakeAccessLine("Balken") << "\n";
         }
+        ASSERT_EQ(chmod(accessFile.c_str(), 0600), 0);
         ASSERT_EQ(setenv("QDM_ACCESS_FILE", accessFile.c_str(), 1), 0);
         GuiTestQueueInputAnswer(true, "Balken");
         Click(FreeSectionBox);

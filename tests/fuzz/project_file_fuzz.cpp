@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "input/input.h"
+#include "program/texts.h"
+
+// The refusals are worded from the text tables, so they are loaded as in the program.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    LoadTextTables();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ProjectFile project;

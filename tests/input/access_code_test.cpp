@@ -1,11 +1,13 @@
-// The access code of the free cross-section mode is compared by its salted SHA-256 hash, read from
-// the installation's file; without a readable, well-formed file no answer opens the mode.
+// The access code of the free cross-section mode is compared by its Argon2id hash (or a salted
+// SHA-256 line of the older form), read from the user's own settings file; without a trusted,
+// readable, well-formed file no answer opens the mode.
 #include "input/input.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,7 +31,10 @@ protected:
         unsetenv("QDM_ACCESS_FILE");
         unlink(path_.c_str());
     }
-    void Write(const std::string &line) { std::ofstream(path_) << line << "\n"; }
+    void Write(const std::string &line, mode_t mode = 0600) {
+        std::ofstream(path_) << line << "\n";
+        chmod(path_.c_str(), mode);
+    }
     std::string path_;
 };
 
@@ -50,6 +55,68 @@ TEST_F(AccessCode, WithoutAWellFormedFileNothingMatches) {
         Write(bad);
         EXPECT_FALSE(AccessCodeMatches("c")) << bad;
     }
+}
+
+TEST(AccessLine, LibraryLineVerifiesOnlyItsOwnCode) {
+    const std::string line = MakeAccessLine("Balken");
+    ASSERT_EQ(line.rfind("$argon2id$", 0), 0u) << line;
+    EXPECT_EQ(line.find("Balken"), std::string::npos);
+    EXPECT_TRUE(AccessLineMatches(line, "Balken"));
+    for (const char *wrong : {"balken", "", "Balken ", "Balke", "BalkenBalken"}) EXPECT_FALSE(AccessLineMatches(line, wrong)) << wrong;
+    // Each line has a salt of its own: the same code never gives the same line twice.
+    const std::string again = MakeAccessLine("Balken");
+    EXPECT_NE(again, line);
+    EXPECT_TRUE(AccessLineMatches(again, "Balken"));
+}
+
+TEST(AccessLine, DamagedOrForeignLinesMatchNothing) {
+    const std::string line = MakeAccessLine("Balken");
+    std::string flipped = line;
+    flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == 'A' ? 'B' : 'A';
+    for (const std::string &bad : {line.substr(0, line.size() - 5), flipped, std::string("$argon2i$") + line.substr(10),
+                                   std::string("Balken"), std::string(), line + std::string(200, 'x')})
+        EXPECT_FALSE(AccessLineMatches(bad, "Balken")) << bad;
+}
+
+TEST_F(AccessCode, LibraryLineInTheFileOpensTheMode) {
+    Write(MakeAccessLine("Balken"));
+    EXPECT_TRUE(AccessCodeMatches("Balken"));
+    EXPECT_FALSE(AccessCodeMatches("Brett"));
+}
+
+// Anyone who may write the file could store a line of a code they know in it.
+TEST_F(AccessCode, FileThatOthersMayWriteIsRefusedEvenForTheRightCode) {
+    const std::string line = MakeAccessLine("Balken");
+    const struct { mode_t mode; AccessFileCheck expected; } cases[] = {
+        {0600, AccessFileCheck::Usable},           {0644, AccessFileCheck::Usable},
+        {0400, AccessFileCheck::Usable},           {0620, AccessFileCheck::WritableByOthers},
+        {0602, AccessFileCheck::WritableByOthers}, {0666, AccessFileCheck::WritableByOthers},
+    };
+    for (const auto &c : cases) {
+        Write(line, c.mode);
+        std::string read;
+        EXPECT_EQ(ReadAccessFile(path_, read), c.expected) << std::oct << c.mode;
+        EXPECT_EQ(AccessCodeMatches("Balken"), c.expected == AccessFileCheck::Usable) << std::oct << c.mode;
+        EXPECT_EQ(read.empty(), c.expected != AccessFileCheck::Usable) << std::oct << c.mode;
+    }
+}
+
+TEST_F(AccessCode, FileOfAnotherUserIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+    Write(MakeAccessLine("Balken"));
+    ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+    std::string read;
+    EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::NotOwned);
+    EXPECT_FALSE(AccessCodeMatches("Balken"));
+}
+
+TEST_F(AccessCode, MissingFileOrAFolderIsNoFile) {
+    std::string read;
+    EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::Missing);
+    EXPECT_EQ(ReadAccessFile("", read), AccessFileCheck::Missing);
+    ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
+    EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::Missing);
+    rmdir(path_.c_str());
 }
 
 TEST(AccessCodePath, EnvironmentThenConfigDirectoryThenHome) {

@@ -136,6 +136,28 @@ TEST_F(EntryFieldsTest, ProjectTextsAreCutAtTheirLimitWithAMessage) {
     }
 }
 
+TEST_F(EntryFieldsTest, PastedProjectTextsKeepToTheSameLimits) {
+    const struct { int control; int limit; int textLine; } cases[] = {{110, 15, 290}, {111, 40, 292}};
+    for (const auto &c : cases) {
+        SetText(c.control, "");
+        GuiSimulateFocus(MainWindow, c.control);
+        Pump();
+        GuiTestClearShown();
+        GuiSimulatePaste(MainWindow, c.control, std::string(c.limit + 25, 'y'));
+        Pump();
+        EXPECT_EQ(Text(c.control), std::string(c.limit, 'y'));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].text, TextTable[c.textLine]);
+        // A paste that fits is kept as it is, without a word.
+        SetText(c.control, "");
+        GuiTestClearShown();
+        GuiSimulatePaste(MainWindow, c.control, std::string(c.limit, 'z'));
+        Pump();
+        EXPECT_EQ(Text(c.control), std::string(c.limit, 'z'));
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
 TEST_F(EntryFieldsTest, EnteringALoadFieldAfterACalculationInvalidatesTheResults) {
     EnterThreeSpans();
     SelectTab(3);

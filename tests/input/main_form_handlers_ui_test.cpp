@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +166,7 @@ TEST_F(MainFormTest, TheStoredCodeOpensTheFreeCrossSectionModeAndUncheckingLeave
     const std::string path = ::testing::TempDir() + "qdm-access-ui-" + std::to_string(getpid());
     // Salt "ab", code "c": the hash of "abc".
     std::ofstream(path) << "sha256:ab:ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n";
+    chmod(path.c_str(), 0600);
     setenv("QDM_ACCESS_FILE", path.c_str(), 1);
     GuiTestQueueInputAnswer(true, "c");
     GuiSetState(MainWindow, 248, 1);
@@ -187,6 +189,24 @@ TEST_F(MainFormTest, TheStoredCodeOpensTheFreeCrossSectionModeAndUncheckingLeave
     EXPECT_EQ(GuiGetState(MainWindow, 318), 1);
     unsetenv("QDM_ACCESS_FILE");
     unlink(path.c_str());
+}
+
+TEST_F(MainFormTest, AccessFileThatOthersMayWriteIsRefusedWithItsReason) {
+    const std::string path = ::testing::TempDir() + "qdm-access-open-" + std::to_string(getpid());
+    std::ofstream(path) << MakeAccessLine("Balken") << "\n";
+    chmod(path.c_str(), 0666);
+    setenv("QDM_ACCESS_FILE", path.c_str(), 1);
+    GuiTestQueueInputAnswer(true, "Balken");
+    GuiSetState(MainWindow, 248, 1);
+    Event(248);
+    unsetenv("QDM_ACCESS_FILE");
+    unlink(path.c_str());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode gehört nicht "
+                                  "Ihnen oder kann von anderen geändert werden (" + path + ").");
+    EXPECT_EQ(Messages()[0].text.find("Balken"), std::string::npos);
+    EXPECT_EQ(GuiGetState(MainWindow, 248), 0);
+    EXPECT_EQ(FreeSectionModeFlag, 0);
 }
 
 TEST_F(MainFormTest, SameSeriesTextAgainDoesNothing) {

@@ -1,5 +1,6 @@
 // The ".qdm" project file as bytes: byte-exact layouts of every conditional group, round trips,
 // and the refusal of cut-short and damaged files with their messages.
+#include "program/texts.h"
 #include "input/input.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,13 @@ std::vector<unsigned char> Write(const ProjectFile &p) {
     return bytes;
 }
 
+// The reasons of a refusal come from the text tables of the language in force.
+class TextTablesLoaded : public ::testing::Environment {
+public:
+    void SetUp() override { LoadTextTables(); }
+};
+[[maybe_unused]] const auto *const TextTables = ::testing::AddGlobalTestEnvironment(new TextTablesLoaded);
+
 const char *const EndsEarly = "Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben.";
 
 } // namespace
@@ -283,54 +291,54 @@ TEST(ProjectFileChecks, DamagedFilesAreRefusedWithTheirMessage) {
         const char *message;  // empty: the file is accepted
     } cases[] = {
         {"series beyond the list", [](ProjectFile &p) { p.SeriesItem = 9; },
-         "Die Projektdatei enthält eine ungültige Auswahl für das Tarvolin-Element (9)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Tarvolin-Element“ (9)."},
         // The series list always has a selection; the other lists may have none (-1).
         {"no series selected", [](ProjectFile &p) { p.SeriesItem = -1; },
-         "Die Projektdatei enthält eine ungültige Auswahl für das Tarvolin-Element (-1)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Tarvolin-Element“ (-1)."},
         {"no height selected", [](ProjectFile &p) { p.HeightItem = -1; }, ""},
         {"height below -1", [](ProjectFile &p) { p.HeightItem = -2; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Elementhöhe (-2)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Elementhöhe in mm“ (-2)."},
         {"no span count selected", [](ProjectFile &p) { p.SpanCountItem = -1; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Anzahl der Felder (-1)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Anzahl der Felder“ (-1)."},
         // Series 7 has 15 heights ("116" to "435 BV"), series 3 three.
         {"height beyond the list of the series", [](ProjectFile &p) { p.HeightItem = 15; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Elementhöhe (15)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Elementhöhe in mm“ (15)."},
         {"last height of the series", [](ProjectFile &p) { p.HeightItem = 14; }, ""},
         {"fourth height of a series of three", [](ProjectFile &p) { p.SeriesItem = 3, p.ProfileItem = 1, p.HeightItem = 3; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Elementhöhe (3)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Elementhöhe in mm“ (3)."},
         {"profile beyond the standard list", [](ProjectFile &p) { p.ProfileItem = 4; },
-         "Die Projektdatei enthält eine ungültige Auswahl für das Profil der Untersicht (4)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Profil Untersicht“ (4)."},
         {"fifth acoustic code of a Sonvara series",
          [](ProjectFile &p) { p.SeriesItem = 4, p.ProfileItem = 4, p.AdditionalLayerItem = 0, p.HeightItem = 13; }, ""},
         {"fifth additional layer", [](ProjectFile &p) { p.AdditionalLayerItem = 4; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Zusatzlage (4)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Zusatzlage“ (4)."},
         {"check box state 2", [](ProjectFile &p) { p.GraphicsOutput = 2; },
-         "Die Projektdatei enthält einen ungültigen Schaltzustand für die Grafikausgabe."},
+         "Die Projektdatei enthält einen ungültigen Schaltzustand für „Grafikausgabe“."},
         {"six spans", [](ProjectFile &p) { p.SpanCountItem = 5; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Anzahl der Felder (5)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Anzahl der Felder“ (5)."},
         {"cantilever longer than 9000 mm", [](ProjectFile &p) { p.Lengths[0] = "9001"; },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für die Länge (Kragarm links)."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Feldlängen in mm (Kragarm li.)“."},
         {"span of exactly 18000 mm", [](ProjectFile &p) { p.Lengths[1] = "18000"; }, ""},
         {"point load beyond its span", [](ProjectFile &p) { p.PositionG[1] = "4501"; },
-         "Die Projektdatei enthält eine Einzellast außerhalb ihres Feldes (Feld 1)."},
+         "Die Projektdatei enthält eine Einzellast außerhalb ihres Feldes („Feld 1“)."},
         {"point load at the end of its span", [](ProjectFile &p) { p.PositionG[1] = "4500"; }, ""},
         {"point load on the cantilever beyond its length", [](ProjectFile &p) { p.PositionQ[0] = "1300"; },
-         "Die Projektdatei enthält eine Einzellast außerhalb ihres Feldes (Kragarm links)."},
+         "Die Projektdatei enthält eine Einzellast außerhalb ihres Feldes („Kragarm li.“)."},
         {"load above 1000", [](ProjectFile &p) { p.ExtraDeadLoads[2] = "1000.5"; },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für die Ausbaulast (Feld 2)."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Streckenlasten (Feld 2)“."},
         {"load of -1000", [](ProjectFile &p) { p.PointQ[2] = "-1000"; }, ""},
         {"duration class item 4", [](ProjectFile &p) { p.LiveLoadDurationItem = 4; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Lasteinwirkungsdauer der Nutzlast (4)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Lotrechte Nutzlasten – Lasteinwirkungsdauer“ (4)."},
         {"fill density of five digits", [](ProjectFile &p) { p.FillDensity = 10000; },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für die Rohdichte der Schüttung."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Schüttung – Rohdichte“."},
         {"both design codes", [](ProjectFile &p) { p.DesignCodeDin = 1; },
          "Die Projektdatei wählt beide Normen (DIN und EC) zugleich."},
         {"EC snow item 2", [](ProjectFile &p) { p.EcSnowFactorItem = 2; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Kombinationsbeiwerte der Schneelast (2)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Schneelast – ψ“ (2)."},
         // Category items: EC in German has 14, in French 16 items.
         {"French-only category in a German EC file",
          [](ProjectFile &p) { p.LiveLoadByCategory = 1, p.CategoryItem = 14; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Nutzlastkategorie (14)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Nutzlastkategorie“ (14)."},
         {"French-only category in a French EC file",
          [](ProjectFile &p) { p.LiveLoadByCategory = 1, p.CategoryItem = 15, p.Language = 2; }, ""},
         {"two partition allowances",
@@ -338,19 +346,19 @@ TEST(ProjectFileChecks, DamagedFilesAreRefusedWithTheirMessage) {
          "Die Projektdatei wählt mehr als einen Trennwandzuschlag."},
         {"snow computed beyond what can be typed", [](ProjectFile &p) { p.SnowOn = 1, p.SnowLoad = "518000.25"; }, ""},
         {"negative snow load", [](ProjectFile &p) { p.SnowOn = 1, p.SnowLoad = "-0.5"; },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für die Schneelast."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Schneelast“."},
         {"negative altitude", [](ProjectFile &p) { p.SnowOn = 1, p.SnowLoad = "1", p.Altitude = -5; },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für die Geländehöhe."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Geländehöhe in m üNN“."},
         {"shape coefficient NaN",
          [](ProjectFile &p) {
              p.SnowOn = 1, p.ComputeSnow = 1, p.ShapeCoefficient = std::numeric_limits<float>::quiet_NaN();
          },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für den Formbeiwert µ1."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Schneelast – µ1“."},
         {"shape coefficient infinite",
          [](ProjectFile &p) { p.SnowOn = 1, p.ComputeSnow = 1, p.ShapeCoefficient = INFINITY; },
-         "Die Projektdatei enthält einen ungültigen Zahlenwert für den Formbeiwert µ1."},
+         "Die Projektdatei enthält einen ungültigen Zahlenwert für „Schneelast – µ1“."},
         {"snow zone item 5", [](ProjectFile &p) { p.SnowOn = 1, p.ComputeSnow = 1, p.SnowZoneItem = 5; },
-         "Die Projektdatei enthält eine ungültige Auswahl für die Schneelastzone (5)."},
+         "Die Projektdatei enthält eine ungültige Auswahl für „Schneelastzone“ (5)."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,9 +10,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -320,7 +322,8 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     EXPECT_EQ(ProjectSavedFlag, 0);
     ASSERT_EQ(GuiTestShown().size(), 2u);
     EXPECT_EQ(GuiTestShown()[1].title, TextTable[442]);
-    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!");
+    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!\n"
+                                      "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
 
     // A folder that does not exist: the same message, and the name of the project stays.
     GuiTestClearShown();
@@ -329,7 +332,8 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     EXPECT_EQ(ProjectSavedFlag, 0);
     EXPECT_EQ(ProjectFileName, "plan");
     ASSERT_EQ(GuiTestShown().size(), 2u);
-    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!");
+    EXPECT_EQ(GuiTestShown()[1].text,
+              "Datei konnte nicht erstellt werden!\nIn diesem Ordner kann keine Datei angelegt werden.");
 }
 
 TEST_F(ProjectFileWindowTest, ReplacingADirectoryFailsAndLeavesItAlone) {
@@ -360,7 +364,7 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
         {dir_ + "/cut.qdm", "Datei konnte nicht geladen werden!\n"
                             "Die Projektdatei ist unvollständig: sie endet vor dem Ende der Angaben."},
         {dir_ + "/damaged.qdm", "Datei konnte nicht geladen werden!\n"
-                                "Die Projektdatei enthält eine ungültige Auswahl für das Tarvolin-Element (42)."},
+                                "Die Projektdatei enthält eine ungültige Auswahl für „Tarvolin-Element“ (42)."},
         {dir_ + "/nothing-here.qdm", "Datei konnte nicht geladen werden!"},
         {dir_, "Datei konnte nicht geladen werden!"},  // a folder is no file
     };
@@ -382,6 +386,137 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
     OpenWithDialog("");
     EXPECT_EQ(GuiTestShown().size(), 1u);
     EXPECT_TRUE(Snapshot() == before);
+}
+
+// What the last save or open said, after the dialog.
+std::string LastMessage() { return GuiTestShown().empty() ? "" : GuiTestShown().back().text; }
+
+TEST_F(ProjectFileWindowTest, WriteProtectedFileIsRefusedInTheLanguageInForce) {
+    EnterFreeLoadDesign();
+    SaveAs("plan");
+    const std::vector<unsigned char> old = FileBytes(dir_ + "/plan.qdm");
+    ASSERT_EQ(chmod((dir_ + "/plan.qdm").c_str(), 0444), 0);
+    const struct { void (*command)(); int language; const char *reason; } cases[] = {
+        {CommandGerman, 1, "Die Datei ist schreibgeschützt und wurde nicht verändert."},
+        {CommandFrench, 2, "Le fichier est protégé en écriture et n'a pas été modifié."},
+        {CommandItalian, 3, "Il file è protetto da scrittura e non è stato modificato."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        c.command();
+        SetText(111, "neuer Name");
+        ProjectSavedFlag = 0;
+        GuiTestClearShown();
+        SaveAs("plan");
+        EXPECT_EQ(FileBytes(dir_ + "/plan.qdm"), old);
+        EXPECT_EQ(ProjectSavedFlag, 0);
+        EXPECT_EQ(LastMessage(), TextTableAll[443][c.language] + "\n" + c.reason);
+        EXPECT_EQ(EntryCount(dir_), 1);
+    }
+}
+
+TEST_F(ProjectFileWindowTest, SavingThroughALinkKeepsTheLinkAndFillsItsFile) {
+    EnterFreeLoadDesign();
+    mkdir((dir_ + "/projects").c_str(), 0755);
+    PutFile(dir_ + "/projects/plan.qdm", {1, 2, 3});
+    ASSERT_EQ(symlink("projects/plan.qdm", (dir_ + "/plan.qdm").c_str()), 0);
+    SaveAs("plan");
+    EXPECT_EQ(ProjectSavedFlag, 1);
+    struct stat s {};
+    ASSERT_EQ(lstat((dir_ + "/plan.qdm").c_str(), &s), 0);
+    EXPECT_TRUE(S_ISLNK(s.st_mode));
+    // The file the link names now opens as the project.
+    SetText(111, "anderes Projekt");
+    OpenWithDialog(dir_ + "/projects/plan.qdm");
+    EXPECT_EQ(GuiGetText(MainWindow, 111), "Haus Müller");
+    EXPECT_EQ(EntryCount(dir_ + "/projects"), 1);
+}
+
+TEST_F(ProjectFileWindowTest, NameOfTwoHundredFiftyCharactersIsSaved) {
+    EnterFreeLoadDesign();
+    const std::string name(246, 'p');
+    SaveAs(name);
+    EXPECT_EQ(ProjectSavedFlag, 1);
+    EXPECT_EQ(ProjectFileName, name);
+    EXPECT_FALSE(FileBytes(dir_ + "/" + name + ".qdm").empty());
+    EXPECT_EQ(EntryCount(dir_), 1);
+}
+
+TEST_F(ProjectFileWindowTest, RefusedFileIsExplainedInFrenchAndItalian) {
+    EnterFreeLoadDesign();
+    SaveAs("good");
+    std::vector<unsigned char> damaged = FileBytes(dir_ + "/good.qdm");
+    damaged[4] = 42;  // series item 42
+    PutFile(dir_ + "/damaged.qdm", damaged);
+    PutFile(dir_ + "/cut.qdm", std::vector<unsigned char>(damaged.begin(), damaged.begin() + 100));
+    const struct { void (*command)(); int language; const char *path; const char *reason; } cases[] = {
+        {CommandFrench, 2, "/damaged.qdm", "Le fichier de projet contient un choix non valable pour « Élément Tarvolin » (42)."},
+        {CommandFrench, 2, "/cut.qdm", "Le fichier de projet est incomplet : il se termine avant la fin des données."},
+        {CommandItalian, 3, "/damaged.qdm", "Il file di progetto contiene una scelta non valida per «Elemento Tarvolin» (42)."},
+        {CommandItalian, 3, "/cut.qdm", "Il file di progetto è incompleto: termina prima della fine dei dati."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        c.command();
+        GuiTestClearShown();
+        OpenWithDialog(dir_ + c.path);
+        EXPECT_EQ(LastMessage(), TextTableAll[465][c.language] + "\n" + c.reason);
+        EXPECT_EQ(LanguageIndex, c.language);
+    }
+}
+
+TEST_F(ProjectFileWindowTest, TextTooLongForTheFileIsNotCutButReported) {
+    EnterFreeLoadDesign();
+    SaveAs("plan");
+    const std::vector<unsigned char> old = FileBytes(dir_ + "/plan.qdm");
+    // Leading zeros keep the length's value, so the field's own rules let the text stand.
+    SetText(48, std::string(ProjectTextMaxBytes, '0') + "4500");
+    ProjectSavedFlag = 0;
+    GuiTestClearShown();
+    SaveAs("plan");
+    EXPECT_EQ(FileBytes(dir_ + "/plan.qdm"), old);
+    EXPECT_EQ(ProjectSavedFlag, 0);
+    EXPECT_EQ(LastMessage(), "Datei konnte nicht erstellt werden!\nEin Eintrag ist länger, als eine Zeile der "
+                             "Projektdatei fasst (1000 Zeichen): „000000000000000000000000000000…“. Bitte kürzen Sie ihn.");
+    // A text of exactly the line's length is saved whole.
+    SetText(48, std::string(ProjectTextMaxBytes - 4, '0') + "4500");
+    SaveAs("plan");
+    EXPECT_EQ(ProjectSavedFlag, 1);
+    SetText(48, "");
+    OpenWithDialog(dir_ + "/plan.qdm");
+    EXPECT_EQ(GuiGetText(MainWindow, 48), std::string(ProjectTextMaxBytes - 4, '0') + "4500");
+}
+
+// A small file system of its own is the only honest full disk; mounting one needs the right to.
+TEST_F(ProjectFileWindowTest, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    const std::string disk = dir_ + "/disk";
+    mkdir(disk.c_str(), 0755);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << ")";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    EnterFreeLoadDesign();
+    GuiTestQueueFileAnswer(disk + "/plan");
+    SaveProjectFile();
+    ASSERT_EQ(ProjectSavedFlag, 1);
+    const std::vector<unsigned char> old = FileBytes(disk + "/plan.qdm");
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::vector<char> block(1024, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {}
+    }
+    SetText(111, "neuer Name");
+    ProjectSavedFlag = 0;
+    GuiTestClearShown();
+    GuiTestQueueFileAnswer(disk + "/plan");
+    SaveProjectFile();
+    EXPECT_EQ(ProjectSavedFlag, 0);
+    EXPECT_EQ(FileBytes(disk + "/plan.qdm"), old);
+    EXPECT_EQ(EntryCount(disk), 2);  // the project and the filler, no temporary file
+    EXPECT_EQ(LastMessage(), "Datei konnte nicht erstellt werden!\nAuf dem Datenträger ist nicht genug Platz; "
+                             "die bisherige Datei ist unverändert.");
 }
 
 TEST_F(ProjectFileWindowTest, OlderFileWithoutCodeAndLanguageOpensWithDin) {

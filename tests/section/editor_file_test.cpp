@@ -1,5 +1,6 @@
 // The ".qxs" cross-section file written and read by the editor: the byte layout, the round trip,
 // the catalogue's dimension-line marker 39, and damaged files that must change nothing.
+#include <sys/stat.h>
 #include "editor_fixture.h"
 
 #include <cmath>
@@ -266,7 +267,44 @@ TEST_F(EditorTest, SavingNamesTheFileAndReportsFailures) {
     SaveAs("/nonexistent-folder-qdm/x.qxs");
     std::vector<std::string> shown = MessagesShown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Information|Datei konnte nicht erstellt werden!");
+    EXPECT_EQ(shown[0], "Information|Datei konnte nicht erstellt werden!\r"
+                        "In diesem Ordner kann keine Datei angelegt werden.");
+}
+
+// A failed save never reads like a success, and the file the user protected keeps its bytes.
+TEST_F(EditorTest, FailedSaveNamesItsReasonWithoutASuccessWord) {
+    const std::string path = TempPath("protected.qxs");
+    SaveAs(path);
+    const std::vector<unsigned char> old = ReadBytes(path);
+    ASSERT_FALSE(old.empty());
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    GuiTestClearShown();
+    SaveAs(path);
+    std::vector<std::string> shown = MessagesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Information|Fehler beim Schreiben der Datei!\rDie Datei ist schreibgeschützt und wurde "
+                        "nicht verändert.");
+    EXPECT_EQ(shown[0].find("gespeichert"), std::string::npos);
+    EXPECT_EQ(ReadBytes(path), old);
+    chmod(path.c_str(), 0644);
+    std::remove(path.c_str());
+}
+
+TEST_F(EditorTest, FileTooLargeForASectionIsRefusedWithItsReason) {
+    const std::string path = TempPath("large.qxs");
+    WriteBytes(path, std::vector<unsigned char>(kMaxSectionFileBytes + 1, 3));
+    GuiTestClearShown();
+    OpenFile(path);
+    std::vector<std::string> shown = MessagesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Information|Datei konnte nicht geladen werden!\rDie Datei ist zu groß für eine Querschnittsdatei.");
+    // A missing file has no size to blame.
+    std::remove(path.c_str());
+    GuiTestClearShown();
+    OpenFile(path);
+    shown = MessagesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Information|Datei konnte nicht geladen werden!");
 }
 
 // The opened file's reference values, span and factors never count: a file is a section only.
