@@ -113,8 +113,20 @@ void OpenResultWindow() {
     ResultWindowState.View = 1;
     ShowCombinationOptions();
     GuiSetState(ResultWindow, 501, 1);
-    ClearDiagramImage();
-    ComputeMomentEnvelopes();
-    DrawBendingMomentDiagram();
-    ClearBendingMomentLists();
+    RedrawResultView(1);
+}
+
+void DrawCheckedDiagram(int firstOption, void (*drawItem)(int k)) {
+    GuiSetControlImage(ResultWindow, kDiagramControl, ResultDiagramImage);
+    if (GuiBeginDrawingImage(ResultDiagramImage)) {
+        GuiSetTextBackground(true);
+        GuiSetPen(1);
+        for (int k = 1; k <= 5; ++k)
+            if (GuiGetState(ResultWindow, firstOption + k - 1) == 1) {
+                drawItem(k);
+                break;
+            }
+        GuiEndDrawing();
+    }
+    GuiSetControlImage(ResultWindow, kDiagramControl, ResultDiagramImage);
 }

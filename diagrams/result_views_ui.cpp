@@ -1,0 +1,163 @@
+// The result window's buttons and options: each view recomputes the envelopes of its quantity for
+// all five combinations (or serviceability cases), draws the checked one and frees the lists again,
+// leaving the calculation's own results as they were.
+#include "analysis/analysis.h"
+#include "app/app.h"
+#include "diagrams/diagrams.h"
+#include "gui/gui.h"
+
+namespace {
+
+// Everything the envelope routines write besides their lists. A view recomputes them with its own
+// rules (each routine sets SupportPointIndex its way, the last one leaves its factors behind), and
+// the report and the results panel read them after the window is closed.
+struct CalculationResults {
+    PartialFactorState Factors;
+    float Kmod[5];
+    float Kdef;
+    int32_t KmodMissing;
+    int32_t PointCounts[2];
+    int32_t SupportIndices[7];
+    int32_t JumpIndices[14];
+    float Utilisations[6];
+    MomentExtremeRecord Moments;
+    float MomentScales[5];
+    ShearExtremeRecord Shears;
+    float ShearScales[5];
+    ReactionExtremeRecord Reactions;
+    CharacteristicReactionRecord Characteristic;
+    int32_t Selector[6];
+    int32_t DeflectionCount;
+    DeflectionExtremeRecord Deflections;
+    int32_t DeflectionFieldCounts[7];
+    FieldDeflectionRecord FieldDeflection;
+    DeflectionCheckRecord Checks;
+};
+
+template <typename T, size_t N> void CopyArray(T (&to)[N], const T (&from)[N]) {
+    for (size_t i = 0; i < N; ++i) to[i] = from[i];
+}
+
+CalculationResults SaveCalculationResults() {
+    CalculationResults r;
+    r.Factors = PartialFactorRecord;
+    CopyArray(r.Kmod, CombinationKmod);
+    r.Kdef = DeformationFactor;
+    r.KmodMissing = KmodMissingFlag;
+    CopyArray(r.PointCounts, EnvelopePointCount);
+    CopyArray(r.SupportIndices, SupportPointIndex);
+    CopyArray(r.JumpIndices, PointLoadJumpIndices);
+    CopyArray(r.Utilisations, UtilisationRatios);
+    r.Moments = MomentExtremes;
+    CopyArray(r.MomentScales, MomentDiagramScales);
+    r.Shears = ShearExtremes;
+    CopyArray(r.ShearScales, ShearDiagramScales);
+    r.Reactions = ReactionExtremes;
+    r.Characteristic = CharacteristicReactions;
+    CopyArray(r.Selector, SupportSelector);
+    r.DeflectionCount = DeflectionPointCount;
+    r.Deflections = DeflectionExtremes;
+    CopyArray(r.DeflectionFieldCounts, DeflectionFieldPointCounts);
+    r.FieldDeflection = FieldDeflections;
+    r.Checks = DeflectionCheckResults;
+    return r;
+}
+
+void RestoreCalculationResults(const CalculationResults &r) {
+    PartialFactorRecord = r.Factors;
+    CopyArray(CombinationKmod, r.Kmod);
+    DeformationFactor = r.Kdef;
+    KmodMissingFlag = r.KmodMissing;
+    CopyArray(EnvelopePointCount, r.PointCounts);
+    CopyArray(SupportPointIndex, r.SupportIndices);
+    CopyArray(PointLoadJumpIndices, r.JumpIndices);
+    CopyArray(UtilisationRatios, r.Utilisations);
+    MomentExtremes = r.Moments;
+    CopyArray(MomentDiagramScales, r.MomentScales);
+    ShearExtremes = r.Shears;
+    CopyArray(ShearDiagramScales, r.ShearScales);
+    ReactionExtremes = r.Reactions;
+    CharacteristicReactions = r.Characteristic;
+    CopyArray(SupportSelector, r.Selector);
+    DeflectionPointCount = r.DeflectionCount;
+    DeflectionExtremes = r.Deflections;
+    CopyArray(DeflectionFieldPointCounts, r.DeflectionFieldCounts);
+    FieldDeflections = r.FieldDeflection;
+    DeflectionCheckResults = r.Checks;
+}
+
+struct ViewSteps {
+    void (*Compute)();
+    void (*Draw)();
+    void (*Discard)();
+};
+const ViewSteps kViews[4] = {
+    {ComputeMomentEnvelopes, DrawBendingMomentDiagram, ClearBendingMomentLists},
+    {ComputeShearForceEnvelopes, DrawShearForceDiagram, ClearShearForceLists},
+    {ComputeSupportReactions, DrawSupportReactionDiagram, ClearSupportReactionLists},
+    {ComputeDeflections, DrawDeflectionDiagram, ClearDeflectionLists},
+};
+
+// The option of first..last that is set, 0 when none is.
+int CheckedOption(int first, int last) {
+    for (int option = first; option <= last; ++option)
+        if (GuiGetState(ResultWindow, option) == 1) return option;
+    return 0;
+}
+
+void CheckOption(int option) {
+    if (option != 0) GuiSetState(ResultWindow, option, 1);
+}
+
+// Leaving the deflection view for a force view: keep its case, bring back the combination.
+void ShowForceView(int view) {
+    if (int checked = CheckedOption(401, 405)) ResultWindowState.DeflectionOption = checked;
+    CheckOption(ResultWindowState.CombinationOption);
+    ShowCombinationOptions();
+    RedrawResultView(view);
+    ResultWindowState.View = view;
+}
+
+}  // namespace
+
+void RedrawResultView(int view) {
+    if (view < 1 || view > 4) return;
+    const ViewSteps &steps = kViews[view - 1];
+    const CalculationResults kept = SaveCalculationResults();
+    ClearDiagramImage();
+    steps.Compute();
+    steps.Draw();
+    steps.Discard();
+    RestoreCalculationResults(kept);
+}
+
+void ResultShowMoments() { ShowForceView(1); }
+void ResultShowShearForces() { ShowForceView(2); }
+void ResultShowReactions() { ShowForceView(3); }
+
+void ResultShowDeflections() {
+    ShowDeflectionOptions();
+    CheckOption(ResultWindowState.DeflectionOption);
+    RedrawResultView(4);
+    ResultWindowState.View = 4;
+}
+
+// Closing the window lets the calculate button work again without an input change.
+void ResultCloseWindow() {
+    GuiEnableWindow(MainWindow, true);
+    GuiCloseWindow(ResultWindow);
+    CalculationCurrentFlag = 0;
+}
+
+void ResultPrintView() { PrintEvaluationView(); }
+
+void ResultChooseCombination(int option) {
+    ResultWindowState.CombinationOption = option;
+    // The deflection view does not show combinations: the choice is only remembered.
+    if (ResultWindowState.View >= 1 && ResultWindowState.View <= 3) RedrawResultView(ResultWindowState.View);
+}
+
+void ResultCombinationOption() { ResultChooseCombination(CurrentEventControl); }
+
+// The case is not remembered here: the force-view buttons take it when the view is left.
+void ResultDeflectionOption() { RedrawResultView(4); }
