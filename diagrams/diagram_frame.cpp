@@ -50,7 +50,7 @@ void DrawDiagramText(int x, int y, const std::string &text) {
     GuiDrawText(x, y, text, kDiagramBlack);
 }
 
-std::string DiagramNumber(double value, int decimals) { return FloatToText(value, decimals); }
+std::string DiagramNumber(double value, int decimals) { return PrintedNumber(value, decimals); }
 
 void DrawDiagramTitle(const std::string &title, int kmodLine, int k) {
     DrawDiagramText(20, kAxisRow - 195, title);
