@@ -5,4 +5,3 @@
 // ---- Operations called by the shell
 void OpenPrintPreviewWindow() {}  // opens window 4 with its buttons and page area
 void RenderPrintPreview() {}  // renders the page shown at PreviewZoom; sets PreviewLastPageImage
-void DrawShearForceDiagram() {}  // draws the shear-force envelopes of the checked combination

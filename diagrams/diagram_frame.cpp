@@ -9,14 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool g_recording = false;
-int g_font = 0;
-std::vector<DiagramTextRecord> g_texts;
-
-}  // namespace
-
 int32_t DiagramPixel(double value) { return RoundToInt(value); }
 
 double DiagramColumnAt(double d) {
@@ -40,13 +32,9 @@ void DrawEnvelopeDots(const std::vector<float> &list, int n, float scale) {
     }
 }
 
-void SelectDiagramFont(int font) {
-    g_font = font;
-    GuiSetDrawFont(font);
-}
+void SelectDiagramFont(int font) { GuiSetDrawFont(font); }
 
 void DrawDiagramText(int x, int y, const std::string &text) {
-    if (g_recording) g_texts.push_back({x, y, g_font, text});
     GuiDrawText(x, y, text, kDiagramBlack);
 }
 
@@ -88,14 +76,4 @@ const std::vector<float> &EnvelopeList(const std::vector<float> (&lists)[10], in
 float ListValueAt(const std::vector<float> &list, int64_t j) {
     if (j < 0 || j >= static_cast<int64_t>(list.size())) return 0.0f;
     return list[static_cast<size_t>(j)];
-}
-
-void StartRecordingDiagramTexts() {
-    g_texts.clear();
-    g_recording = true;
-}
-
-std::vector<DiagramTextRecord> StopRecordingDiagramTexts() {
-    g_recording = false;
-    return std::move(g_texts);
 }

@@ -94,13 +94,3 @@ void DrawExtremeLines(const std::string &minText, const std::string &maxText);
 const std::vector<float> &EnvelopeList(const std::vector<float> (&lists)[10], int k, bool maximum);
 // Element j of a list, 0 where j lies outside the list.
 float ListValueAt(const std::vector<float> &list, int64_t j);
-
-// Texts the diagrams drew since recording began, for tests and for checking a layout by eye.
-struct DiagramTextRecord {
-    int X = 0;
-    int Y = 0;
-    int Font = 0;
-    std::string Text;
-};
-void StartRecordingDiagramTexts();
-std::vector<DiagramTextRecord> StopRecordingDiagramTexts();

@@ -4,6 +4,7 @@
 #include "analysis/analysis.h"
 #include "app/app.h"
 #include "diagrams/diagrams.h"
+#include "tests/diagrams/drawn_texts.h"
 #include "gui/gui.h"
 #include "input/input.h"
 

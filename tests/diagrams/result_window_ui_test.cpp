@@ -4,6 +4,7 @@
 #include "tests/analysis/calculation_fixture.h"
 
 #include "diagrams/diagrams.h"
+#include "tests/diagrams/drawn_texts.h"
 
 #include <cstring>
 
