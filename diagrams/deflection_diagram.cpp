@@ -1,9 +1,9 @@
 // The deflection diagram of one serviceability case: both envelopes as dots, the title of the case
 // in the terms of the design code, and the smallest and largest deflection in mm with their symbols.
 #include "analysis/analysis.h"
-#include "app/app.h"
 #include "diagrams/diagrams.h"
 #include "gui/gui.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The frame every result diagram shares: rounding of coordinates, the column mapping of the system
 // sketch, the axis, envelope dots, texts and fonts, titles, labels and extreme-value lines.
 #include "analysis/analysis.h"
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "diagrams/diagrams.h"
 #include "gui/gui.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 #include <algorithm>

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// Remembered options and view of the result window.
+struct ResultWindowRecord {
+    int32_t DeflectionOption = 0;   // 401..405
+    int32_t CombinationOption = 0;  // 501..505
+    int32_t View = 0;               // 1 moments, 2 shear forces, 3 reactions, 4 deflections
+};
+extern ResultWindowRecord ResultWindowState;
+
 #include "gui/gui.h"
 
 // ---- Result window (result_window_ui.cpp) ----------------------------------------------------
@@ -18,18 +26,6 @@ void ShowCombinationOptions();
 void ShowDeflectionOptions();
 // Fills the whole canvas light grey and shows it in control 300.
 void ClearDiagramImage();
-
-// Handlers of the window's controls (result_views_ui.cpp).
-void ResultShowMoments();       // 301
-void ResultShowShearForces();   // 302
-void ResultShowReactions();     // 303
-void ResultShowDeflections();   // 304
-void ResultCloseWindow();       // 305, and the window's close request
-void ResultPrintView();         // 306
-void ResultCombinationOption(); // 501..505 (the control of the current event)
-void ResultDeflectionOption();  // 401..405
-// The same option events for a given option number, so that tests and the handlers share one path.
-void ResultChooseCombination(int option);
 
 // Clear, compute, draw and discard one view (1 moments, 2 shear forces, 3 reactions, 4 deflections).
 // The calculation's own results (extremes, utilisations, support and jump indices, k_mod, factors)

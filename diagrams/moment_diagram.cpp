@@ -1,9 +1,9 @@
 // The bending-moment diagram: both envelopes of one combination as dots, a line and value labels at
 // every support, the title with the governing k_mod and the smallest and largest moment in kNm.
 #include "analysis/analysis.h"
-#include "app/app.h"
 #include "diagrams/diagrams.h"
 #include "gui/gui.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The support-reaction diagram: at each of the six support places a blue bar with its triangle for a
 // positive (pressing) reaction and a red one for a negative (lifting) reaction, with values in kN.
 #include "analysis/analysis.h"
-#include "app/app.h"
 #include "diagrams/diagrams.h"
 #include "gui/gui.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 namespace {

@@ -1,8 +1,7 @@
-// The result window's buttons and options: each view recomputes the envelopes of its quantity for
-// all five combinations (or serviceability cases), draws the checked one and frees the lists again,
-// leaving the calculation's own results as they were.
+// One view of the result window: the envelopes of its quantity for all five combinations (or
+// serviceability cases) computed again, the checked one drawn and the lists freed, leaving the
+// calculation's own results as they were.
 #include "analysis/analysis.h"
-#include "app/app.h"
 #include "diagrams/diagrams.h"
 #include "gui/gui.h"
 
@@ -98,26 +97,6 @@ const ViewSteps kViews[4] = {
     {ComputeDeflections, DrawDeflectionDiagram, ClearDeflectionLists},
 };
 
-// The option of first..last that is set, 0 when none is.
-int CheckedOption(int first, int last) {
-    for (int option = first; option <= last; ++option)
-        if (GuiGetState(ResultWindow, option) == 1) return option;
-    return 0;
-}
-
-void CheckOption(int option) {
-    if (option != 0) GuiSetState(ResultWindow, option, 1);
-}
-
-// Leaving the deflection view for a force view: keep its case, bring back the combination.
-void ShowForceView(int view) {
-    if (int checked = CheckedOption(401, 405)) ResultWindowState.DeflectionOption = checked;
-    CheckOption(ResultWindowState.CombinationOption);
-    ShowCombinationOptions();
-    RedrawResultView(view);
-    ResultWindowState.View = view;
-}
-
 }  // namespace
 
 void RedrawResultView(int view) {
@@ -130,34 +109,3 @@ void RedrawResultView(int view) {
     steps.Discard();
     RestoreCalculationResults(kept);
 }
-
-void ResultShowMoments() { ShowForceView(1); }
-void ResultShowShearForces() { ShowForceView(2); }
-void ResultShowReactions() { ShowForceView(3); }
-
-void ResultShowDeflections() {
-    ShowDeflectionOptions();
-    CheckOption(ResultWindowState.DeflectionOption);
-    RedrawResultView(4);
-    ResultWindowState.View = 4;
-}
-
-// Closing the window lets the calculate button work again without an input change.
-void ResultCloseWindow() {
-    GuiEnableWindow(MainWindow, true);
-    GuiCloseWindow(ResultWindow);
-    CalculationCurrentFlag = 0;
-}
-
-void ResultPrintView() { PrintEvaluationView(); }
-
-void ResultChooseCombination(int option) {
-    ResultWindowState.CombinationOption = option;
-    // The deflection view does not show combinations: the choice is only remembered.
-    if (ResultWindowState.View >= 1 && ResultWindowState.View <= 3) RedrawResultView(ResultWindowState.View);
-}
-
-void ResultCombinationOption() { ResultChooseCombination(CurrentEventControl); }
-
-// The case is not remembered here: the force-view buttons take it when the view is left.
-void ResultDeflectionOption() { RedrawResultView(4); }

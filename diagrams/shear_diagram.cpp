@@ -1,10 +1,10 @@
 // The shear-force diagram: both envelopes of one combination as dots, the values on either side of
 // every support with lines to the axis, the jumps at point loads, the title, k_mod and extremes in kN.
 #include "analysis/analysis.h"
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "diagrams/diagrams.h"
 #include "gui/gui.h"
+#include "program/texts.h"
 #include "input/input.h"
 
 namespace {

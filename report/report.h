@@ -88,6 +88,10 @@ struct ReportControlState {
 extern ReportControlState ReportControls;
 // Takes ReportControls from the main window; without a main window (tests) it keeps them as set.
 void ReadReportControls();
+// Defined by the shell, which owns these records: ReportControls.ProjectFileName and
+// ProgramVersion from its own, and the answer of a report message box kept as every answer is.
+void ReadShellRecordsForReport();
+void KeepReportMessageAnswer(int answer);
 
 // ---- Frame and drawing ----------------------------------------------------------------------
 // Device coordinate of a frame length: round-half-even(scale x cm), in single precision.
@@ -153,6 +157,11 @@ std::string ReportNumber(double value, int decimals);
 // An index in font 80 at x + the width of `before` (measured in `font`) + 0.05, 0.2 cm down.
 void DrawReportSubscript(float x, const std::string &before, int font, const std::string &index,
                          float gap = 0.05f);
+
+// The label of field k's row: the left or right cantilever text at 4.5, a span's digit at 5.
+void DrawFieldLabel(int k, int leftCantileverLine, int rightCantileverLine);
+// A superscript in font 80 at x + the width of `before` (measured in `font`) + 0.05, 0.1 cm up.
+void DrawReportSuperscript(float x, const std::string &before, int font, const std::string &index);
 
 void DrawReportOpeningLines();     // element line, section picture, fill warning, design basis
 void DrawSystemAndResistances();   // system picture, field and support resistances, finger joints

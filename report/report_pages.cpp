@@ -2,8 +2,9 @@
 // the page header and footer, and the page-break check.
 #include "report/report.h"
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/texts.h"
+#include "program/pictures.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 
 #include <ctime>

@@ -1,0 +1,72 @@
+// The result window's buttons and options: each view recomputes the envelopes of its quantity for
+// all five combinations (or serviceability cases), draws the checked one and frees the lists again;
+// and the opening of the window after a calculation.
+#include "analysis/analysis.h"
+#include "app/app.h"
+#include "diagrams/diagrams.h"
+#include "gui/gui.h"
+
+namespace {
+
+// The option of first..last that is checked, 0 when none is.
+int CheckedOption(int first, int last) {
+    for (int option = first; option <= last; ++option)
+        if (GuiGetState(ResultWindow, option) == 1) return option;
+    return 0;
+}
+
+void CheckOption(int option) {
+    if (option != 0) GuiSetState(ResultWindow, option, 1);
+}
+
+// Leaving the deflection view for a force view: keep its case, bring back the combination.
+void ShowForceView(int view) {
+    if (int checked = CheckedOption(401, 405)) ResultWindowState.DeflectionOption = checked;
+    CheckOption(ResultWindowState.CombinationOption);
+    ShowCombinationOptions();
+    RedrawResultView(view);
+    ResultWindowState.View = view;
+}
+
+} // namespace
+
+void ResultShowMoments() { ShowForceView(1); }
+void ResultShowShearForces() { ShowForceView(2); }
+void ResultShowReactions() { ShowForceView(3); }
+
+// The combination needs no recording here: its options record it when chosen.
+void ResultShowDeflections() {
+    ShowDeflectionOptions();
+    CheckOption(ResultWindowState.DeflectionOption);
+    RedrawResultView(4);
+    ResultWindowState.View = 4;
+}
+
+// Closing the window lets the calculate button work again without an input change.
+void ResultCloseWindow() {
+    GuiEnableWindow(MainWindow, true);
+    GuiCloseWindow(ResultWindow);
+    CalculationCurrentFlag = 0;
+}
+
+void ResultPrintView() { PrintEvaluationView(); }
+
+void ResultCombinationOption() {
+    ResultWindowState.CombinationOption = CurrentEventControl;
+    // The deflection view does not show combinations: the choice is only remembered.
+    if (ResultWindowState.View >= 1 && ResultWindowState.View <= 3) RedrawResultView(ResultWindowState.View);
+}
+
+// The case is not remembered here: the force-view buttons take it when the view is left.
+void ResultDeflectionOption() { RedrawResultView(4); }
+
+// After a calculation with graphics output: the result window, or on a small desktop the hint
+// that it needs at least 1024 x 768.
+void ShowResultWindowOrHint() {
+    if (GuiGetState(MainWindow, 24) != 1) return;
+    if (LargeScreenFlag == 1) {
+        OpenResultWindow();
+        return;
+    }
+    GuiMessageBox(TextTable[308], TextTable[309], GUI_MB_OK);
+}
