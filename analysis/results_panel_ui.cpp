@@ -2,6 +2,7 @@
 // icons, the three deflection checks of the cold design, the vibration row, and the advisory on a
 // large deflection that still passes the code's limits.
 #include "analysis/analysis.h"
+#include "program/state_list.h"
 #include "program/pictures.h"
 #include "program/windows.h"
 #include "program/texts.h"
@@ -12,8 +13,14 @@
 #include <initializer_list>
 
 uint8_t FailedDeflectionCount = 0;
-int32_t CalculationCurrentFlag = 0;
-uint8_t ResultPanelShownFlag = 0;
+// Whether the results are current and shown, with their start values.
+#define CALCULATION_STATE(X)               \
+    X(int32_t, CalculationCurrentFlag, 0)  \
+    X(uint8_t, ResultPanelShownFlag, 0)
+
+QDM_DEFINE_STATE(CALCULATION_STATE)
+
+void ResetCalculationState() { QDM_RESET_STATE(CALCULATION_STATE) }
 
 namespace {
 
@@ -87,7 +94,7 @@ void FillDeflectionBox(int check) {
     SetText(box.ValueField, DeflectionText(w));
     // With no deflection there is no ratio to form: the check is then insignificant.
     const bool ratioFormed = w > 0.0f;
-    const float ratio = ratioFormed ? l / w : 0.0f;
+    const float ratio = LengthOverDeflection(l, w);
     const bool ratioSmall = ratioFormed && ratio <= 9999.0f;
     const bool significant = w >= 0.01f || ratioSmall;
     if (significant && u <= 1.0f) Show(box.PassIcon, true);
@@ -232,7 +239,7 @@ void WarnLargeDeflection() {
     if (FailedDeflectionCount != 0 || !ColdDesign()) return;
     const DeflectionCheck &c = DeflectionCheckResults.Checks[2];
     const bool large = DeflectionCheckResults.LargestCheckC > 10.0f;
-    const bool slender = c.W > 0.0f && c.L / c.W < 500.0f;
+    const bool slender = c.W > 0.0f && LengthOverDeflection(c.L, c.W) < 500.0f;
     if (!large && !slender) return;
     GuiMessageBox(TextTable[1041], TextTable[1042] + "\r" + TextTable[1043] + "\r" + TextTable[1044], GUI_MB_OK);
 }

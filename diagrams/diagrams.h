@@ -13,6 +13,8 @@ struct ResultWindowRecord {
     int32_t View = 0;               // 1 moments, 2 shear forces, 3 reactions, 4 deflections
 };
 extern ResultWindowRecord ResultWindowState;
+// The remembered options and view back to none.
+void ResetResultWindowState();
 
 #include "gui/gui.h"
 
