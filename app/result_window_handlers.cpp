@@ -28,7 +28,7 @@ void ShowForceView(int view) {
     ResultWindowState.View = view;
 }
 
-} // namespace
+}  // namespace
 
 void ResultShowMoments() { ShowForceView(1); }
 void ResultShowShearForces() { ShowForceView(2); }

@@ -20,7 +20,7 @@ struct Subscript {
     const char *Text;
 };
 struct ExtremeTexts {
-    const char *Label;  // after "min" / "max"
+    const char *Label;        // after "min" / "max"
     Subscript First, Second;  // Second.Text null when there is one subscript
 };
 

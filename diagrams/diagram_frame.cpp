@@ -11,9 +11,7 @@
 
 int32_t DiagramPixel(double value) { return RoundToInt(value); }
 
-double DiagramColumnAt(double d) {
-    return static_cast<double>(SketchOriginX) + d * static_cast<double>(SketchScale);
-}
+double DiagramColumnAt(double d) { return static_cast<double>(SketchOriginX) + d * static_cast<double>(SketchScale); }
 
 void DrawDiagramAxis() {
     const int length = DiagramPixel(static_cast<double>(TotalLength) * static_cast<double>(SketchScale));
@@ -34,15 +32,14 @@ void DrawEnvelopeDots(const std::vector<float> &list, int n, float scale) {
 
 void SelectDiagramFont(int font) { GuiSetDrawFont(font); }
 
-void DrawDiagramText(int x, int y, const std::string &text) {
-    GuiDrawText(x, y, text, kDiagramBlack);
-}
+void DrawDiagramText(int x, int y, const std::string &text) { GuiDrawText(x, y, text, kDiagramBlack); }
 
 std::string DiagramNumber(double value, int decimals) { return PrintedNumber(value, decimals); }
 
 void DrawDiagramTitle(const std::string &title, int kmodLine, int k) {
     DrawDiagramText(20, kAxisRow - 195, title);
-    if (kmodLine != 0) DrawDiagramText(20, kAxisRow - 185, TextTable[kmodLine] + DiagramNumber(CombinationKmod[k - 1], 2));
+    if (kmodLine != 0)
+        DrawDiagramText(20, kAxisRow - 185, TextTable[kmodLine] + DiagramNumber(CombinationKmod[k - 1], 2));
 }
 
 std::string JoinTitlePieces(const std::vector<std::string> &pieces) {

@@ -19,11 +19,8 @@ struct MomentTitleRow {
 
 // Combination 5 names the imposed load at 1,50 and snow with its psi0, in the wording of the shear table.
 const MomentTitleRow kTitles[5] = {
-    {{342, 343}, 0, 0, 344},
-    {{345, 346, 347}, 0, 0, 348},
-    {{349, 350, 351}, 0, 0, 352},
-    {{353, 354, 355}, 1, 356, 357},
-    {{358, 359, 381}, 2, 382, 362},
+    {{342, 343}, 0, 0, 344},        {{345, 346, 347}, 0, 0, 348},   {{349, 350, 351}, 0, 0, 352},
+    {{353, 354, 355}, 1, 356, 357}, {{358, 359, 381}, 2, 382, 362},
 };
 
 std::string MomentTitle(int k) {
@@ -80,8 +77,10 @@ void DrawMomentCombination(int k) {
     DrawEnvelopeDots(EnvelopeList(MomentEnvelopeLists.Lists, k, true), EnvelopePointCount[0], scale);
     DrawEnvelopeDots(EnvelopeList(MomentEnvelopeLists.Lists, k, false), EnvelopePointCount[0], scale);
     DrawMomentSites(k, scale);
-    DrawExtremeLines("min M   = " + DiagramNumber(ShownDesignValue(MomentExtremes.CombinationMin[k - 1], kNmmPerKnm, k), 2) + " kNm",
-                     "max M   = " + DiagramNumber(ShownDesignValue(MomentExtremes.CombinationMax[k - 1], kNmmPerKnm, k), 2) + " kNm");
+    DrawExtremeLines(
+        "min M   = " + DiagramNumber(ShownDesignValue(MomentExtremes.CombinationMin[k - 1], kNmmPerKnm, k), 2) + " kNm",
+        "max M   = " + DiagramNumber(ShownDesignValue(MomentExtremes.CombinationMax[k - 1], kNmmPerKnm, k), 2) +
+            " kNm");
     DrawDiagramText(63, kAxisRow + 175, "d");
     DrawDiagramText(447, kAxisRow + 175, "d");
 }

@@ -18,11 +18,8 @@ struct ReactionTitleRow {
 };
 
 const ReactionTitleRow kTitles[5] = {
-    {{384, 385}, 0, 0, 386},
-    {{387, 388, 389}, 0, 0, 390},
-    {{391, 392, 393}, 0, 0, 394},
-    {{395, 396, 397}, 1, 398, 399},
-    {{400, 401, 402}, 2, 403, 404},
+    {{384, 385}, 0, 0, 386},        {{387, 388, 389}, 0, 0, 390},   {{391, 392, 393}, 0, 0, 394},
+    {{395, 396, 397}, 1, 398, 399}, {{400, 401, 402}, 2, 403, 404},
 };
 
 std::string ReactionTitle(int k) {
@@ -72,7 +69,8 @@ void DrawReactionCombination(int k) {
         if (w < 0.0f && scale > 0.0f) DrawReactionBar(x, w, scale, k, -1, kDiagramRed);
     }
     DrawExtremeLines("min A   = " + DiagramNumber(ShownDesignValue(ReactionExtremes.Min[k - 1], kNPerKn, k), 2) + " kN",
-                     "max A   = " + DiagramNumber(ShownDesignValue(ReactionExtremes.Max[k - 1], kNPerKn, k), 2) + " kN");
+                     "max A   = " + DiagramNumber(ShownDesignValue(ReactionExtremes.Max[k - 1], kNPerKn, k), 2) +
+                         " kN");
     SelectDiagramFont(kSmallFont);
     DrawDiagramText(63, kAxisRow + 175, "d");
     DrawDiagramText(447, kAxisRow + 175, "d");

@@ -33,7 +33,8 @@ struct CalculationResults {
     DeflectionCheckRecord Checks;
 };
 
-template <typename T, size_t N> void CopyArray(T (&to)[N], const T (&from)[N]) {
+template <typename T, size_t N>
+void CopyArray(T (&to)[N], const T (&from)[N]) {
     for (size_t i = 0; i < N; ++i) to[i] = from[i];
 }
 

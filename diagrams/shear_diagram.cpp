@@ -19,11 +19,8 @@ struct ShearTitleRow {
 };
 
 const ShearTitleRow kTitles[5] = {
-    {{363, 364}, 0, 0, 365},
-    {{366, 367, 368}, 0, 0, 369},
-    {{370, 371, 372}, 0, 0, 373},
-    {{374, 375, 376}, 1, 377, 378},
-    {{379, 380, 381}, 2, 382, 383},
+    {{363, 364}, 0, 0, 365},        {{366, 367, 368}, 0, 0, 369},   {{370, 371, 372}, 0, 0, 373},
+    {{374, 375, 376}, 1, 377, 378}, {{379, 380, 381}, 2, 382, 383},
 };
 
 std::string ShearTitle(int k) {
@@ -160,8 +157,10 @@ void DrawJumps(const ShearContext &c, bool imposed) {
 
 void DrawShearCombination(int k) {
     if (k < 1 || k > 5) return;
-    const ShearContext c{k, {&EnvelopeList(ShearEnvelopeLists.Lists, k, true), &EnvelopeList(ShearEnvelopeLists.Lists, k, false)},
-                         ShearDiagramScales[k - 1]};
+    const ShearContext c{
+        k,
+        {&EnvelopeList(ShearEnvelopeLists.Lists, k, true), &EnvelopeList(ShearEnvelopeLists.Lists, k, false)},
+        ShearDiagramScales[k - 1]};
     SelectDiagramFont(kSmallFont);
     DrawDiagramTitle(ShearTitle(k), kTitles[k - 1].KmodLine, k);
     SelectDiagramFont(kSmallFont);
@@ -172,8 +171,9 @@ void DrawShearCombination(int k) {
         DrawShearSites(c);
         DrawJumps(c, false);
         if (k >= 3) DrawJumps(c, true);
-        DrawExtremeLines("min V   = " + DiagramNumber(ShownDesignValue(ShearExtremes.CombinationMin[k - 1], kNPerKn, k), 2) + " kN",
-                         "max V   = " + DiagramNumber(ShownDesignValue(ShearExtremes.CombinationMax[k - 1], kNPerKn, k), 2) + " kN");
+        DrawExtremeLines(
+            "min V   = " + DiagramNumber(ShownDesignValue(ShearExtremes.CombinationMin[k - 1], kNPerKn, k), 2) + " kN",
+            "max V   = " + DiagramNumber(ShownDesignValue(ShearExtremes.CombinationMax[k - 1], kNPerKn, k), 2) + " kN");
         SelectDiagramFont(kSmallFont);
         DrawDiagramText(63, kAxisRow + 175, "d");
         DrawDiagramText(447, kAxisRow + 175, "d");

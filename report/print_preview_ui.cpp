@@ -23,7 +23,7 @@ struct PreviewButton {
     int Control, X, Picture, Tooltip;
 };
 constexpr PreviewButton kButtons[] = {
-    {701, 10, 35, 655}, {702, 80, 37, 656}, {703, 150, 38, 657},
+    {701, 10, 35, 655},  {702, 80, 37, 656},  {703, 150, 38, 657},
     {704, 220, 40, 658}, {705, 290, 39, 659}, {706, 360, 36, 660},
 };
 
@@ -150,7 +150,8 @@ void RenderPrintPreview() {
     PreviewLastPageImage = 900 + ReportPageNumber;
     GuiFreeImage(PreviewPageImage - 1);
     GuiFreeImage(PreviewPageImage + 1);
-    GuiCopyImageRect(kTallPicture, PreviewPageImage, 0, PreviewPageTop(PreviewPageImage - 900), PageWidth(), PageHeight());
+    GuiCopyImageRect(kTallPicture, PreviewPageImage, 0, PreviewPageTop(PreviewPageImage - 900), PageWidth(),
+                     PageHeight());
     ShowPagePicture();
     RememberShown();
 }

@@ -10,7 +10,8 @@ protected:
     void SetCase(int k, float maximum, float minimum) {
         SetBeam(0.0f, {6000.0f}, 0.0f);
         DeflectionPointCount = 2000;
-        std::vector<float> &max = List(DeflectionEnvelopeLists, k, true), &min = List(DeflectionEnvelopeLists, k, false);
+        std::vector<float> &max = List(DeflectionEnvelopeLists, k, true),
+                           &min = List(DeflectionEnvelopeLists, k, false);
         max.assign(2001, 0.0f);
         min.assign(2001, 0.0f);
         max[999] = maximum;
@@ -74,9 +75,7 @@ TEST_F(DeflectionDiagramTest, APositiveMaximumWithAZeroMinimumIsDrawnInFull) {
 }
 
 TEST_F(DeflectionDiagramTest, ACaseWithoutDeflectionShowsItsAllZeroTitleAndTheAxisOnly) {
-    const struct {
-        int K, Din, Title;
-    } cases[] = {{5, 1, 429}, {5, 0, 429}, {1, 1, 414}, {2, 0, 419}, {4, 1, 426}};
+    const struct { int K, Din, Title; } cases[] = {{5, 1, 429}, {5, 0, 429}, {1, 1, 414}, {2, 0, 419}, {4, 1, 426}};
     for (const auto &c : cases) {
         SetCase(c.K, 0.0f, 0.0f);
         AnalysisControls.DinOption = c.Din;

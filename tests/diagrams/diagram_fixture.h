@@ -57,7 +57,8 @@ protected:
     }
 
     // Clears the canvas, draws with `draw` and returns the texts it drew.
-    template <typename Draw> std::vector<DiagramTextRecord> DrawOnCanvas(Draw draw) {
+    template <typename Draw>
+    std::vector<DiagramTextRecord> DrawOnCanvas(Draw draw) {
         ClearDiagramImage();
         EXPECT_TRUE(GuiBeginDrawingImage(ResultDiagramImage));
         StartRecordingDiagramTexts();

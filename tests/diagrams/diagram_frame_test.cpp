@@ -19,9 +19,7 @@ TEST_F(FrameTest, ClearingPaintsEveryPixelOfTheCanvasLightGrey) {
 TEST_F(FrameTest, DotColumnsRoundHalvesToTheEvenNeighbour) {
     SetBeam(0.0f, {7200.0f}, 0.0f);
     ASSERT_EQ(SketchScale, 0.125f);
-    const struct {
-        int Dot, Column;
-    } cases[] = {{10, 42}, {30, 44}, {50, 48}, {6000, 940}, {1, 40}};
+    const struct { int Dot, Column; } cases[] = {{10, 42}, {30, 44}, {50, 48}, {6000, 940}, {1, 40}};
     for (const auto &c : cases) {
         std::vector<float> list(6000, 0.0f);
         list[c.Dot - 1] = 1.0f;

@@ -149,10 +149,10 @@ TEST_F(ShearSiteTest, CantileverSupportsShowBothSidesAndTheRightCantileverItsFir
     SupportPointIndex[6] = 29;
     auto &max = List(ShearEnvelopeLists, 3, true);
     auto &min = List(ShearEnvelopeLists, 3, false);
-    max[4] = -100.0f, min[4] = -300.0f;   // left of the left support
-    max[5] = 500.0f, min[5] = 400.0f;     // right of it
-    max[20] = -200.0f, min[20] = -600.0f; // left of the right support
-    max[21] = 700.0f, min[21] = 300.0f;   // right of it: the first value of the right cantilever
+    max[4] = -100.0f, min[4] = -300.0f;    // left of the left support
+    max[5] = 500.0f, min[5] = 400.0f;      // right of it
+    max[20] = -200.0f, min[20] = -600.0f;  // left of the right support
+    max[21] = 700.0f, min[21] = 300.0f;    // right of it: the first value of the right cantilever
     const auto texts = DrawOnCanvas([] { DrawShearCombination(3); });
     EXPECT_EQ(PixelsOf(kDiagramBlack, 185, 60, 195, 199), Column(190, 170, 199));
     EXPECT_EQ(PixelsOf(kDiagramBlack, 185, 201, 280, 260), Column(190, 201, 250));

@@ -111,8 +111,8 @@ TEST_F(PrintPreviewTest, ZoomLadderFromAQuarterToFullSizeWithTheButtonsAtBothEnd
     const struct {
         float Zoom;
         int W, H;
-    } ladder[] = {{0.375f, 465, 658}, {0.5f, 620, 877}, {0.625f, 775, 1096}, {0.75f, 930, 1316},
-                  {0.875f, 1085, 1535}, {1.0f, 1240, 1754}};
+    } ladder[] = {{0.375f, 465, 658}, {0.5f, 620, 877},     {0.625f, 775, 1096},
+                  {0.75f, 930, 1316}, {0.875f, 1085, 1535}, {1.0f, 1240, 1754}};
     for (const auto &step : ladder) {
         Press(705);
         EXPECT_EQ(PreviewZoom, step.Zoom);
