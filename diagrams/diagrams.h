@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/gui.h"
+
 // Remembered options and view of the result window.
 struct ResultWindowRecord {
     int32_t DeflectionOption = 0;   // 401..405
@@ -15,8 +17,6 @@ struct ResultWindowRecord {
 extern ResultWindowRecord ResultWindowState;
 // The remembered options and view back to none.
 void ResetResultWindowState();
-
-#include "gui/gui.h"
 
 // ---- Result window (result_window_ui.cpp) ----------------------------------------------------
 // Opens the result window over the disabled main window with the bending-moment view of
