@@ -76,7 +76,6 @@ bool CreateCombinationOptions() {
 bool CreateResultWindow() {
     const int flags = GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE;
     if (!GuiOpenWindow(ResultWindow, 5, 30, 990, 500, TextTable[293], flags)) return false;
-    if (GuiWindowExists(MainWindow)) GuiCentreWindowOn(ResultWindow, MainWindow);
     return CreateButtons() && CreateDeflectionOptions() && CreateCombinationOptions() &&
            GuiCreatePicture(ResultWindow, kDiagramControl, 5, 90, 980, 400, ResultDiagramImage, GUI_BORDER_SUNKEN);
 }

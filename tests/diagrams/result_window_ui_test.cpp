@@ -58,6 +58,8 @@ TEST_F(ResultWindowTest, OpensWithTheMomentDiagramOfCombinationOne) {
     for (int k = 0; k < 5; ++k) EXPECT_FALSE(Shown(401 + k));
     EXPECT_EQ(Title(opening_), MomentTitle1());
     EXPECT_GT(Coloured(), 1000);
+    EXPECT_EQ(GuiWindowX(ResultWindow), 5);
+    EXPECT_EQ(GuiWindowY(ResultWindow), 30);
     // The inner area holds the whole canvas control, so the extreme-value lines stay visible.
     EXPECT_GE(GuiWindowHeight(ResultWindow), GuiControlY(ResultWindow, 300) + GuiControlHeight(ResultWindow, 300));
 }
