@@ -229,4 +229,23 @@ TEST_F(PrintPreviewTest, NoMemoryAtALargerZoomShowsTheViewFromBeforeTheStep) {
     EXPECT_EQ(PreviewPageImage, 902);
 }
 
+// With no view shown yet there is nothing to go back to: one zoom step smaller, zoom in disabled.
+TEST_F(PrintPreviewTest, NoMemoryForTheFirstRenderingStepsTheZoomDownOnce) {
+    EnterTwoSpanSystem("4000", "1.5", "3");
+    PressCalculate();
+    GuiTestSetImageMemoryLimit(100LL * 100 * 4);
+    GuiTestClearShown();
+    GuiSimulateToolBarClick(MainWindow, MainToolBar, 276);
+    Pump();
+    ASSERT_TRUE(GuiWindowExists(PreviewWindow));
+    EXPECT_EQ(MessagesTitled("Tarvolin QDM"), 1);
+    EXPECT_EQ(GuiTestShown().back().text, TextTable[662]);
+    EXPECT_EQ(PreviewZoom, 0.375f);
+    EXPECT_FALSE(Enabled(705));
+    EXPECT_FALSE(GuiControlExists(PreviewWindow, 801));
+    Press(704);  // 0.25: still no memory, the preview ends
+    EXPECT_FALSE(GuiWindowExists(PreviewWindow));
+    EXPECT_TRUE(GuiWindowEnabled(MainWindow));
+}
+
 }  // namespace
