@@ -51,6 +51,16 @@ std::string JoinTitlePieces(const std::vector<std::string> &pieces) {
     return joined;
 }
 
+std::string DiagramTitle(const DiagramTitleRow &row) {
+    std::vector<std::string> pieces;
+    for (int line : row.LeadLines) pieces.push_back(TextTable[line]);
+    if (row.Psi0 != 0) {
+        pieces.push_back(DiagramNumber(row.Psi0 == 1 ? LiveLoadPsi0 : SnowPsi0, 2));
+        pieces.push_back(TextTable[row.TailLine]);
+    }
+    return JoinTitlePieces(pieces);
+}
+
 float ShownDesignValue(float v, float divisor, int k) {
     return v / divisor / PartialFactorRecord.GammaM * CombinationKmod[k - 1];
 }

@@ -79,6 +79,15 @@ void SelectDiagramFont(int font);
 void DrawDiagramTitle(const std::string &title, int kmodLine, int k);
 // The pieces of a title joined by "·".
 std::string JoinTitlePieces(const std::vector<std::string> &pieces);
+// One combination's title: text lines, then for combinations 4 and 5 the psi0 factor (two decimals,
+// a point) and one more text line; and the text line of its k_mod line.
+struct DiagramTitleRow {
+    std::vector<int> LeadLines;
+    int Psi0 = 0;  // 0 none, 1 of the imposed load, 2 of snow
+    int TailLine = 0;
+    int KmodLine = 0;
+};
+std::string DiagramTitle(const DiagramTitleRow &row);
 // A stored modified design value of combination k as shown: v / divisor / gamma_M * k_mod[k].
 float ShownDesignValue(float v, float divisor, int k);
 // A number as every diagram prints it: fixed decimals, point, leading minus when negative.

@@ -10,29 +10,11 @@ namespace {
 
 constexpr float kNmmPerKnm = 1000000.0f;
 
-struct MomentTitleRow {
-    std::vector<int> LeadLines;  // text lines before the psi0 factor (all of them when there is none)
-    int Psi0 = 0;                // 0 none, 1 imposed load, 2 snow
-    int TailLine = 0;            // the line after the factor
-    int KmodLine = 0;
-};
-
 // Combination 5 names the imposed load at 1,50 and snow with its psi0, in the wording of the shear table.
-const MomentTitleRow kTitles[5] = {
+const DiagramTitleRow kTitles[5] = {
     {{342, 343}, 0, 0, 344},        {{345, 346, 347}, 0, 0, 348},   {{349, 350, 351}, 0, 0, 352},
     {{353, 354, 355}, 1, 356, 357}, {{358, 359, 381}, 2, 382, 362},
 };
-
-std::string MomentTitle(int k) {
-    const MomentTitleRow &row = kTitles[k - 1];
-    std::vector<std::string> pieces;
-    for (int line : row.LeadLines) pieces.push_back(TextTable[line]);
-    if (row.Psi0 != 0) {
-        pieces.push_back(DiagramNumber(row.Psi0 == 1 ? LiveLoadPsi0 : SnowPsi0, 2));
-        pieces.push_back(TextTable[row.TailLine]);
-    }
-    return JoinTitlePieces(pieces);
-}
 
 // The support at the right end of field f: the lines to both envelope values and their labels.
 void DrawMomentSite(int k, int f, double d, float scale) {
@@ -69,7 +51,7 @@ void DrawMomentCombination(int k) {
     if (k < 1 || k > 5) return;
     const float scale = MomentDiagramScales[k - 1];
     SelectDiagramFont(kSmallFont);
-    DrawDiagramTitle(MomentTitle(k), kTitles[k - 1].KmodLine, k);
+    DrawDiagramTitle(DiagramTitle(kTitles[k - 1]), kTitles[k - 1].KmodLine, k);
     SelectDiagramFont(kSmallFont);
     DrawDiagramAxis();
     // No scale (a combination that is zero everywhere): the frame alone.

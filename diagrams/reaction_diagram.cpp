@@ -10,28 +10,10 @@ namespace {
 
 constexpr float kNPerKn = 1000.0f;
 
-struct ReactionTitleRow {
-    std::vector<int> LeadLines;
-    int Psi0 = 0;  // 0 none, 1 imposed load, 2 snow
-    int TailLine = 0;
-    int KmodLine = 0;
-};
-
-const ReactionTitleRow kTitles[5] = {
+const DiagramTitleRow kTitles[5] = {
     {{384, 385}, 0, 0, 386},        {{387, 388, 389}, 0, 0, 390},   {{391, 392, 393}, 0, 0, 394},
     {{395, 396, 397}, 1, 398, 399}, {{400, 401, 402}, 2, 403, 404},
 };
-
-std::string ReactionTitle(int k) {
-    const ReactionTitleRow &row = kTitles[k - 1];
-    std::vector<std::string> pieces;
-    for (int line : row.LeadLines) pieces.push_back(TextTable[line]);
-    if (row.Psi0 != 0) {
-        pieces.push_back(DiagramNumber(row.Psi0 == 1 ? LiveLoadPsi0 : SnowPsi0, 2));
-        pieces.push_back(TextTable[row.TailLine]);
-    }
-    return JoinTitlePieces(pieces);
-}
 
 // A line whose start is x plus an offset, rounded after the addition (x itself stays unrounded).
 void LineFrom(double x, double dx, int y, int w, int h, uint32_t colour) {
@@ -53,7 +35,7 @@ void DrawReactionCombination(int k) {
     if (k < 1 || k > 5) return;
     const float scale = ReactionExtremes.Scale[k - 1];
     SelectDiagramFont(kSmallFont);
-    DrawDiagramTitle(ReactionTitle(k), kTitles[k - 1].KmodLine, k);
+    DrawDiagramTitle(DiagramTitle(kTitles[k - 1]), kTitles[k - 1].KmodLine, k);
     SelectDiagramFont(kSmallFont);
     DrawDiagramAxis();
     const std::vector<float> &maxList = EnvelopeList(ReactionEnvelopeLists.Lists, k, true);

@@ -11,28 +11,10 @@ namespace {
 
 constexpr float kNPerKn = 1000.0f;
 
-struct ShearTitleRow {
-    std::vector<int> LeadLines;
-    int Psi0 = 0;  // 0 none, 1 imposed load, 2 snow
-    int TailLine = 0;
-    int KmodLine = 0;
-};
-
-const ShearTitleRow kTitles[5] = {
+const DiagramTitleRow kTitles[5] = {
     {{363, 364}, 0, 0, 365},        {{366, 367, 368}, 0, 0, 369},   {{370, 371, 372}, 0, 0, 373},
     {{374, 375, 376}, 1, 377, 378}, {{379, 380, 381}, 2, 382, 383},
 };
-
-std::string ShearTitle(int k) {
-    const ShearTitleRow &row = kTitles[k - 1];
-    std::vector<std::string> pieces;
-    for (int line : row.LeadLines) pieces.push_back(TextTable[line]);
-    if (row.Psi0 != 0) {
-        pieces.push_back(DiagramNumber(row.Psi0 == 1 ? LiveLoadPsi0 : SnowPsi0, 2));
-        pieces.push_back(TextTable[row.TailLine]);
-    }
-    return JoinTitlePieces(pieces);
-}
 
 // One combination's drawing context: its two lists and its scale.
 struct ShearContext {
@@ -162,7 +144,7 @@ void DrawShearCombination(int k) {
         {&EnvelopeList(ShearEnvelopeLists.Lists, k, true), &EnvelopeList(ShearEnvelopeLists.Lists, k, false)},
         ShearDiagramScales[k - 1]};
     SelectDiagramFont(kSmallFont);
-    DrawDiagramTitle(ShearTitle(k), kTitles[k - 1].KmodLine, k);
+    DrawDiagramTitle(DiagramTitle(kTitles[k - 1]), kTitles[k - 1].KmodLine, k);
     SelectDiagramFont(kSmallFont);
     // No scale (a combination that is zero everywhere): the frame alone.
     if (c.Scale > 0.0f) {
