@@ -19,54 +19,26 @@ void CheckOption(int option) {
     if (option != 0) GuiSetState(ResultWindow, option, 1);
 }
 
-void RedrawMoments() {
-    ClearDiagramImage();
-    ComputeMomentEnvelopes();
-    DrawBendingMomentDiagram();
-    ClearBendingMomentLists();
-}
-
-void RedrawShearForces() {
-    ClearDiagramImage();
-    ComputeShearForceEnvelopes();
-    DrawShearForceDiagram();
-    ClearShearForceLists();
-}
-
-void RedrawReactions() {
-    ClearDiagramImage();
-    ComputeSupportReactions();
-    DrawSupportReactionDiagram();
-    ClearSupportReactionLists();
-}
-
-void RedrawDeflections() {
-    ClearDiagramImage();
-    ComputeDeflections();
-    DrawDeflectionDiagram();
-    ClearDeflectionLists();
-}
-
 // Leaving the deflection view for a force view: keep its case, bring back the combination.
-void ShowForceView(void (*redraw)(), int view) {
+void ShowForceView(int view) {
     if (int checked = CheckedOption(401, 405)) ResultWindowState.DeflectionOption = checked;
     CheckOption(ResultWindowState.CombinationOption);
     ShowCombinationOptions();
-    redraw();
+    RedrawResultView(view);
     ResultWindowState.View = view;
 }
 
-} // namespace
+}  // namespace
 
-void ResultShowMoments() { ShowForceView(RedrawMoments, 1); }
-void ResultShowShearForces() { ShowForceView(RedrawShearForces, 2); }
-void ResultShowReactions() { ShowForceView(RedrawReactions, 3); }
+void ResultShowMoments() { ShowForceView(1); }
+void ResultShowShearForces() { ShowForceView(2); }
+void ResultShowReactions() { ShowForceView(3); }
 
+// The combination needs no recording here: its options record it when chosen.
 void ResultShowDeflections() {
-    if (int checked = CheckedOption(501, 505)) ResultWindowState.CombinationOption = checked;
     ShowDeflectionOptions();
     CheckOption(ResultWindowState.DeflectionOption);
-    RedrawDeflections();
+    RedrawResultView(4);
     ResultWindowState.View = 4;
 }
 
@@ -81,16 +53,12 @@ void ResultPrintView() { PrintEvaluationView(); }
 
 void ResultCombinationOption() {
     ResultWindowState.CombinationOption = CurrentEventControl;
-    switch (ResultWindowState.View) {
-    case 1: RedrawMoments(); break;
-    case 2: RedrawShearForces(); break;
-    case 3: RedrawReactions(); break;
-    default: break;  // the deflection view does not show combinations
-    }
+    // The deflection view does not show combinations: the choice is only remembered.
+    if (ResultWindowState.View >= 1 && ResultWindowState.View <= 3) RedrawResultView(ResultWindowState.View);
 }
 
 // The case is not remembered here: the force-view buttons take it when the view is left.
-void ResultDeflectionOption() { RedrawDeflections(); }
+void ResultDeflectionOption() { RedrawResultView(4); }
 
 // After a calculation with graphics output: the result window, or on a small desktop the hint
 // that it needs at least 1024 x 768.

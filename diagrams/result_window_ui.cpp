@@ -76,7 +76,6 @@ bool CreateCombinationOptions() {
 bool CreateResultWindow() {
     const int flags = GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE;
     if (!GuiOpenWindow(ResultWindow, 5, 30, 990, 500, TextTable[293], flags)) return false;
-    if (GuiWindowExists(MainWindow)) GuiCentreWindowOn(ResultWindow, MainWindow);
     return CreateButtons() && CreateDeflectionOptions() && CreateCombinationOptions() &&
            GuiCreatePicture(ResultWindow, kDiagramControl, 5, 90, 980, 400, ResultDiagramImage, GUI_BORDER_SUNKEN);
 }
@@ -121,8 +120,20 @@ void OpenResultWindow() {
     ResultWindowState.View = 1;
     ShowCombinationOptions();
     GuiSetState(ResultWindow, 501, 1);
-    ClearDiagramImage();
-    ComputeMomentEnvelopes();
-    DrawBendingMomentDiagram();
-    ClearBendingMomentLists();
+    RedrawResultView(1);
+}
+
+void DrawCheckedDiagram(int firstOption, void (*drawItem)(int k)) {
+    GuiSetControlImage(ResultWindow, kDiagramControl, ResultDiagramImage);
+    if (GuiBeginDrawingImage(ResultDiagramImage)) {
+        GuiSetTextBackground(true);
+        GuiSetPen(1);
+        for (int k = 1; k <= 5; ++k)
+            if (GuiGetState(ResultWindow, firstOption + k - 1) == 1) {
+                drawItem(k);
+                break;
+            }
+        GuiEndDrawing();
+    }
+    GuiSetControlImage(ResultWindow, kDiagramControl, ResultDiagramImage);
 }

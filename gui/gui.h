@@ -592,6 +592,9 @@ void GuiSimulateToolBarClick(int window, int toolbar, int command);
 // Holds a key down as far as GuiKeyDown is concerned; false ends the hold (keys really held
 // still count).
 void GuiTestSetKeyDown(GuiKey key, bool down);
+// Pretends less memory for images: creating, copying or scaling into an image of more than `bytes`
+// bytes (4 per pixel) fails as when the memory runs out; 0 ends the pretence.
+void GuiTestSetImageMemoryLimit(long long bytes);
 // Pretends a desktop of w x h (both the whole and the available size); w <= 0 ends the pretence.
 void GuiTestSetDesktopSize(int w, int h);
 // Points the single-instance lock at this file instead of the per-user one ("" ends that).

@@ -14,6 +14,13 @@ namespace {
 // Canvases larger than this are refused like a failed allocation (the preview steps its zoom
 // back on that), before the toolkit tries and aborts on it.
 const qint64 kMaxImageBytes = qint64(1) << 30;
+qint64 g_test_image_limit = 0;
+
+// Larger images than this are refused as out of memory.
+bool ImageTooLarge(int w, int h) {
+  const qint64 bytes = qint64(w) * qint64(h) * 4;
+  return bytes > kMaxImageBytes || (g_test_image_limit > 0 && bytes > g_test_image_limit);
+}
 
 QRgb ToQRgb(uint32_t colour) { return qRgb(GuiRed(colour), GuiGreen(colour), GuiBlue(colour)); }
 
@@ -63,7 +70,7 @@ QPixmap GuiImagePixmap(int image) {
 bool GuiCreateImage(int image, int w, int h) {
   GuiEndDrawingOn(image);
   g_gui_images.erase(image);
-  if (w <= 0 || h <= 0 || qint64(w) * qint64(h) * 4 > kMaxImageBytes) return false;
+  if (w <= 0 || h <= 0 || ImageTooLarge(w, h)) return false;
   QImage img(w, h, QImage::Format_RGB32);
   if (img.isNull()) return false;
   img.fill(ToQRgb(0));
@@ -97,7 +104,7 @@ uint32_t GuiImagePixel(int image, int x, int y) {
 
 bool GuiCopyImageRect(int src, int dst, int x, int y, int w, int h) {
   QImage *from = GuiFindImage(src);
-  if (!from || w <= 0 || h <= 0 || qint64(w) * qint64(h) * 4 > kMaxImageBytes) return false;
+  if (!from || w <= 0 || h <= 0 || ImageTooLarge(w, h)) return false;
   QImage copy(w, h, from->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (copy.isNull()) return false;
   copy.fill(from->hasAlphaChannel() ? qRgba(0, 0, 0, 255) : qRgb(0, 0, 0));  // outside the source: black
@@ -181,3 +188,5 @@ void GuiSetControlImage(int window, int control, int image) {
     if (!pixmap.isNull()) button->setIconSize(pixmap.size());
   }
 }
+
+void GuiTestSetImageMemoryLimit(long long bytes) { g_test_image_limit = bytes > 0 ? bytes : 0; }

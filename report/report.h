@@ -155,6 +155,17 @@ void SetReportScalesFromPrinter();
 // Shows the failure of a print job once (text lines 895 / 894 in the current language).
 void ReportPrintFailure(bool jobBegan);
 
+// ---- Print preview (print_preview_ui.cpp) ---------------------------------------------------
+// Window 4 over the disabled main window: the six picture buttons and the scroll area that the
+// page display goes into. Nothing more when the window cannot be made.
+void OpenPrintPreviewWindow();
+// The whole report drawn again at PreviewZoom into the tall picture (3), sized for all its pages,
+// and page PreviewPageImage - 900 shown. Without the memory for the picture: message 661 at the
+// smallest zoom (the preview ends), else 662 and the preview as it was before this step.
+void RenderPrintPreview();
+// Top row of page k's band in the tall picture, rounded as the report rounds its page tops.
+int32_t PreviewPageTop(int32_t page);
+
 // ---- Body sections ---------------------------------------------------------------------------
 // Field k (0 left cantilever, 1 to 5 spans, 6 right cantilever) has a row: FieldLengths[k] > 1 mm.
 bool ReportFieldPresent(int k);

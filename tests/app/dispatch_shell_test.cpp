@@ -5,6 +5,7 @@
 #include "shell_fixture.h"
 
 #include "analysis/analysis.h"
+#include "report/report.h"
 #include "section/section.h"
 
 #include <cstdio>
@@ -112,7 +113,8 @@ TEST_F(DispatchTest, PreviewCommandStartsOnPageOneAtHalfSize) {
     HandleEvent(CommandEvent(MainWindow, 276));
     EXPECT_EQ(PreviewZoom, 0.5f);
     EXPECT_EQ(PreviewPageImage, 901);
-    EXPECT_EQ(PreviewLastPageImage, 906);  // 901 + the five pages of the short print-out
+    // The provisional 901 + the five pages of the short print-out is replaced by the rendering.
+    EXPECT_EQ(PreviewLastPageImage, 900 + ReportPageNumber);
     EXPECT_EQ(PreviewOnFirstPageFlag, 1);
 }
 
@@ -216,8 +218,18 @@ TEST_F(DispatchTest, ZoomStopsAtAQuarterAndAtTheShortPrintOutsFullSize) {
     EXPECT_EQ(GuiGetFocus(PreviewWindow), 700);
 }
 
+// A report of three pages.
+void ThreePages() {
+    for (int page = 1; page < 3; ++page) {
+        ReportCursorY = ReportPageTop() + 22.0f;
+        BreakPageIfNeeded(22.0f);
+    }
+}
+
 TEST_F(DispatchTest, PagingStopsAtTheFirstAndTheLastPage) {
     ASSERT_TRUE(StartProgram());
+    const std::vector<ReportSection> sections = {ThreePages};
+    ReportSectionsOverride = &sections;
     OpenPreviewWindow();
     PreviewPageImage = 901;
     PreviewLastPageImage = 903;
@@ -245,6 +257,7 @@ TEST_F(DispatchTest, PagingStopsAtTheFirstAndTheLastPage) {
     EXPECT_EQ(PreviewPageImage, 901);
     EXPECT_EQ(PreviewOnFirstPageFlag, 1);
     EXPECT_FALSE(GuiControlEnabled(PreviewWindow, 702));
+    ReportSectionsOverride = nullptr;
 }
 
 TEST_F(DispatchTest, ClosingThePreviewGivesTheMainWindowBack) {
