@@ -7,6 +7,7 @@
 #include "program/texts.h"
 #include "program/conventions.h"
 #include "gui/gui.h"
+#include "input/input.h"
 
 #include <initializer_list>
 
@@ -36,7 +37,7 @@ void ShowVibrationInfoIcon(bool visible) {
 
 void SetText(int control, const std::string &text) { GuiSetText(MainWindow, control, text); }
 
-bool ColdDesign() { return GuiGetText(MainWindow, 15) == LabelTable[189]; }
+bool ColdDesign() { return GuiGetText(MainWindow, FireResistanceChoice) == LabelTable[189]; }
 
 // k_mod of the combination that governs a row; none governed (0) gives 0 and so a value of 0.
 float GoverningKmod(int combination) {
@@ -109,14 +110,15 @@ void FillDeflectionBox(int check) {
 
 // Subscripts of the deflection boxes in the terms of the code in force.
 void SetDeflectionSubscripts() {
-    if (GuiGetState(MainWindow, 317) == 1) {
+    const DesignCodeChoice code = ChosenDesignCode();
+    if (code == DesignCodeDin) {
         SetText(179, "Q,inst");
         SetText(184, "Q,inst");
         SetText(187, "fin-G,inst");
         SetText(192, "fin-G,i.");
         SetText(195, "fin");
         SetText(200, "fin");
-    } else if (GuiGetState(MainWindow, 318) == 1) {
+    } else if (code == DesignCodeEc) {
         SetText(179, "inst");
         SetText(184, "inst");
         SetText(187, "fin");
@@ -240,7 +242,7 @@ void InvalidateResults() {
     CalculationCurrentFlag = 0;
     GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
-    GuiEnableControl(MainWindow, 324, false);
-    GuiEnableControl(MainWindow, 325, false);
+    GuiEnableControl(MainWindow, ShortPrintOption, false);
+    GuiEnableControl(MainWindow, LongPrintOption, false);
     if (ResultPanelShownFlag == 1) HideResults();
 }
