@@ -96,7 +96,7 @@ void SelectCatalogueElementR0A(const CatalogueKey &key);
 void SelectCatalogueElementR0B(const CatalogueKey &key);
 void SelectCatalogueElementR0C(const CatalogueKey &key);
 
-// --- fire classes "R-60" and "R-90" (fire_selection.cpp, select_r90.cpp)
+// --- fire classes "R-60" and "R-90" (fire_selection.cpp, select_r60.cpp, select_r90.cpp)
 // A fire catalogue is a record store per element type (three byte-equal copies) with the record
 // start offsets, and a table from key to record position or "not available".
 struct FireCatalogueStore {
@@ -119,6 +119,15 @@ CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, cha
 // more.
 void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,
                                 int (*recordOf)(const CatalogueKeyEntry &entry));
+
+// Fire class "R-60": 338 records.
+constexpr int CatalogueR60RecordCount = 338;
+const FireCatalogueStore &CatalogueR60Store();
+// Record position 1..338 of a cold-catalogue key in the R-60 store, 0 when it has none.
+int CatalogueR60RecordOf(const CatalogueKeyEntry &entry);
+void SelectCatalogueElementR60A(const CatalogueKey &key);
+void SelectCatalogueElementR60B(const CatalogueKey &key);
+void SelectCatalogueElementR60C(const CatalogueKey &key);
 
 // Fire class "R-90": 47 records of the closed-soffit elements with two additional layers.
 constexpr int CatalogueR90RecordCount = 47;

@@ -52,6 +52,9 @@ CatalogueSelection BuiltInFireClassSelection(int fireClass, char elementType) {
     if (type < 0) return nullptr;
     static const CatalogueSelection r90[3] = {SelectCatalogueElementR90A, SelectCatalogueElementR90B,
                                               SelectCatalogueElementR90C};
+    static const CatalogueSelection r60[3] = {SelectCatalogueElementR60A, SelectCatalogueElementR60B,
+                                              SelectCatalogueElementR60C};
+    if (fireClass == 60) return r60[type];
     if (fireClass == 90) return r90[type];
     return nullptr;
 }
