@@ -87,7 +87,7 @@ void FillDeflectionBox(int check) {
     SetText(box.ValueField, DeflectionText(w));
     // With no deflection there is no ratio to form: the check is then insignificant.
     const bool ratioFormed = w > 0.0f;
-    const float ratio = ratioFormed ? l / w : 0.0f;
+    const float ratio = LengthOverDeflection(l, w);
     const bool ratioSmall = ratioFormed && ratio <= 9999.0f;
     const bool significant = w >= 0.01f || ratioSmall;
     if (significant && u <= 1.0f) Show(box.PassIcon, true);
@@ -232,7 +232,7 @@ void WarnLargeDeflection() {
     if (FailedDeflectionCount != 0 || !ColdDesign()) return;
     const DeflectionCheck &c = DeflectionCheckResults.Checks[2];
     const bool large = DeflectionCheckResults.LargestCheckC > 10.0f;
-    const bool slender = c.W > 0.0f && c.L / c.W < 500.0f;
+    const bool slender = c.W > 0.0f && LengthOverDeflection(c.L, c.W) < 500.0f;
     if (!large && !slender) return;
     GuiMessageBox(TextTable[1041], TextTable[1042] + "\r" + TextTable[1043] + "\r" + TextTable[1044], GUI_MB_OK);
 }

@@ -145,14 +145,13 @@ void RebuildAdditionalLayerList(int savedChoice) {
 // the German and Italian list ends with H at entry 13. Returns the saved choice as carried over.
 int RelabelEcCategoryList(int savedChoice) {
     const bool heldFrenchList = GuiCountItems(MainWindow, 4) == 16;
-    int choice = savedChoice;
+    const int choice = CarryLiveLoadCategoryItem(savedChoice, heldFrenchList, LanguageIndex == 2);
     if (LanguageIndex == 2) {
         for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
         SetItemText(4, 13, TextTable[968]);
         if (!heldFrenchList) {
             GuiAddItem(MainWindow, 4, -1, TextTable[969]);
             GuiAddItem(MainWindow, 4, -1, TextTable[892]);
-            if (choice == 13) choice = 15;
         } else {
             SetItemText(4, 14, TextTable[969]);
             SetItemText(4, 15, TextTable[892]);
@@ -162,8 +161,6 @@ int RelabelEcCategoryList(int savedChoice) {
     if (heldFrenchList) {
         GuiRemoveItem(MainWindow, 4, 15);
         GuiRemoveItem(MainWindow, 4, 14);
-        if (choice == 15) choice = 13;
-        else if (choice == 14 || choice == 13) choice = 0;
     }
     for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
     SetItemText(4, 13, TextTable[892]);
