@@ -353,7 +353,9 @@ def build_acoustic_classic(series, cls, h, profile, pins):
                                          ribs)
         for t in free:
             layers.append(longitudinal(GL24H, t, KL_RIB, "free"))
-        layers += [cross(GL24H, 26.5, 50, 575), longitudinal(GL24H, chosen[0], KL_TOP, "top")]
+        # The tall ones are stiff enough with a glulam plate under the deck instead of a second cross layer.
+        deck = cross(GL24H, 26.5, 50, 575) if h <= 302 else longitudinal(GL24H, 26.5, ([575], [25]), "plate")
+        layers += [deck, longitudinal(GL24H, chosen[0], KL_TOP, "top")]
         n = len(layers)
         fill, weight = 2, 3.35
     else:

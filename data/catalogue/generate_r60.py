@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
 import generate_r0 as r0  # noqa: E402
+import generate_r90  # noqa: E402
 
 SERIES_ORDER = [6, 1, 2, 7, 8]
 HEIGHTS = r0.HEIGHTS
@@ -120,6 +121,79 @@ def reduce(cold, series, cls, h, soffit, sonvara_area):
 SONVARA_AREA = {169: 89.3482}
 
 
+def r60_from_r90(series, h):
+    """A closed Z2 element: its R-90 section on the 26.5 mm ply that 60 minutes leave, with the few
+    values the drawing office set differently for the two classes."""
+    fire = copy.deepcopy(dict(generate_r90.r90_records())[generate_r90.record_key(series, h)])
+    body = fire["layers"]
+    ply = dict(cross=0, mat=r0.GL24H, t=26.5, share=0, w=r0.widths13(r0.PLATE), net=617, role="plate")
+    ply["w"][12] = 0
+    top_above = body[-1]["above"]
+    area = fire["area"]
+    if series == 6 and h <= 302:
+        if h in (169, 196):
+            body[0]["mat"] = r0.GL24H
+        body[1]["net"] = 617
+        body[1]["w"][0] = 617
+        top_above = 0
+        if h in (169, 275):
+            body[-1]["t"], area = 24.0, area - 0.46
+        elif h in (249, 302):
+            body[-1]["t"], area = 24.5, area + 0.46
+    elif series == 1:
+        for L in body:
+            L["share"] = 0
+        body[-1]["w"][9] = 25 if h == 169 else 55
+        if h != 169:
+            body[0]["w"][9] = 0
+        if 196 <= h <= 249:
+            top_above = 0
+        area += 2.12
+    elif series == 2:
+        body[0]["share"] = 0
+        body[0]["w"][9] = 80
+        top_above, area = 290, area + 2.12
+    elif series == 7 and h == 143:
+        top_above, area = 335, area + 2.12
+    elif series == 7 and h <= 302:
+        body[-1]["t"], area = 24.0, area + 0.955
+    elif series == 7 and h == 309:
+        body[2]["share"], area = 100, area + 2.12
+    elif series == 7:
+        body[1]["t"], body[2]["share"], top_above, area = 24.0, 100, 400, area + 0.67
+    elif series == 8 and h == 116:
+        body[0]["t"], body[0]["mat"], body[0]["share"], area = 24.0, r0.GL24H, 100, area + 0.76
+    elif series == 8 and h == 143:
+        body[-1]["t"], top_above, area = 24.5, 353, area + 2.36
+    elif series == 8:
+        top_above = 353
+    layers = [ply] + body
+    n = len(layers)
+    layers[0]["contact"] = 0
+    for i in range(1, n):
+        layers[i]["contact"] = min(layers[i]["net"], layers[i - 1]["net"])
+    for i, L in enumerate(layers):
+        L["above"] = layers[i + 1]["contact"] if i + 1 < n else top_above
+    joints = [0] * n
+    if len(fire["blockjoints"]) > 2 and fire["blockjoints"][2]:
+        joints[3] = 1
+    else:
+        joints[0] = 1
+    pairs = [[0, L["mat"]] for L in layers[:-1]]
+    fire_bssh = [i for i, p in enumerate(fire["bssh"]) if p[0] == 1 and i > 0]
+    if fire_bssh:
+        pairs[fire_bssh[0] + 1][0] = 1
+    elif n == 3 and series in (7, 8):
+        pairs[1][0] = 1  # the lower flange of the two-layer fire section is still inside here
+    else:
+        pairs[0][0] = 1
+    fire.update(layers=layers, n=n, blockjoints=joints, bssh=pairs, area=round(area, 4),
+                weight=weight(series, "Z2", h, "GE"), fill=2 if series == 6 else 1,
+                crossboards=[(115 if L["cross"] else 0, 0) for L in layers[1:-1]],
+                dims=dimensions(series, "Z2", h, "GE", n))
+    return fire
+
+
 def r60_records():
     cold = cold_index()
     out = []
@@ -128,7 +202,10 @@ def r60_records():
         cold_names, rec = cold[key]
         # One fill area for the four profiles of a height: that of the first profile's section.
         sonvara_area = SONVARA_AREA.get(h, round(cold[(4, "Z1", h, 1)][1]["area"] + 3.52, 4)) if series == 4 else None
-        out.append((names or cold_names, reduce(rec, series, cls, h, soffit, sonvara_area)))
+        if cls == "Z2" and soffit == "GE":
+            out.append((cold_names, r60_from_r90(series, h)))
+        else:
+            out.append((names or cold_names, reduce(rec, series, cls, h, soffit, sonvara_area)))
     return out
 
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,4 +136,35 @@ TEST(CatalogueR60Selection, TellingRecords) {
             EXPECT_EQ(length, c.bytes);
         }
     }
+}
+
+TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26mmPly) {
+    int checked = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR90 || e.key.wood != 1) continue;
+        SCOPED_TRACE(e.designation);
+        CatalogueRecordPosition p60 = FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(e));
+        CatalogueRecordPosition p90 = FireCatalogueRecord(CatalogueR90Store(), 'B', CatalogueR90RecordOf(e));
+        CrossSectionFile f60, f90;
+        ASSERT_TRUE(ReadCatalogueRecord(p60, f60));
+        ASSERT_TRUE(ReadCatalogueRecord(p90, f90));
+        ASSERT_EQ(f60.layerCount, f90.layerCount + 1);
+        const CrossSectionFileLayer &ply = f60.layers[0];
+        EXPECT_EQ(ply.thickness, 26.5f);
+        EXPECT_EQ(ply.crossFlag, 0);
+        EXPECT_EQ(ply.materialIndex, 2);
+        EXPECT_EQ(std::vector<int>(ply.widths, ply.widths + 13),
+                  (std::vector<int>{299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(ply.netWidth, 617);
+        // The layers above keep cross flag and net width; thicknesses differ at most by the
+        // 24.0 / 24.5 mm flange the two classes set differently.
+        for (int i = 0; i < f90.layerCount; ++i) {
+            EXPECT_EQ(f60.layers[i + 1].crossFlag, f90.layers[i].crossFlag) << i;
+            if (!f90.layers[i].crossFlag) EXPECT_EQ(f60.layers[i + 1].netWidth, f90.layers[i].netWidth) << i;
+            EXPECT_LE(std::abs(f60.layers[i + 1].thickness - f90.layers[i].thickness), 0.5f) << i;
+        }
+        EXPECT_EQ(f60.topRowOn, f90.topRowOn);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 47);
 }
