@@ -117,8 +117,8 @@ TEST(CatalogueR60Selection, TellingRecords) {
         {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
         {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, -1, 0},
         {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
-        {"Tiska Q4 Z2 116 Akustik FI", 24.0f, 1, -1, 146},
-        {"Tiska Q4 Z2 116 reflektierend WT", 24.0f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 Akustik FI", 24.5f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 reflektierend WT", 24.5f, 1, -1, 146},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.designation);
