@@ -107,8 +107,7 @@ def reduce(cold, series, cls, h, soffit, sonvara_area):
                dims=dimensions(series, cls, h, soffit, n), weight=weight(series, cls, h, soffit),
                fill=2 if series in (4, 6) else 1)
     if series in (1, 2, 7):
-        open_area = sum((625 - L["net"]) * L["t"] for L in gone) / 100.0
-        rec["area"] = round(cold["area"] - open_area, 4)
+        rec["area"] = round(cold["area"] - open_area(gone), 4)
     elif series in (6, 8):
         rec["area"] = round(cold["area"] + 3.12, 4)
     else:
@@ -123,6 +122,7 @@ def apply_exceptions(rec, series, cls, h, soffit):
     layers = rec["layers"]
     top = layers[-1]
     profiled = soffit != "GE"
+    open_before = open_area(layers)
     if series == 6 and h <= 302 and ((cls == "Z1" and not profiled) or (cls == "Z2" and profiled)):
         for L in layers:
             if L["cross"]:
@@ -171,6 +171,13 @@ def apply_exceptions(rec, series, cls, h, soffit):
         layers[i - 1]["above"] = layers[i]["contact"]
     for i, p in enumerate(rec["bssh"]):
         p[1] = layers[i]["mat"]
+    # The fill beside the ribs keeps its balance with the open area of the section.
+    if series in (1, 2, 7):
+        rec["area"] = round(rec["area"] + open_area(layers) - open_before, 4)
+
+
+def open_area(layers):
+    return sum((625 - L["net"]) * L["t"] for L in layers) / 100.0
 
 
 # Fill areas the drawing office fixed (cm2).

@@ -36,13 +36,13 @@ const CatalogueKeyEntry &Entry(const std::string &designation) {
     return none;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
     const FireCatalogueStore &s = CatalogueR60Store();
     EXPECT_EQ(s.copySize, 110107u);
     EXPECT_EQ(FireCatalogueRecordCount(s), 338);
-    std::map<std::pair<int, int>, int> lengths; // (layers, top row) -> records
+    std::map<std::pair<int, int>, int> lengths;  // (layers, top row) -> records
     size_t end = 0;
     for (int p = 1; p <= 338; ++p) {
         size_t length = 0;
@@ -110,8 +110,8 @@ TEST(CatalogueR60Selection, TellingRecords) {
         const char *designation;
         float height;
         int layers;
-        float fillArea; // < 0: not fixed here
-        size_t bytes;   // 0: not fixed here
+        float fillArea;  // < 0: not fixed here
+        size_t bytes;    // 0: not fixed here
     };
     const Case cases[] = {
         {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
