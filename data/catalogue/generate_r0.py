@@ -709,10 +709,54 @@ def fire_r90_cold(series, h):
     return rec
 
 
+def office_edits(rec, meta, seen):
+    """Values the drawing office entered by hand in elements no fire class derives from: weights of
+    the acoustic-classic elements, a C30 deck, swapped acoustic-row boards, spare grade bytes, the
+    finger joint of a few profiled spruce elements, cross boards and overlaps noted on the drawings."""
+    kind, series, cls, h, soffit = meta
+
+    def first(group, count):
+        seen[group] = seen.get(group, 0) + 1
+        return seen[group] <= count
+
+    layers = rec["layers"]
+    if kind == "ac" and series == 4 and cls == "Z1":
+        rec["weight"] = 3.35
+    if kind == "ac" and series == 4 and cls == "none" and h >= 375 and soffit in (1, 2):
+        rec["weight"] = 3.44 if soffit == 1 and h >= 395 else 5.16 if soffit == 2 and h >= 395 else rec["weight"]
+    if kind == "ac" and series == 3:
+        rec["weight"] = 1.72
+    if kind == "ac" and series == 4 and cls == "none" and soffit == 1 and first("grade", 14):
+        rec["bssh"][1][1] = 2  # the option is off: the loader never reads this grade
+    if kind == "st" and cls == "none" and soffit == "A-WT" and series == 7 and h == 116:
+        rec["weight"] = 0.0
+    if kind == "st" and cls == "none" and series == 6 and soffit == "GE" and h == 435:
+        layers[-1]["mat"] = 1
+    if kind == "st" and cls == "none" and soffit.endswith("FI") and series == 7 and first("swap", 16):
+        b = rec["bottom"]
+        b["du"], b["do"] = b["do"], b["du"]
+    if kind == "st" and cls == "none" and soffit == "R-FI" and series == 8 and h in (249, 275):
+        rec["finger"] = 1  # the glulam bottom layer of these two is finger-jointed
+    if kind == "st" and cls == "none" and soffit == "GE" and series == 8 and h in (249, 275):
+        rec["finger"] = 0
+    if kind == "st" and cls == "none" and series in (6, 7):
+        for i in range(1, len(layers) - 1):
+            if layers[i]["cross"] and rec["crossboards"][i - 1] == (115, 0):
+                if first("board65", 1):
+                    rec["crossboards"][i - 1] = (65, 0)
+                elif first("board62", 4):
+                    rec["crossboards"][i - 1] = (62, 1)
+                elif first("box", 47):
+                    rec["crossboards"][i - 1] = (115, 1)
+    if kind == "st" and cls == "none" and series in (6, 7) and soffit == "R-WT" and first("above", 20):
+        layers[0]["above"] = layers[0]["above"] - 5  # overlap measured on the drawing, not the boards
+
+
 def build_entries(with_meta=False):
     """Every entry of the source in order: (number, designations, copies, record); with_meta adds
     (kind, series, class, height, soffit or profile code) of the element, for the fire generators."""
     entries = []
+    edits = {}
     for number, (kind, series, cls, h, soffit, names) in enumerate(catalogue_order(), start=1):
         pins = PINS.get(number, {})
         if kind == "ac":
@@ -728,6 +772,7 @@ def build_entries(with_meta=False):
         if "area" in pins:
             rec["area"] = pins["area"]
         meta = (kind, series, cls, h, soffit)
+        office_edits(rec, meta, edits)
         parts = [(number, names, VARIANTS[number][0], rec), (number, names, VARIANTS[number][1], variant(number, rec))] \
             if number in VARIANTS else [(number, names, "", rec)]
         entries += [p + (meta,) if with_meta else p for p in parts]
