@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -60,6 +61,19 @@ TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
         }
     }
     EXPECT_EQ(end, 110107u);
+    // At most one cross layer, always inside: layer 2 of 3 or layer 3 of 4; sections 24.5 to 370 mm.
+    std::map<std::pair<int, int>, int> crossAt;
+    float lowest = 1e9f, highest = 0.0f;
+    for (int p = 1; p <= 338; ++p) {
+        const CrossSectionFile f = ReadB(p);
+        for (int i = 0; i < f.layerCount; ++i)
+            if (f.layers[i].crossFlag) ++crossAt[{i + 1, f.layerCount}];
+        lowest = std::min(lowest, Height(f));
+        highest = std::max(highest, Height(f));
+    }
+    EXPECT_EQ(crossAt, (std::map<std::pair<int, int>, int>{{{2, 3}, 55}, {{3, 4}, 6}}));
+    EXPECT_EQ(lowest, 24.5f);
+    EXPECT_EQ(highest, 370.0f);
     const std::map<std::pair<int, int>, int> expected = {{{1, 0}, 4},   {{1, 1}, 31}, {{2, 0}, 11}, {{2, 1}, 37},
                                                          {{3, 0}, 154}, {{3, 1}, 6},  {{4, 0}, 88}, {{5, 0}, 7}};
     EXPECT_EQ(lengths, expected);
