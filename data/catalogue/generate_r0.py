@@ -163,14 +163,23 @@ def cross(material, t, share, net, role="cross"):
     return dict(cross=1, mat=material, t=t, share=share, w=w, net=net, role=role)
 
 
-def acoustic_classic_bottom(profile):
+def acoustic_classic_bottom(profile, series=4):
     board, joint = ACOUSTIC_CLASSIC_PROFILES[profile]
     count = (WIDTH - 5 + joint) // (board + joint)
     l1 = ([board] * count, [5] + [joint] * (count - 1))
-    # The slats above the slotted boards sit centred on them, leaving the absorber room beside them.
-    first = 5 + (board - 75) // 2
-    l2 = ([75] * count, [first] + [board + joint - 75] * (count - 1))
-    return l1, l2
+    # The slats above the slotted boards sit centred on them, leaving the absorber room beside them;
+    # the wide profiles take broader slats (101 at the edges of the Q3 elements).
+    if profile <= 2:
+        slats = [75] * count
+    else:
+        slats = [101, 95, 95, 101] if series == 4 else [95] * count
+    joints, end = [], 0
+    for k, b in enumerate(slats):
+        centre = 5 + k * (board + joint) + board // 2
+        start = centre - b // 2
+        joints.append(start - end)
+        end = start + b
+    return l1, (slats, joints)
 
 
 def split_free(total, k):
@@ -335,7 +344,7 @@ def build_standard(series, cls, h, soffit, pins):
 
 
 def build_acoustic_classic(series, cls, h, profile, pins):
-    l1, l2 = acoustic_classic_bottom(profile)
+    l1, l2 = acoustic_classic_bottom(profile, series)
     if series == 3:
         n = 4
         # The slats over the slotted soffit board come first, so that a fire takes the soffit board
