@@ -730,6 +730,20 @@ def office_edits(rec, meta, seen):
         return seen[group] <= count
 
     layers = rec["layers"]
+    # Fill areas the office measured: a profiled two-layer element whose ribs are those of the
+    # closed element's 90-minute section has that section's fill plus the open plies below it.
+    if kind == "st" and cls == "Z2" and soffit != "GE" and series in (1, 2, 7):
+        key = generate_r90.record_key(series, h)
+        fire = dict(generate_r90.r90_records()).get(key)
+        body = [L["t"] for L in layers if L["role"] in ("free", "top")]
+        row = rec["top"]["d"] if rec["top"] else None
+        if fire and body == [L["t"] for L in fire["layers"]] and row == (fire["top"] or {}).get("d"):
+            plies = [L for L in layers if L["role"] == "plate"]
+            rec["area"] = round(fire["area"] + sum((WIDTH - L["net"]) * L["t"] for L in plies) / 100.0, 4)
+    if kind == "st" and series == 6 and cls == "Z1" and h == 143 and soffit == "GE":
+        rec["area"] = 105.855
+    if kind == "ac" and series == 4 and cls == "Z1" and h == 169 and soffit == 1:
+        rec["area"] = 85.828
     if kind == "ac" and series == 4 and cls == "Z1":
         rec["weight"] = 3.35
     if kind == "ac" and series == 4 and cls == "none" and h >= 375 and soffit in (1, 2):

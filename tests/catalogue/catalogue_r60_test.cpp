@@ -129,7 +129,9 @@ TEST(CatalogueR60Selection, TellingRecords) {
     };
     const Case cases[] = {
         {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
-        {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, -1, 0},
+        {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, 263.225f, 0},
+        {"Morna Q3 Z1 143 GE FI", 77.5f, 3, 108.975f, 0},
+        {"Sonvara Q3 Kl Z1 169 FI", 77.0f, 3, 89.3482f, 0},
         {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
         {"Tiska Q4 Z2 116 Akustik FI", 24.5f, 1, -1, 146},
         {"Tiska Q4 Z2 116 reflektierend WT", 24.5f, 1, -1, 146},
@@ -149,6 +151,29 @@ TEST(CatalogueR60Selection, TellingRecords) {
         if (c.bytes) {
             EXPECT_EQ(length, c.bytes);
         }
+    }
+    const CrossSectionFile velda = ReadB(CatalogueR60RecordOf(Entry("Velda Q3 Z2 169 GE FI")));
+    EXPECT_EQ(velda.dimensionLayer1, 2);
+    EXPECT_EQ(velda.dimensionLayer2, 3);
+    const CrossSectionFile morna = ReadB(CatalogueR60RecordOf(Entry("Morna Q3 Z1 143 GE FI")));
+    EXPECT_EQ(morna.blockJointStates[0], 1);  // "keine Blockfuge"
+    EXPECT_EQ(morna.layers[1].crossFlag, 1);
+    EXPECT_EQ(morna.layers[1].netWidth, 625);
+    EXPECT_EQ(morna.dimensionLayer1, 1);
+    EXPECT_EQ(morna.dimensionLayer2, 3);
+    // The acoustic-classic profiles make no difference once the slotted layers are gone.
+    const CatalogueKeyEntry &sonvara = Entry("Sonvara Q3 Kl Z1 169 FI");
+    const CrossSectionFile first = ReadB(CatalogueR60RecordOf(sonvara));
+    EXPECT_EQ(first.additionalSelfWeight, 0.0f);
+    EXPECT_EQ(first.layers[2].netWidth, 463);
+    for (int profile = 2; profile <= 4; ++profile) {
+        CatalogueKeyEntry other = sonvara;
+        other.key.profile = profile;
+        const int position = CatalogueR60RecordOf(other);
+        EXPECT_NE(position, CatalogueR60RecordOf(sonvara));
+        const CrossSectionFile f = ReadB(position);
+        EXPECT_EQ(f.fillArea, first.fillArea) << profile;
+        EXPECT_EQ(f.layerCount, first.layerCount) << profile;
     }
 }
 
