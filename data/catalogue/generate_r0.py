@@ -776,6 +776,23 @@ def office_edits(rec, meta, seen):
         layers[0]["above"] = layers[0]["above"] - 5  # overlap measured on the drawing, not the boards
 
 
+# Profiled two-layer elements whose 60-minute section is that of the closed one-layer element
+# 26.5 mm lower (generate_r60.py); their fill keeps its balance with the open area across it.
+SAME_AS_CLOSED_Z1 = {(6, 169), (6, 196), (6, 249), (6, 275), (6, 302), (7, 143), (7, 169), (7, 335)}
+
+
+def open_area(layers):
+    return sum((WIDTH - L["net"]) * L["t"] for L in layers) / 100.0
+
+
+def balance_taken_over_fills(entries):
+    closed = {(m[1], m[3]): rec for _, _, _, rec, m in entries if m[0] == "st" and m[2] == "Z1" and m[4] == "GE"}
+    for _, _, _, rec, (kind, series, cls, h, soffit) in entries:
+        if kind == "st" and series == 7 and cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
+            z1 = closed[(series, HEIGHTS[HEIGHTS.index(h) - 1])]
+            rec["area"] = round(z1["area"] - open_area(z1["layers"]) + open_area(rec["layers"]), 4)
+
+
 def build_entries(with_meta=False):
     """Every entry of the source in order: (number, designations, copies, record); with_meta adds
     (kind, series, class, height, soffit or profile code) of the element, for the fire generators."""
@@ -799,8 +816,9 @@ def build_entries(with_meta=False):
         office_edits(rec, meta, edits)
         parts = [(number, names, VARIANTS[number][0], rec), (number, names, VARIANTS[number][1], variant(number, rec))] \
             if number in VARIANTS else [(number, names, "", rec)]
-        entries += [p + (meta,) if with_meta else p for p in parts]
-    return entries
+        entries += [p + (meta,) for p in parts]
+    balance_taken_over_fills(entries)
+    return entries if with_meta else [e[:4] for e in entries]
 
 
 def main():

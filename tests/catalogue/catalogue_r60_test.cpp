@@ -207,3 +207,38 @@ TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26m
     }
     EXPECT_EQ(checked, 47);
 }
+
+namespace {
+
+std::vector<unsigned char> Bytes(const std::string &designation) {
+    const CatalogueRecordPosition p = FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(Entry(designation)));
+    return {p.copy + p.offset, p.copy + p.copySize};
+}
+
+} // namespace
+
+TEST(CatalogueR60Store, RecordsOfTheSameContent) {
+    // The four profiled records of a two-layer element hold one section, except the additional
+    // self weight of "Tiska Q4 Z2 116 Akustik FI".
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR60 || e.key.profile != 3 || e.key.wood != 1 || e.key.layerClass != AdditionalLayerClassZ2) continue;
+        const std::string stem = e.designation.substr(0, e.designation.size() - std::string(" Akustik FI").size());
+        if (stem == "Tiska Q4 Z2 116") {
+            EXPECT_NE(Bytes(e.designation), Bytes(stem + " Akustik WT"));
+            continue;
+        }
+        for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"}) {
+            // "Velda Q4 Z2 222 reflektierend FI" keeps the overlap above its top layer that its cold
+            // record carries; the section is its neighbours'.
+            if (stem == "Velda Q4 Z2 222" && std::string(other) == " reflektierend FI") continue;
+            EXPECT_EQ(Bytes(e.designation), Bytes(stem + other)) << stem << other;
+        }
+    }
+    // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm lower.
+    const char *const pairs[][2] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143"}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169"},
+                                    {"Morna Q3 Z2 249", "Morna Q3 Z1 222"}, {"Morna Q3 Z2 275", "Morna Q3 Z1 249"},
+                                    {"Morna Q3 Z2 302", "Morna Q3 Z1 275"}, {"Tiska Q3 Z2 143", "Tiska Q3 Z1 116"},
+                                    {"Tiska Q3 Z2 169", "Tiska Q3 Z1 143"}, {"Tiska Q3 Z2 335", "Tiska Q3 Z1 309"}};
+    for (const auto &pair : pairs)
+        EXPECT_EQ(Bytes(std::string(pair[0]) + " Akustik FI"), Bytes(std::string(pair[1]) + " GE FI")) << pair[0];
+}
