@@ -211,11 +211,12 @@ TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26m
 namespace {
 
 std::vector<unsigned char> Bytes(const std::string &designation) {
-    const CatalogueRecordPosition p = FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(Entry(designation)));
+    const CatalogueRecordPosition p =
+        FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(Entry(designation)));
     return {p.copy + p.offset, p.copy + p.copySize};
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueR60Store, RecordsOfTheSameContent) {
     // The four profiled records of a two-layer element hold one section, except the additional
@@ -241,4 +242,48 @@ TEST(CatalogueR60Store, RecordsOfTheSameContent) {
                                     {"Tiska Q3 Z2 169", "Tiska Q3 Z1 143"}, {"Tiska Q3 Z2 335", "Tiska Q3 Z1 309"}};
     for (const auto &pair : pairs)
         EXPECT_EQ(Bytes(std::string(pair[0]) + " Akustik FI"), Bytes(std::string(pair[1]) + " GE FI")) << pair[0];
+}
+
+TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
+    struct Outputs {
+        int32_t available, selected, fill;
+        std::string designation;
+        size_t offset;
+        bool operator==(const Outputs &) const = default;
+    };
+    auto run = [](void (*select)(const CatalogueKey &), const CatalogueKey &key) {
+        static const unsigned char marker = 0;
+        SelectedCatalogueRecord = {&marker, 1, 0};
+        ElementDesignation = "untouched";
+        CatalogueRecordSelectedFlag = 7;
+        FireDesignAvailableFlag = 7;
+        FillPresentFlag = 1;
+        select(key);
+        return Outputs{FireDesignAvailableFlag, CatalogueRecordSelectedFlag, FillPresentFlag, ElementDesignation,
+                       SelectedCatalogueRecord.offset};
+    };
+    int records = 0, notAvailable = 0;
+    for (int series = 0; series <= 9; ++series)
+        for (int wood = 0; wood <= 3; ++wood)
+            for (int profile = 0; profile <= 5; ++profile)
+                for (int cls = -1; cls <= 4; ++cls)
+                    for (int height = -1; height <= 15; ++height) {
+                        const CatalogueKey key{series, height, wood, profile, cls};
+                        const Outputs b = run(SelectCatalogueElementR60B, key);
+                        ASSERT_EQ(run(SelectCatalogueElementR60A, key), b);
+                        ASSERT_EQ(run(SelectCatalogueElementR60C, key), b);
+                        // Only keys of the cold catalogue have an answer; the rest leave the outputs.
+                        const bool cold = FindCatalogueKey(key) != nullptr;
+                        EXPECT_EQ(b.selected == 1 || b.available == 0, cold);
+                        if (!cold) {
+                            EXPECT_EQ(b.available, 1);
+                            EXPECT_EQ(b.designation, "untouched");
+                        }
+                        // Series 3 ignores the class: count its keys once, with the class none.
+                        if (series == 3 && cls != 0) continue;
+                        records += b.selected == 1;
+                        notAvailable += b.available == 0;
+                    }
+    EXPECT_EQ(records, 488);
+    EXPECT_EQ(notAvailable, 784);
 }
