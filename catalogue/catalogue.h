@@ -1,6 +1,7 @@
 // Element catalogue and element selection: the selection keys of the Material tab, the table of the
-// 1272 keys with their designations and records, the selection of fire class "R-0" and the reader
-// of the built-in records. Qt-free; the Material-tab handlers read the controls and call in here.
+// 1272 keys with their designations and records, the selections of fire classes "R-0", "R-60" and
+// "R-90" and the reader of the built-in records. Qt-free; the Material-tab handlers read the controls
+// and call in here.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +97,53 @@ void SelectCatalogueElementR0A(const CatalogueKey &key);
 void SelectCatalogueElementR0B(const CatalogueKey &key);
 void SelectCatalogueElementR0C(const CatalogueKey &key);
 
+// --- fire classes "R-60" and "R-90" (fire_selection.cpp, select_r60.cpp, select_r90.cpp)
+// A fire catalogue is a record store per element type (three byte-equal copies) with the record
+// start offsets, and a table from key to record position or "not available".
+struct FireCatalogueStore {
+    const unsigned char *copies[3]; // element types A, B, C
+    size_t copySize;
+    const unsigned char *offsets;   // four bytes little-endian per record
+    size_t offsetsSize;
+};
+
+// Records in the store, from the offset table.
+int FireCatalogueRecordCount(const FireCatalogueStore &store);
+// Read position of record `position` (1..count) in the copy of type 'A', 'B' or 'C', bounded by
+// the record's own end (the next record's start or the end of the store); a position outside the
+// store gives an empty position.
+CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, char elementType, int position);
+
+// The run every fire-class selection makes: FireDesignAvailableFlag := 1; the fill rule of series
+// 3 and 5; then, for a key of the cold catalogue, its record (`recordOf` gives its position, 0 for
+// not available) or FireDesignAvailableFlag := 0. A key outside the cold catalogue changes nothing
+// more.
+void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,
+                                int (*recordOf)(const CatalogueKeyEntry &entry));
+
+// Fire class "R-60": 338 records.
+constexpr int CatalogueR60RecordCount = 338;
+const FireCatalogueStore &CatalogueR60Store();
+// Record position 1..338 of a cold-catalogue key in the R-60 store, 0 when it has none.
+int CatalogueR60RecordOf(const CatalogueKeyEntry &entry);
+void SelectCatalogueElementR60A(const CatalogueKey &key);
+void SelectCatalogueElementR60B(const CatalogueKey &key);
+void SelectCatalogueElementR60C(const CatalogueKey &key);
+
+// Fire class "R-90": 47 records of the closed-soffit elements with two additional layers.
+constexpr int CatalogueR90RecordCount = 47;
+const FireCatalogueStore &CatalogueR90Store();
+// Record position 1..47 of a cold-catalogue key in the R-90 store, 0 when it has none.
+int CatalogueR90RecordOf(const CatalogueKeyEntry &entry);
+void SelectCatalogueElementR90A(const CatalogueKey &key);
+void SelectCatalogueElementR90B(const CatalogueKey &key);
+void SelectCatalogueElementR90C(const CatalogueKey &key);
+
+// The selection built into the program for fire class 30, 60 or 90 and element type 'A', 'B' or
+// 'C'; nullptr while that catalogue is not part of the program.
+using CatalogueSelection = void (*)(const CatalogueKey &key);
+CatalogueSelection BuiltInFireClassSelection(int fireClass, char elementType);
+
 // --- Material tab (_ui files)
 // The element choice of the Material tab on the main window: the dependent choice lists and their
 // completeness checks (element_choice_lists_ui.cpp), the element banner and the Material-tab picture
@@ -145,10 +193,9 @@ void ApplySectionWidthAndWeight();
 // The pause, in ms, while the waiting picture stays up after the section values are computed
 // (1000 in the program; tests set 0).
 extern int32_t CatalogueLoadPauseMs;
-// The selections of the fire classes "R-30", "R-60" and "R-90" by element type A, B, C
-// ([class - 1][type]); their catalogues plug in here. While one is missing, every element with an
-// "R-0" record counts as not available for fire design in that class, and nothing is loaded.
-using CatalogueSelection = void (*)(const CatalogueKey &key);
+// Stand-ins for the selections of the fire classes "R-30", "R-60" and "R-90" by element type A, B, C
+// ([class - 1][type]); a set entry takes the place of the built-in one. Where neither exists, every
+// element with an "R-0" record counts as not available for fire design in that class.
 extern CatalogueSelection FireClassSelections[3][3];
 // The key of the Material tab as the controls show it now.
 CatalogueKey MaterialTabCatalogueKey();

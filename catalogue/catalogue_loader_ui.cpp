@@ -260,6 +260,7 @@ void RunSelectionTree() {
         return;
     }
     CatalogueSelection tree = FireClassSelections[fireClass - 1][type];
+    if (!tree) tree = BuiltInFireClassSelection(30 * fireClass, "ABC"[type]);
     if (tree) tree(key);
     else FireClassWithoutCatalogue(key);
 }

@@ -1,0 +1,289 @@
+// Fire class "R-60": the store of the 338 reduced sections, its dormant copies, and the selection
+// over the keys of the cold catalogue, nested around the keys of "R-90".
+#include "catalogue/catalogue.h"
+#include "input/input.h"
+#include "section/section.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+CrossSectionFile ReadB(int position, size_t *length = nullptr) {
+    CatalogueRecordPosition pos = FireCatalogueRecord(CatalogueR60Store(), 'B', position);
+    const size_t start = pos.offset;
+    CrossSectionFile f{};
+    EXPECT_TRUE(ReadCatalogueRecord(pos, f)) << position;
+    if (length) *length = pos.offset - start;
+    return f;
+}
+
+float Height(const CrossSectionFile &f) {
+    float h = f.topRowOn ? f.topRowD : 0.0f;
+    for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
+    return h;
+}
+
+const CatalogueKeyEntry &Entry(const std::string &designation) {
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+        if (e.designation == designation) return e;
+    static const CatalogueKeyEntry none{};
+    return none;
+}
+
+}  // namespace
+
+TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
+    const FireCatalogueStore &s = CatalogueR60Store();
+    EXPECT_EQ(s.copySize, 110107u);
+    EXPECT_EQ(FireCatalogueRecordCount(s), 338);
+    std::map<std::pair<int, int>, int> lengths;  // (layers, top row) -> records
+    size_t end = 0;
+    for (int p = 1; p <= 338; ++p) {
+        size_t length = 0;
+        const CrossSectionFile f = ReadB(p, &length);
+        EXPECT_EQ(FireCatalogueRecord(s, 'B', p).offset, end) << p;
+        end += length;
+        ++lengths[{f.layerCount, f.topRowOn}];
+        EXPECT_EQ(f.bottomRowOn, 0) << p;
+        EXPECT_EQ(f.fingerJointBottom, 0) << p;
+        EXPECT_EQ(f.absorberLayers, 0) << p;
+        for (int i = 0; i < f.layerCount; ++i) {
+            EXPECT_TRUE(f.layers[i].materialIndex == 0 || f.layers[i].materialIndex == 2) << p;
+            EXPECT_EQ(f.layers[i].widths[12], 0) << p;
+            if (i > 0) EXPECT_GE(f.layers[i].contactWidth, 215) << p;
+        }
+    }
+    EXPECT_EQ(end, 110107u);
+    // At most one cross layer, always inside: layer 2 of 3 or layer 3 of 4; sections 24.5 to 370 mm.
+    std::map<std::pair<int, int>, int> crossAt;
+    float lowest = 1e9f, highest = 0.0f;
+    for (int p = 1; p <= 338; ++p) {
+        const CrossSectionFile f = ReadB(p);
+        for (int i = 0; i < f.layerCount; ++i)
+            if (f.layers[i].crossFlag) ++crossAt[{i + 1, f.layerCount}];
+        lowest = std::min(lowest, Height(f));
+        highest = std::max(highest, Height(f));
+    }
+    EXPECT_EQ(crossAt, (std::map<std::pair<int, int>, int>{{{2, 3}, 55}, {{3, 4}, 6}}));
+    EXPECT_EQ(lowest, 24.5f);
+    EXPECT_EQ(highest, 370.0f);
+    const std::map<std::pair<int, int>, int> expected = {{{1, 0}, 4},   {{1, 1}, 31}, {{2, 0}, 11}, {{2, 1}, 37},
+                                                         {{3, 0}, 154}, {{3, 1}, 6},  {{4, 0}, 88}, {{5, 0}, 7}};
+    EXPECT_EQ(lengths, expected);
+    // Type C equals B; type A differs only in the fill area of record 1, bytes 304 to 307.
+    EXPECT_EQ(std::memcmp(s.copies[2], s.copies[1], s.copySize), 0);
+    for (size_t b = 0; b < s.copySize; ++b)
+        if (s.copies[0][b] != s.copies[1][b]) EXPECT_TRUE(b >= 304 && b <= 307) << b;
+    float a = 0, bb = 0;
+    std::memcpy(&a, s.copies[0] + 304, 4);
+    std::memcpy(&bb, s.copies[1] + 304, 4);
+    EXPECT_EQ(a, 88.8682f);
+    EXPECT_EQ(bb, 89.3482f);
+}
+
+TEST(CatalogueR60Selection, KeysWithARecordNestAroundR90AndEachSectionLiesTheRemovedDepthLower) {
+    int records = 0, notAvailable = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        FireDesignAvailableFlag = 7;
+        CatalogueRecordSelectedFlag = 0;
+        SelectCatalogueElementR60B(e.key);
+        const bool record = CatalogueRecordSelectedFlag == 1;
+        EXPECT_EQ(record, e.hasR60) << e.designation;
+        EXPECT_EQ(FireDesignAvailableFlag, record ? 1 : 0) << e.designation;
+        if (e.hasR90) EXPECT_TRUE(record) << e.designation;
+        if (!record) {
+            ++notAvailable;
+            continue;
+        }
+        ++records;
+        EXPECT_EQ(ElementDesignation, e.designation);
+        CatalogueRecordPosition pos = SelectedCatalogueRecord;
+        CrossSectionFile f;
+        ASSERT_TRUE(ReadCatalogueRecord(pos, f));
+        const float removed = (e.key.profile == 1 && e.key.series != 4) ? 65.5f : 92.0f;
+        EXPECT_LE(std::abs(Height(f) - (float(e.heightMm) - removed)), 0.5f) << e.designation;
+        for (auto *other : {SelectCatalogueElementR60A, SelectCatalogueElementR60C}) {
+            const size_t offset = SelectedCatalogueRecord.offset;
+            other(e.key);
+            EXPECT_EQ(SelectedCatalogueRecord.offset, offset);
+        }
+    }
+    EXPECT_EQ(records, 488);
+    EXPECT_EQ(notAvailable, 784);
+}
+
+TEST(CatalogueR60Selection, TellingRecords) {
+    struct Case {
+        const char *designation;
+        float height;
+        int layers;
+        float fillArea;  // < 0: not fixed here
+        size_t bytes;    // 0: not fixed here
+    };
+    const Case cases[] = {
+        {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
+        {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, 263.225f, 0},
+        {"Morna Q3 Z1 143 GE FI", 77.5f, 3, 108.975f, 0},
+        {"Sonvara Q3 Kl Z1 169 FI", 77.0f, 3, 89.3482f, 0},
+        {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
+        {"Tiska Q4 Z2 116 Akustik FI", 24.5f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 reflektierend WT", 24.5f, 1, -1, 146},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.designation);
+        const CatalogueKeyEntry &e = Entry(c.designation);
+        const int position = CatalogueR60RecordOf(e);
+        ASSERT_GT(position, 0);
+        size_t length = 0;
+        const CrossSectionFile f = ReadB(position, &length);
+        EXPECT_EQ(Height(f), c.height);
+        EXPECT_EQ(f.layerCount, c.layers);
+        if (c.fillArea >= 0) {
+            EXPECT_EQ(f.fillArea, c.fillArea);
+        }
+        if (c.bytes) {
+            EXPECT_EQ(length, c.bytes);
+        }
+    }
+    const CrossSectionFile velda = ReadB(CatalogueR60RecordOf(Entry("Velda Q3 Z2 169 GE FI")));
+    EXPECT_EQ(velda.dimensionLayer1, 2);
+    EXPECT_EQ(velda.dimensionLayer2, 3);
+    const CrossSectionFile morna = ReadB(CatalogueR60RecordOf(Entry("Morna Q3 Z1 143 GE FI")));
+    EXPECT_EQ(morna.blockJointStates[0], 1);  // "keine Blockfuge"
+    EXPECT_EQ(morna.layers[1].crossFlag, 1);
+    EXPECT_EQ(morna.layers[1].netWidth, 625);
+    EXPECT_EQ(morna.dimensionLayer1, 1);
+    EXPECT_EQ(morna.dimensionLayer2, 3);
+    // The acoustic-classic profiles make no difference once the slotted layers are gone.
+    const CatalogueKeyEntry &sonvara = Entry("Sonvara Q3 Kl Z1 169 FI");
+    const CrossSectionFile first = ReadB(CatalogueR60RecordOf(sonvara));
+    EXPECT_EQ(first.additionalSelfWeight, 0.0f);
+    EXPECT_EQ(first.layers[2].netWidth, 463);
+    for (int profile = 2; profile <= 4; ++profile) {
+        CatalogueKeyEntry other = sonvara;
+        other.key.profile = profile;
+        const int position = CatalogueR60RecordOf(other);
+        EXPECT_NE(position, CatalogueR60RecordOf(sonvara));
+        const CrossSectionFile f = ReadB(position);
+        EXPECT_EQ(f.fillArea, first.fillArea) << profile;
+        EXPECT_EQ(f.layerCount, first.layerCount) << profile;
+    }
+}
+
+TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26mmPly) {
+    int checked = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR90 || e.key.wood != 1) continue;
+        SCOPED_TRACE(e.designation);
+        CatalogueRecordPosition p60 = FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(e));
+        CatalogueRecordPosition p90 = FireCatalogueRecord(CatalogueR90Store(), 'B', CatalogueR90RecordOf(e));
+        CrossSectionFile f60, f90;
+        ASSERT_TRUE(ReadCatalogueRecord(p60, f60));
+        ASSERT_TRUE(ReadCatalogueRecord(p90, f90));
+        ASSERT_EQ(f60.layerCount, f90.layerCount + 1);
+        const CrossSectionFileLayer &ply = f60.layers[0];
+        EXPECT_EQ(ply.thickness, 26.5f);
+        EXPECT_EQ(ply.crossFlag, 0);
+        EXPECT_EQ(ply.materialIndex, 2);
+        EXPECT_EQ(std::vector<int>(ply.widths, ply.widths + 13),
+                  (std::vector<int>{299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(ply.netWidth, 617);
+        // The layers above keep cross flag and net width; thicknesses differ at most by the
+        // 24.0 / 24.5 mm flange the two classes set differently.
+        for (int i = 0; i < f90.layerCount; ++i) {
+            EXPECT_EQ(f60.layers[i + 1].crossFlag, f90.layers[i].crossFlag) << i;
+            if (!f90.layers[i].crossFlag) EXPECT_EQ(f60.layers[i + 1].netWidth, f90.layers[i].netWidth) << i;
+            EXPECT_LE(std::abs(f60.layers[i + 1].thickness - f90.layers[i].thickness), 0.5f) << i;
+        }
+        EXPECT_EQ(f60.topRowOn, f90.topRowOn);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 47);
+}
+
+namespace {
+
+std::vector<unsigned char> Bytes(const std::string &designation) {
+    const CatalogueRecordPosition p =
+        FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(Entry(designation)));
+    return {p.copy + p.offset, p.copy + p.copySize};
+}
+
+}  // namespace
+
+TEST(CatalogueR60Store, RecordsOfTheSameContent) {
+    // The four profiled records of a two-layer element hold one section, except the additional
+    // self weight of "Tiska Q4 Z2 116 Akustik FI".
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR60 || e.key.profile != 3 || e.key.wood != 1 || e.key.layerClass != AdditionalLayerClassZ2) continue;
+        const std::string stem = e.designation.substr(0, e.designation.size() - std::string(" Akustik FI").size());
+        if (stem == "Tiska Q4 Z2 116") {
+            EXPECT_NE(Bytes(e.designation), Bytes(stem + " Akustik WT"));
+            continue;
+        }
+        for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"}) {
+            // "Velda Q4 Z2 222 reflektierend FI" keeps the overlap above its top layer that its cold
+            // record carries; the section is its neighbours'.
+            if (stem == "Velda Q4 Z2 222" && std::string(other) == " reflektierend FI") continue;
+            EXPECT_EQ(Bytes(e.designation), Bytes(stem + other)) << stem << other;
+        }
+    }
+    // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm lower.
+    const char *const pairs[][2] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143"}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169"},
+                                    {"Morna Q3 Z2 249", "Morna Q3 Z1 222"}, {"Morna Q3 Z2 275", "Morna Q3 Z1 249"},
+                                    {"Morna Q3 Z2 302", "Morna Q3 Z1 275"}, {"Tiska Q3 Z2 143", "Tiska Q3 Z1 116"},
+                                    {"Tiska Q3 Z2 169", "Tiska Q3 Z1 143"}, {"Tiska Q3 Z2 335", "Tiska Q3 Z1 309"}};
+    for (const auto &pair : pairs)
+        EXPECT_EQ(Bytes(std::string(pair[0]) + " Akustik FI"), Bytes(std::string(pair[1]) + " GE FI")) << pair[0];
+}
+
+TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
+    struct Outputs {
+        int32_t available, selected, fill;
+        std::string designation;
+        size_t offset;
+        bool operator==(const Outputs &) const = default;
+    };
+    auto run = [](void (*select)(const CatalogueKey &), const CatalogueKey &key) {
+        static const unsigned char marker = 0;
+        SelectedCatalogueRecord = {&marker, 1, 0};
+        ElementDesignation = "untouched";
+        CatalogueRecordSelectedFlag = 7;
+        FireDesignAvailableFlag = 7;
+        FillPresentFlag = 1;
+        select(key);
+        return Outputs{FireDesignAvailableFlag, CatalogueRecordSelectedFlag, FillPresentFlag, ElementDesignation,
+                       SelectedCatalogueRecord.offset};
+    };
+    int records = 0, notAvailable = 0;
+    for (int series = 0; series <= 9; ++series)
+        for (int wood = 0; wood <= 3; ++wood)
+            for (int profile = 0; profile <= 5; ++profile)
+                for (int cls = -1; cls <= 4; ++cls)
+                    for (int height = -1; height <= 15; ++height) {
+                        const CatalogueKey key{series, height, wood, profile, cls};
+                        const Outputs b = run(SelectCatalogueElementR60B, key);
+                        ASSERT_EQ(run(SelectCatalogueElementR60A, key), b);
+                        ASSERT_EQ(run(SelectCatalogueElementR60C, key), b);
+                        // Only keys of the cold catalogue have an answer; the rest leave the outputs.
+                        const bool cold = FindCatalogueKey(key) != nullptr;
+                        EXPECT_EQ(b.selected == 1 || b.available == 0, cold);
+                        if (!cold) {
+                            EXPECT_EQ(b.available, 1);
+                            EXPECT_EQ(b.designation, "untouched");
+                        }
+                        // Series 3 ignores the class: count its keys once, with the class none.
+                        if (series == 3 && cls != 0) continue;
+                        records += b.selected == 1;
+                        notAvailable += b.available == 0;
+                    }
+    EXPECT_EQ(records, 488);
+    EXPECT_EQ(notAvailable, 784);
+}
