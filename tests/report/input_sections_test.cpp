@@ -4,6 +4,7 @@
 
 #include "section/section.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -144,6 +145,31 @@ TEST_F(InputSections, OneSpanWithoutCantileversHasNoSupportTableAndKeepsTheLastL
     SetBeam(3, false, true);
     DrawSystemAndResistances();
     EXPECT_EQ(LastSupportLetter, "d");
+}
+
+TEST_F(InputSections, SupportTableHeadsKeepTheFireSpacingWhileTheirIndicesFollowTheClass) {
+    struct Case { int fireState; const char *fieldHead; const char *index; };
+    const Case cases[] = {{0, "+M    [kNm]", "Rk"}, {2, "+M      [kNm]", "fi,Rk"}};
+    for (const Case &c : cases) {
+        GuiTestClearDrawn();
+        ReportCursorY = 3.0f;
+        ReportFireClassState = c.fireState;
+        SetBeam(2, false, false);
+        DrawSystemAndResistances();
+        const GuiDrawn support = FindText(TextTable[675]);
+        ASSERT_EQ(support.kind, GUI_DRAWN_TEXT) << c.fireState;
+        const GuiDrawn field = FindText(TextTable[670]);
+        const std::vector<std::string> fieldLine = TextsAt(YCm(field));
+        const std::vector<std::string> supportLine = TextsAt(YCm(support));
+        auto has = [](const std::vector<std::string> &line, const std::string &text) {
+            return std::find(line.begin(), line.end(), text) != line.end();
+        };
+        EXPECT_TRUE(has(fieldLine, c.fieldHead)) << c.fireState;
+        EXPECT_TRUE(has(supportLine, "+M      [kNm]")) << c.fireState;
+        EXPECT_TRUE(has(supportLine, "-M      [kNm]")) << c.fireState;
+        EXPECT_TRUE(has(supportLine, "V      [kN]")) << c.fireState;
+        EXPECT_EQ(CountText(c.index), 6) << c.fireState;  // three per table, by the design situation
+    }
 }
 
 TEST_F(InputSections, FireHeadsAndTheFingerJointNoteOfEachCode) {
