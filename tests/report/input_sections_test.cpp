@@ -209,6 +209,20 @@ TEST_F(InputSections, AreaLoadsShowWhatIsPresentInItsOwnColumns) {
     ReportControls.AltitudeText = "1000";
     DrawAreaLoads();
     EXPECT_TRUE(Drawn("(Rohdichte = 1400 kg/m³)"));
+    {
+        // The fill line's indices come after all its texts, so no white cell is drawn over them.
+        const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
+        int density = -1, subscript = -1, square = -1;
+        const int line = FindText(TextTable[686]).y;
+        for (int i = 0; i < int(drawn.size()); ++i) {
+            if (drawn[i].kind != GUI_DRAWN_TEXT) continue;
+            if (drawn[i].text == "(Rohdichte = 1400 kg/m³)") density = i;
+            if (drawn[i].text == TextTable[687]) subscript = i;
+            if (drawn[i].text == "2" && std::abs(drawn[i].y - line) < ReportDeviceY(0.3f)) square = i;
+        }
+        EXPECT_GT(subscript, density);
+        EXPECT_GT(square, density);
+    }
     EXPECT_TRUE(Drawn("ANMERKUNG: KLED der Schneelast für HüNN = 1000 m  (=< 1000 m)"));
     EXPECT_EQ(CountText("1.00"), 4);  // s in rows 1, 2, 3 and the right cantilever
     EXPECT_EQ(CountText("kurz"), 4);
