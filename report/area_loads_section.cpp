@@ -28,22 +28,29 @@ bool ImposedLoadPresent() {
 
 bool VariableLoadPresent() { return ImposedLoadPresent() || SnowLineLoad != 0.0f; }
 
-// "g" with its subscript and " kN/m" with the superscript 2 that makes it kN/m².
-void DrawAreaValue(float x, const std::string &subscript, float value) {
+// "g          = value kN/m" at x; its indices follow once the rest of the line is drawn.
+std::string DrawAreaValue(float x, float value) {
     const std::string text = "g          = " + ReportNumber(value, 2) + " kN/m";
     DrawReportLine(x, text, ReportFont50);
+    return text;
+}
+
+// The subscript behind "g" and the superscript 2 that makes " kN/m" kN/m².
+void DrawAreaValueIndices(float x, const std::string &subscript, const std::string &text) {
     DrawReportSubscript(x, "g", ReportFont50, subscript);
     DrawReportSuperscript(x, text, ReportFont50, "2");
 }
 
 void DrawSelfWeightAndFill() {
     DrawReportLine(4.5f, TextTable[684], ReportFont50);
-    DrawAreaValue(10.5f, TextTable[685], ReportControls.SelfWeightAreaLoad);
+    const std::string self = DrawAreaValue(10.5f, ReportControls.SelfWeightAreaLoad);
+    DrawAreaValueIndices(10.5f, TextTable[685], self);
     AdvanceReportLine(1.5f);
     if (FillArea > 0.0f && ReportControls.FillCheckState == 1) {
         DrawReportLine(4.5f, TextTable[686], ReportFont50);
-        DrawAreaValue(10.5f, TextTable[687], FillLineLoad / ElementWidth * 100.0f);
+        const std::string fill = DrawAreaValue(10.5f, FillLineLoad / ElementWidth * 100.0f);
         DrawReportLine(14.25f, TextTable[966] + ReportNumber(FillDensity, 0) + " kg/m³)", ReportFont50);
+        DrawAreaValueIndices(10.5f, TextTable[687], fill);
     } else if (FillArea > 0.0f) {
         DrawReportLine(4.5f, TextTable[688], ReportFont50);
         DrawReportLine(10.5f, TextTable[689]);

@@ -11,9 +11,9 @@ namespace {
 
 const char *const kSupportLetters[6] = {"a", "b", "c", "d", "e", "f"};
 
-// The resistance heads +M, -M and V with their subscripts (cold or fire), shared by both tables.
-void DrawResistanceHeads() {
-    const bool fire = ReportFireClassState > 0;
+// The resistance heads +M, -M and V, shared by both tables: the field table spaces them by the
+// design situation, the support table always with the wider fire spacing.
+void DrawResistanceHeads(bool fire) {
     DrawReportLine(9.5f, fire ? "+M      [kNm]" : "+M    [kNm]", ReportFont50);
     DrawReportLine(12.0f, fire ? "-M      [kNm]" : "-M    [kNm]");
     DrawReportLine(14.8f, fire ? "V      [kN]" : "V    [kN]");
@@ -31,7 +31,7 @@ void DrawFieldTable() {
     AdvanceReportLine(2);
     DrawReportLine(4.5f, TextTable[670], ReportFont50);
     DrawReportLine(7.5f, "l [m]");
-    DrawResistanceHeads();
+    DrawResistanceHeads(ReportFireClassState > 0);
     DrawReportLine(17.0f, "EI       [kNm  ]");
     DrawResistanceSubscripts();
     DrawReportSubscript(17.0f, "EI", ReportFont50, "ef,ser");
@@ -61,7 +61,7 @@ int SupportRowCount() {
 void DrawSupportTable() {
     AdvanceReportLine(1);
     DrawReportLine(4.6f, TextTable[675], ReportFont50);
-    DrawResistanceHeads();
+    DrawResistanceHeads(true);
     DrawResistanceSubscripts();
     DrawReportRule(4.4f, 11.6f, 0.5f);
     AdvanceReportLine(2);

@@ -9,28 +9,38 @@ namespace {
 
 const char *const kFieldSupports[6] = {"a", "a, b", "b, c", "c, d", "d, e", "e, f"};
 
-// One ratio head: the whole text at x, the first subscript behind its letter, the second behind
-// the whole head (or behind the bars of |V|).
-void DrawRatioHead(float x, const std::string &head, const std::string &letter, const std::string &first,
-                   const std::string &second) {
-    DrawReportLine(x, head, ReportFont50);
-    const float a = ReportTextWidthIn(letter, ReportFont50);
-    const float whole = ReportTextWidth(head);
-    DrawReportLine(x + 0.05f + a, first, ReportFont80, 0.2f);
-    DrawReportLine(x + 0.05f + whole, second, ReportFont80, 0.2f);
+struct RatioHead {
+    float X;
+    const char *Head;
+    const char *Letter;
+    std::string First, Second;
+};
+
+// The three heads first, then their subscripts: a later head's white cell must not cut off the
+// end of a subscript before it (the fire subscripts run close to the next head).
+void DrawRatioHeads(const RatioHead (&heads)[3]) {
+    for (const RatioHead &h : heads) DrawReportLine(h.X, h.Head, ReportFont50);
+    for (const RatioHead &h : heads) {
+        const float a = ReportTextWidthIn(h.Letter, ReportFont50);
+        const float whole = ReportTextWidth(h.Head);
+        DrawReportLine(h.X + 0.05f + a, h.First, ReportFont80, 0.2f);
+        DrawReportLine(h.X + 0.05f + whole, h.Second, ReportFont80, 0.2f);
+    }
 }
 
 void DrawVerificationHead() {
     DrawReportLine(4.5f, TextTable[754], ReportFont50);
     DrawReportLine(7.1f, TextTable[755]);
     if (ReportFireClassState > 0) {
-        DrawRatioHead(8.8f, "+M         / +M", "+M", TextTable[1114], "fi,Rd");
-        DrawRatioHead(12.1f, "-M         / -M", "-M", TextTable[1115], "fi,Rd");
-        DrawRatioHead(15.0f, "|V   | / V", "|V", "fi,d", "fi,Rd");
+        const RatioHead heads[3] = {{8.8f, "+M         / +M", "+M", TextTable[1114], "fi,Rd"},
+                                    {12.1f, "-M         / -M", "-M", TextTable[1115], "fi,Rd"},
+                                    {15.0f, "|V   | / V", "|V", "fi,d", "fi,Rd"}};
+        DrawRatioHeads(heads);
     } else {
-        DrawRatioHead(9.2f, "+M        / +M", "+M", TextTable[957], "Rd");
-        DrawRatioHead(12.1f, "-M        / -M", "-M", TextTable[958], "Rd");
-        DrawRatioHead(14.6f, "|V  | / V", "|V", "d", "Rd");
+        const RatioHead heads[3] = {{9.2f, "+M        / +M", "+M", TextTable[957], "Rd"},
+                                    {12.1f, "-M        / -M", "-M", TextTable[958], "Rd"},
+                                    {14.6f, "|V  | / V", "|V", "d", "Rd"}};
+        DrawRatioHeads(heads);
     }
     DrawReportRule(4.4f, 11.6f, 0.5f);
     AdvanceReportLine(2);

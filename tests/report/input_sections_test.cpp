@@ -4,6 +4,7 @@
 
 #include "section/section.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -146,6 +147,31 @@ TEST_F(InputSections, OneSpanWithoutCantileversHasNoSupportTableAndKeepsTheLastL
     EXPECT_EQ(LastSupportLetter, "d");
 }
 
+TEST_F(InputSections, SupportTableHeadsKeepTheFireSpacingWhileTheirIndicesFollowTheClass) {
+    struct Case { int fireState; const char *fieldHead; const char *index; };
+    const Case cases[] = {{0, "+M    [kNm]", "Rk"}, {2, "+M      [kNm]", "fi,Rk"}};
+    for (const Case &c : cases) {
+        GuiTestClearDrawn();
+        ReportCursorY = 3.0f;
+        ReportFireClassState = c.fireState;
+        SetBeam(2, false, false);
+        DrawSystemAndResistances();
+        const GuiDrawn support = FindText(TextTable[675]);
+        ASSERT_EQ(support.kind, GUI_DRAWN_TEXT) << c.fireState;
+        const GuiDrawn field = FindText(TextTable[670]);
+        const std::vector<std::string> fieldLine = TextsAt(YCm(field));
+        const std::vector<std::string> supportLine = TextsAt(YCm(support));
+        auto has = [](const std::vector<std::string> &line, const std::string &text) {
+            return std::find(line.begin(), line.end(), text) != line.end();
+        };
+        EXPECT_TRUE(has(fieldLine, c.fieldHead)) << c.fireState;
+        EXPECT_TRUE(has(supportLine, "+M      [kNm]")) << c.fireState;
+        EXPECT_TRUE(has(supportLine, "-M      [kNm]")) << c.fireState;
+        EXPECT_TRUE(has(supportLine, "V      [kN]")) << c.fireState;
+        EXPECT_EQ(CountText(c.index), 6) << c.fireState;  // three per table, by the design situation
+    }
+}
+
 TEST_F(InputSections, FireHeadsAndTheFingerJointNoteOfEachCode) {
     ReportFireClassState = 1;
     ReportControls.DinOption = 0;
@@ -183,6 +209,20 @@ TEST_F(InputSections, AreaLoadsShowWhatIsPresentInItsOwnColumns) {
     ReportControls.AltitudeText = "1000";
     DrawAreaLoads();
     EXPECT_TRUE(Drawn("(Rohdichte = 1400 kg/m³)"));
+    {
+        // The fill line's indices come after all its texts, so no white cell is drawn over them.
+        const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
+        int density = -1, subscript = -1, square = -1;
+        const int line = FindText(TextTable[686]).y;
+        for (int i = 0; i < int(drawn.size()); ++i) {
+            if (drawn[i].kind != GUI_DRAWN_TEXT) continue;
+            if (drawn[i].text == "(Rohdichte = 1400 kg/m³)") density = i;
+            if (drawn[i].text == TextTable[687]) subscript = i;
+            if (drawn[i].text == "2" && std::abs(drawn[i].y - line) < ReportDeviceY(0.3f)) square = i;
+        }
+        EXPECT_GT(subscript, density);
+        EXPECT_GT(square, density);
+    }
     EXPECT_TRUE(Drawn("ANMERKUNG: KLED der Schneelast für HüNN = 1000 m  (=< 1000 m)"));
     EXPECT_EQ(CountText("1.00"), 4);  // s in rows 1, 2, 3 and the right cantilever
     EXPECT_EQ(CountText("kurz"), 4);

@@ -74,3 +74,44 @@ TEST_F(ReportBody, TheLongDesignPrintsToPdfPageByPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long design once as a fire design in French and once with a failing DIN vibration check in
+// Italian: each prints to PDF page by page with its footer, and only the lines of its own case.
+TEST_F(ReportBody, FireDesignAndDinVibrationPrintInTheirLanguagesWithAFooterOnEveryPage) {
+    struct Case { int language; int fireState; const char *fireText; bool din; };
+    const Case cases[] = {{2, 2, "R-60", false}, {3, 0, "R-0", true}};
+    for (const Case &c : cases) {
+        SetFiveSpanDesign();
+        UseLanguage(c.language);
+        ReportControls.FireClassState = c.fireState;
+        ReportControls.FireClassText = c.fireText;
+        ReportControls.VibrationCheckState = c.fireState == 0 ? 1 : 0;
+        ReportControls.DinOption = c.din ? 1 : 0;
+        ReportControls.EcOption = c.din ? 0 : 1;
+        for (int k = 0; k < 5; ++k) VibrationResults.Deflections[k] = 4.0f + 1.0f * k;  // spans 4, 5 above 6 mm
+        VibrationResults.LargestDeflection = 8.0f;
+        GuiEndDrawing();
+        const std::string pdf = ::testing::TempDir() + "qdm-cases-" + std::to_string(getpid()) + ".pdf";
+        GuiTestQueuePrintAnswer(pdf, 300);
+        PrintReportToPrinter();
+        const std::vector<std::string> pages = PdfPages(pdf);
+        ASSERT_GE(pages.size(), 3u) << c.language;
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_TRUE(Contains(pages[i], TextTable[664] + "Lindenweg.qdm")) << c.language << " page " << i;
+        std::string all;
+        for (const std::string &page : pages) all += page;
+        const bool fire = c.fireState > 0;
+        EXPECT_EQ(Contains(all, TextTable[1116]), fire) << c.language;
+        EXPECT_EQ(Contains(all, TextTable[1117] + c.fireText + "."), fire) << c.language;
+        EXPECT_EQ(Contains(all, "fi,Rk"), fire) << c.language;
+        EXPECT_EQ(Contains(all, TextTable[762]), c.din) << c.language;
+        EXPECT_EQ(Contains(all, TextTable[812]), c.din) << c.language;
+        EXPECT_EQ(Contains(all, "8.0 mm > 6 mm"), c.din) << c.language;
+        if (getenv("QDM_KEEP_PDF")) std::system(("cp " + pdf + " /tmp/qdm-case-" + std::to_string(c.language) + ".pdf").c_str());
+        unlink(pdf.c_str());
+    }
+}
+
+}  // namespace

@@ -128,6 +128,38 @@ TEST_F(ResultSections, FireHeadMovesOnlyTheHeads) {
     EXPECT_EQ(FindText("0.00").x, ReportDeviceX(10.0f));
 }
 
+TEST_F(ResultSections, VerificationSubscriptsComeAfterAllHeadsSoNoWhiteCellCutsThem) {
+    struct Case { int fireState; const char *heads[3]; const char *lastSubscript; };
+    const Case cases[] = {{0, {"+M        / +M", "-M        / -M", "|V  | / V"}, "Rd"},
+                          {1, {"+M         / +M", "-M         / -M", "|V   | / V"}, "fi,Rd"}};
+    for (const Case &c : cases) {
+        GuiTestClearDrawn();
+        ReportCursorY = 3.0f;
+        ReportFireClassState = c.fireState;
+        DrawLoadBearingVerification();
+        const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
+        int lastHead = -1, firstSubscript = -1, subscripts = 0;
+        for (int i = 0; i < int(drawn.size()); ++i) {
+            if (drawn[i].kind != GUI_DRAWN_TEXT) continue;
+            for (const char *head : c.heads)
+                if (drawn[i].text == head) lastHead = i;
+            if (drawn[i].font == ReportFont80) {
+                if (firstSubscript < 0) firstSubscript = i;
+                ++subscripts;
+            }
+        }
+        EXPECT_EQ(subscripts, 6) << c.fireState;
+        EXPECT_GT(firstSubscript, lastHead) << c.fireState;
+        // The subscript behind the negative-moment head still stands at x 12.15 + its head's width.
+        const std::vector<GuiDrawn> texts = Texts();
+        int seen = 0;
+        for (const GuiDrawn &d : texts)
+            if (d.text == c.lastSubscript && ++seen == 2)
+                EXPECT_NEAR(XCm(d), 12.15f + ReportTextWidthIn(c.heads[1], ReportFont50), 0.03f) << c.fireState;
+        EXPECT_EQ(seen, 3) << c.fireState;
+    }
+}
+
 TEST_F(ResultSections, DeflectionCellsWithRatiosBlankAtATenthAndTheAdvisoryCondition) {
     FieldLengths[1] = 5000.0f;
     FieldDeflections.CheckA[1] = 0.1f;
