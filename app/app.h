@@ -179,7 +179,7 @@ void SetCommandLineArguments(int argc, char **argv);
 void SetCommandLineArgumentList(const std::vector<std::string> &arguments);
 std::string TakeNextCommandLineArgument();
 
-// The quit path, run on a close request.
+// The quit path, run on a close request of the main window (other windows run their closing button).
 void RunQuitPath();
 // What the quit path runs after "Yes": the save; tests replace it.
 extern void (*SaveBeforeQuit)();

@@ -1,6 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs, only when missing.
 QDM_PACKAGES="cmake make g++ ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev"
+  libbenchmark-dev fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev
+  qt6-translations-l10n xvfb openbox xdotool wmctrl x11-utils"
 
 qdm_missing_packages() {
   local missing=""
