@@ -284,6 +284,8 @@ void HideResults();
 void LoadProjectFile();
 void SaveProjectFile();
 void ApplyLanguage();
+// The toolkit's code of a language index: 1 "de", 2 "fr", 3 "it".
+const char *ToolkitLanguageCode(int languageIndex);
 void ApplySectionWidthAndWeight();
 void ShowAboutBox();
 void PrintReportToPrinter();

@@ -182,6 +182,7 @@ void GuiShutdown() {
   g_queue.clear();
   GuiResetModalHooks();
   GuiResetKeyState();
+  GuiResetLanguage();
   g_app->removeEventFilter(g_filter);
   delete g_filter;
   g_filter = nullptr;

@@ -511,6 +511,12 @@ std::string GuiOpenFileDialog(const std::string &title, const std::string &start
 std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path,
                               const std::string &filter);
 
+// Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
+// message-box buttons, the input prompt's buttons and the whole file dialog. False when no
+// translation of that language is installed (the dialogs then speak English).
+bool GuiSetLanguage(const std::string &code);
+std::string GuiLanguage();
+
 // Opens a web address in the default browser, without a shell. Its result is not reported.
 void GuiOpenUrl(const std::string &url);
 
@@ -617,5 +623,9 @@ void GuiTestClearShown();
 void GuiTestQueueMessageAnswer(int answer);
 void GuiTestQueueInputAnswer(bool confirmed, const std::string &text);
 void GuiTestQueueFileAnswer(const std::string &path);   // "" answers Cancel
+// The texts the real dialog of that kind shows now, built as it is shown: the message box's
+// buttons (of `buttons`), the input prompt's OK and Cancel, the file dialog's Look in, File name,
+// Files of type, accept and cancel labels.
+std::vector<std::string> GuiTestDialogTexts(GuiShownKind kind, int buttons = GUI_MB_OK);
 // The next print dialog chooses a PDF file as printer (A4, `dpi` pixels per inch); "" cancels.
 void GuiTestQueuePrintAnswer(const std::string &pdf_path, int dpi = 300);

@@ -114,6 +114,8 @@ void GuiResetPrinting();
 void GuiResetModalHooks();
 bool GuiModalHooksOn();
 void GuiTestRecordShown(const GuiShown &shown);
+// Drops the toolkit translation before the application goes.
+void GuiResetLanguage();
 
 // Makes a window the active one at once (also on the offscreen platform).
 void GuiActivateNow(QWidget *top);
