@@ -284,6 +284,8 @@ void HideResults();
 void LoadProjectFile();
 void SaveProjectFile();
 void ApplyLanguage();
+// Puts the main window's exponents and subscripts behind the measured text they belong to.
+void PlaceMainWindowIndices();
 // The toolkit's code of a language index: 1 "de", 2 "fr", 3 "it".
 const char *ToolkitLanguageCode(int languageIndex);
 void ApplySectionWidthAndWeight();

@@ -290,6 +290,7 @@ void ApplyLanguage() {
     const int liveLoadCategory = RelabelCategoryList(saved.LiveLoadCategory);
     RelabelFillCheck();
     RecreatePartitionRow(saved);
+    PlaceMainWindowIndices();
     RestoreChoices(saved, liveLoadCategory);
     DeriveElementCodes();
     UpdateElementLists();

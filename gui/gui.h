@@ -309,6 +309,22 @@ void GuiSetFocus(int window, int control);
 // The control with the keyboard focus in that window, -1 when none of its numbered controls.
 int GuiGetFocus(int window);
 
+// Where the letters of a caption land as drawn (labels, check boxes, options): one rectangle per
+// run of text (runs end at two or more blanks), in coordinates of the control's parent, left to
+// right; the box or circle of a check box or option; the narrowest horizontal scale a line was
+// condensed to (1 when none), and whether letters fall outside the control (cut). The program
+// places indices behind the text they belong to with it.
+struct GuiTextRun {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+struct GuiTextInk {
+  std::vector<GuiTextRun> runs;
+  GuiTextRun indicator;  // w == 0: none
+  double scale = 1.0;
+  bool cut = false;
+};
+GuiTextInk GuiCaptionInk(int window, int control);
+
 // Picture and picture button: show image `image` as it is now (later drawing on the image shows
 // only after the next call). -1 empties the control.
 void GuiSetControlImage(int window, int control, int image);
@@ -596,6 +612,10 @@ void GuiTestSetKeyDown(GuiKey key, bool down);
 void GuiTestSetDesktopSize(int w, int h);
 // Points the single-instance lock at this file instead of the per-user one ("" ends that).
 void GuiTestSetInstanceLockPath(const std::string &path);
+
+// The numbered controls placed directly in a container: the window's top level (container -1), a
+// tab page, a scroll area's inner area or a toolbar.
+std::vector<int> GuiTestControlsIn(int window, int container, int page = -1);
 
 // Modal hooks. While on, no dialog is shown and no browser started.
 void GuiTestSetModalHooks(bool on);

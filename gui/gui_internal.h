@@ -91,6 +91,17 @@ void GuiQueueControl(int window, int control, GuiEventType type, GuiSubKind sub)
 void GuiInstallEventFilter();
 // The controls' look: Windows-like indicator sizes, caption spacing and line breaking.
 void GuiInstallStyle();
+// One line of a caption as the style draws it: its rectangle, alignment flags and the horizontal
+// scale (below 1 when condensed to fit).
+struct GuiCaptionLine {
+  QRect rect;
+  QString text;
+  int flags = 0;
+  qreal scale = 1.0;
+};
+bool GuiCaptionLaidOut(const QString &text, const QRect &rect);
+std::vector<GuiCaptionLine> GuiLayoutCaption(const QFont &font, const QRect &rect, int flags,
+                                             const QString &text);
 void GuiResetKeyState();
 
 // Fonts
