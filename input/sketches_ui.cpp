@@ -1,7 +1,9 @@
 // The picture of the main window: the static system in its lower band and the stacked loads with
 // the point-load arrows in its upper band, drawn into the system sketch image.
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 
@@ -104,13 +106,13 @@ std::string SelfWeightLabel(int *x) {
     const float centre = TotalLength * SketchScale / 2.0f + 40.0f;
     const std::string values = FloatToText(SelfWeightLineLoad, 2) + " kN/m (" +
                                FloatToText(SelfWeightAreaLoad * 1000.0f / 9.81f, 1) + " kg/m²)";
-    if (GuiGetState(MainWindow, 248) == 1) {
+    if (GuiGetState(MainWindow, CrossSectionModeCheck) == 1) {
         *x = RoundToInt(centre - 115.0f);
         return TextTable[314] + ": " + values;
     }
     *x = RoundToInt(centre - 215.0f);
-    return TextTable[314] + " (" + GuiGetText(MainWindow, 9) + " " + ElementCodes.ProfileCode + " " +
-           ElementCodes.WoodCode + " " + ElementCodes.AdditionalLayerCode + " - " + GuiGetText(MainWindow, 10) +
+    return TextTable[314] + " (" + GuiGetText(MainWindow, ElementSeriesChoice) + " " + ElementCodes.ProfileCode + " " +
+           ElementCodes.WoodCode + " " + ElementCodes.AdditionalLayerCode + " - " + GuiGetText(MainWindow, ElementHeightChoice) +
            "): " + values;
 }
 
