@@ -11,9 +11,9 @@
 namespace {
 
 struct IndexPlace {
-    int Base;   // the caption the index belongs to
-    int Index;  // the index (or the caption that follows the base)
-    int Gap;    // pixels between the base's letters and the index's
+    int Base;              // the caption the index belongs to
+    int Index;             // the index (or the caption that follows the base)
+    int Gap;               // pixels between the base's letters and the index's
     bool AtLeast = false;  // a caption of its own: moved only to the right, where it would touch
 };
 
@@ -21,12 +21,30 @@ struct IndexPlace {
 // rho; the partition options a blank behind "Trennwand:", the information icon behind kN/m2.
 const IndexPlace MainWindowIndices[] = {
     // Line loads: g k,Aufb. in kN/m2, q k in kN/m2, s1 in kN/m2, rho in kg/m3, the partition row.
-    {126, 128, 1}, {126, 127, 1}, {127, 286, 1, true}, {130, 132, 1}, {130, 131, 1}, {129, 146, 1},
-    {121, 230, 1}, {121, 122, 1}, {210, 124, 1}, {124, 125, 1},
-    {143, 25, 4, true}, {26, 144, 1}, {27, 145, 1},
-    {173, 174, 1}, {322, 323, 1}, {234, 235, 1}, {232, 233, 1},
+    {126, 128, 1},
+    {126, 127, 1},
+    {127, 286, 1, true},
+    {130, 132, 1},
+    {130, 131, 1},
+    {129, 146, 1},
+    {121, 230, 1},
+    {121, 122, 1},
+    {210, 124, 1},
+    {124, 125, 1},
+    {143, 25, 4, true},
+    {26, 144, 1},
+    {27, 145, 1},
+    {173, 174, 1},
+    {322, 323, 1},
+    {234, 235, 1},
+    {232, 233, 1},
     // Point loads: G k,Aufbau, x F von G k, Q k, x F von Q k, psi 0 / 2.
-    {133, 134, 1}, {135, 137, 1}, {135, 136, 1}, {138, 139, 1}, {140, 142, 1}, {140, 141, 1},
+    {133, 134, 1},
+    {135, 137, 1},
+    {135, 136, 1},
+    {138, 139, 1},
+    {140, 142, 1},
+    {140, 141, 1},
     {176, 177, 1},
 };
 
@@ -73,11 +91,12 @@ void KeepDensityUnitBeforeItsField() {
     const int shift = std::min(overlap, rho.runs.front().x - frameLeft);
     if (shift <= 0) return;
     for (int control : {210, 124, 125})
-        GuiSetControlRect(MainWindow, control, GuiControlX(MainWindow, control) - shift, GuiControlY(MainWindow, control),
-                          GuiControlWidth(MainWindow, control), GuiControlHeight(MainWindow, control));
+        GuiSetControlRect(MainWindow, control, GuiControlX(MainWindow, control) - shift,
+                          GuiControlY(MainWindow, control), GuiControlWidth(MainWindow, control),
+                          GuiControlHeight(MainWindow, control));
 }
 
-} // namespace
+}  // namespace
 
 void PlaceMainWindowIndices() {
     // The unit's and the rho's places start from their layout again, so that a switch back to a

@@ -66,4 +66,4 @@ inline void EnterFreeSectionMode(const std::string &accessFile) {
     std::remove(accessFile.c_str());
 }
 
-} // namespace session
+}  // namespace session

@@ -27,13 +27,25 @@ struct LanguageCase {
 TEST_F(DialogLanguageTest, MessageBoxPromptAndFileDialogFollowTheLanguageButtons) {
     ASSERT_TRUE(StartProgram());
     const LanguageCase cases[] = {
-        {0, {"Ja", "Nein", "Abbrechen"}, {"OK"}, {"OK", "Abbrechen"},
+        {0,
+         {"Ja", "Nein", "Abbrechen"},
+         {"OK"},
+         {"OK", "Abbrechen"},
          {"Suchen in:", "Dateiname:", "Dateien des Typs:", "Öffnen", "Abbrechen"}},
-        {279, {"Oui", "Non", "Annuler"}, {"OK"}, {"OK", "Annuler"},
+        {279,
+         {"Oui", "Non", "Annuler"},
+         {"OK"},
+         {"OK", "Annuler"},
          {"Voir dans :", "Nom de fichier :", "Fichiers de type :", "Ouvrir", "Annuler"}},
-        {280, {"Sì", "No", "Annulla"}, {"OK"}, {"OK", "Annulla"},
+        {280,
+         {"Sì", "No", "Annulla"},
+         {"OK"},
+         {"OK", "Annulla"},
          {"Cerca in:", "Nome del file:", "File di tipo:", "Apri", "Annulla"}},
-        {278, {"Ja", "Nein", "Abbrechen"}, {"OK"}, {"OK", "Abbrechen"},
+        {278,
+         {"Ja", "Nein", "Abbrechen"},
+         {"OK"},
+         {"OK", "Abbrechen"},
          {"Suchen in:", "Dateiname:", "Dateien des Typs:", "Öffnen", "Abbrechen"}},
     };
     for (const LanguageCase &c : cases) {
@@ -57,4 +69,4 @@ TEST_F(DialogLanguageTest, MessageBoxPromptAndFileDialogFollowTheLanguageButtons
     }
 }
 
-} // namespace
+}  // namespace

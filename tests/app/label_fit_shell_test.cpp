@@ -43,8 +43,9 @@ std::vector<std::string> PageFaults(int page) {
         if (!GuiControlVisible(MainWindow, c)) continue;
         const GuiControlKind kind = GuiGetControlKind(MainWindow, c);
         if (IsSolid(kind))
-            solid.push_back({c, {GuiControlX(MainWindow, c), GuiControlY(MainWindow, c), GuiControlWidth(MainWindow, c),
-                                 GuiControlHeight(MainWindow, c)}});
+            solid.push_back({c,
+                             {GuiControlX(MainWindow, c), GuiControlY(MainWindow, c), GuiControlWidth(MainWindow, c),
+                              GuiControlHeight(MainWindow, c)}});
         if (!IsCaption(kind)) continue;
         const GuiTextInk t = GuiCaptionInk(MainWindow, c);
         if (t.cut) faults.push_back(Name(c) + " is cut by its control");
@@ -56,7 +57,8 @@ std::vector<std::string> PageFaults(int page) {
     }
     for (std::size_t i = 0; i < ink.size(); ++i) {
         for (const Box &s : solid)
-            if (s.control != ink[i].control && Overlap(ink[i].r, s.r, 0)) faults.push_back(Name(ink[i].control) + " runs into " + Name(s.control));
+            if (s.control != ink[i].control && Overlap(ink[i].r, s.r, 0))
+                faults.push_back(Name(ink[i].control) + " runs into " + Name(s.control));
         for (std::size_t j = i + 1; j < ink.size(); ++j)
             if (ink[i].control != ink[j].control && Overlap(ink[i].r, ink[j].r, 1))
                 faults.push_back(Name(ink[i].control) + " touches " + Name(ink[j].control));
@@ -79,4 +81,4 @@ TEST_F(LabelFitTest, EveryCaptionOfEveryTabShowsWholeAndFreeInEachLanguage) {
     }
 }
 
-} // namespace
+}  // namespace

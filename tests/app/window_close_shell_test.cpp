@@ -72,4 +72,4 @@ TEST_F(WindowCloseTest, CloseRequestOfAWindowWithoutClosingStepsDoesNothing) {
     EXPECT_EQ(GuiTestShown().size(), 1u) << "the main window's close still asks to save";
 }
 
-} // namespace
+}  // namespace

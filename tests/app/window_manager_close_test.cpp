@@ -59,7 +59,8 @@ protected:
         if (!missing_.empty()) return;
         int fds[2];
         if (pipe(fds) != 0) return;
-        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, -1);
+        server_ = Spawn(
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, -1);
         close(fds[1]);
         char number[32] = {};
         ssize_t n = read(fds[0], number, sizeof number - 1);
@@ -70,7 +71,8 @@ protected:
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         manager_ = Spawn({"openbox", "--sm-disable"});
         // The window manager stands once it has taken the root window's supporting-check property.
-        for (int i = 0; i < 100 && Output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos; ++i)
+        for (int i = 0;
+             i < 100 && Output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos; ++i)
             usleep(50000);
     }
     static void TearDownTestSuite() {
@@ -111,9 +113,9 @@ protected:
     static void SendWindowManagerClose(int window, const std::string &id, bool altF4) {
         for (int attempt = 0; attempt < 3 && GuiWindowExists(window); ++attempt) {
             if (altF4)
-                std::system(("xdotool windowactivate --sync " + id + " key --clearmodifiers alt+F4 2>/dev/null").c_str());
-            else
-                std::system(("wmctrl -i -c " + id).c_str());
+                std::system(
+                    ("xdotool windowactivate --sync " + id + " key --clearmodifiers alt+F4 2>/dev/null").c_str());
+            else std::system(("wmctrl -i -c " + id).c_str());
             PumpFor(600);
         }
     }
@@ -130,7 +132,8 @@ protected:
     static void ExpectNoCloseAsked(const std::string &id) {
         const std::string hints = Output("xprop -id " + id + " _MOTIF_WM_HINTS");
         unsigned flags = 0, functions = 0;
-        ASSERT_EQ(std::sscanf(hints.c_str(), "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = %x, %x", &flags, &functions), 2) << hints;
+        ASSERT_EQ(std::sscanf(hints.c_str(), "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = %x, %x", &flags, &functions), 2)
+            << hints;
         EXPECT_TRUE(flags & 1u) << hints;
         EXPECT_FALSE(functions & 0x20u) << hints;
     }
@@ -189,4 +192,4 @@ TEST_F(WindowManagerCloseTest, MainWindowCloseStillAsksToSave) {
     EXPECT_EQ(ProgramEndRequested, 0);
 }
 
-} // namespace
+}  // namespace
