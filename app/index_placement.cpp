@@ -79,29 +79,43 @@ void PlaceBehind(int window, const IndexPlace &place) {
     GuiSetControlRect(window, place.Index, x, y, w, h);
 }
 
-// rho, its unit and the exponent stand before the density field 55; where the unit is too long
-// for the room, the three move left together (not past the frame of the fill box).
-void KeepDensityUnitBeforeItsField() {
-    const int field = 55, frameLeft = 829 + 4;
-    if (!GuiControlExists(MainWindow, field) || !GuiControlExists(MainWindow, 125)) return;
-    const GuiTextInk exponent = GuiCaptionInk(MainWindow, 125);
-    const GuiTextInk rho = GuiCaptionInk(MainWindow, 210);
-    if (exponent.runs.empty() || rho.runs.empty()) return;
-    const int overlap = exponent.runs.back().x + exponent.runs.back().w - GuiControlX(MainWindow, field);
-    const int shift = std::min(overlap, rho.runs.front().x - frameLeft);
+// A unit with its exponent that would reach the field it stands before moves left as a group,
+// keeping a pixel free before the field, but not past `leftLimit`.
+struct UnitBeforeField {
+    int Field;
+    int Controls[3];  // the first shows the leftmost letters, the last the exponent
+};
+
+void KeepBeforeField(const UnitBeforeField &unit, int leftLimit) {
+    const int first = unit.Controls[0], exponent = unit.Controls[2];
+    if (!GuiControlExists(MainWindow, unit.Field) || !GuiControlExists(MainWindow, exponent)) return;
+    const GuiTextInk last = GuiCaptionInk(MainWindow, exponent), lead = GuiCaptionInk(MainWindow, first);
+    if (last.runs.empty() || lead.runs.empty()) return;
+    const int overlap = last.runs.back().x + last.runs.back().w + 1 - GuiControlX(MainWindow, unit.Field);
+    const int shift = std::min(overlap, lead.runs.front().x - leftLimit);
     if (shift <= 0) return;
-    for (int control : {210, 124, 125})
+    for (int control : unit.Controls)
         GuiSetControlRect(MainWindow, control, GuiControlX(MainWindow, control) - shift,
                           GuiControlY(MainWindow, control), GuiControlWidth(MainWindow, control),
                           GuiControlHeight(MainWindow, control));
 }
 
+// Where the letters of a caption end (its left edge when it shows none).
+int InkEnd(int control) {
+    const GuiTextInk ink = GuiCaptionInk(MainWindow, control);
+    return ink.runs.empty() ? GuiControlX(MainWindow, control) : ink.runs.back().x + ink.runs.back().w;
+}
+
 }  // namespace
 
 void PlaceMainWindowIndices() {
-    // The unit's and the rho's places start from their layout again, so that a switch back to a
-    // shorter language undoes the shift.
+    // The leading captions start from their layout again, so that a switch back to a shorter
+    // language undoes a shift.
     GuiSetControlRect(MainWindow, 210, 838, 45, 15, 20);
+    GuiSetControlRect(MainWindow, 121, 127, 166, 80, 20);
     for (const IndexPlace &place : MainWindowIndices) PlaceBehind(MainWindow, place);
-    KeepDensityUnitBeforeItsField();
+    // rho in kg/m3 before the density field (within the fill box), s1 in kN/m2 before the snow
+    // load field (a blank behind the snow check box's caption).
+    KeepBeforeField({55, {210, 124, 125}}, 829 + 4);
+    KeepBeforeField({54, {121, 230, 122}}, InkEnd(20) + 4);
 }

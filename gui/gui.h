@@ -342,6 +342,9 @@ void GuiSetEditSelection(int window, int control, int start, int end);
 // The selection's start and end (start <= end; both the caret position when nothing is selected).
 void GuiGetEditSelection(int window, int control, int *start, int *end);
 void GuiSelectAllText(int window, int control);
+// Whether the field as drawn now shows a selection: only while it has the focus, unless it keeps
+// its selection visible (GUI_EDIT_KEEP_SELECTION).
+bool GuiEditShowsSelection(int window, int control);
 // One-line fields: the line holding character position `pos` (always 0), and the character
 // position of the first character of line `line` (0 for line 0; -1 for any other line).
 int GuiEditLineFromChar(int window, int control, int pos);

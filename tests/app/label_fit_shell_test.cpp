@@ -57,7 +57,7 @@ std::vector<std::string> PageFaults(int page) {
     }
     for (std::size_t i = 0; i < ink.size(); ++i) {
         for (const Box &s : solid)
-            if (s.control != ink[i].control && Overlap(ink[i].r, s.r, 0))
+            if (s.control != ink[i].control && Overlap(ink[i].r, s.r, 1))
                 faults.push_back(Name(ink[i].control) + " runs into " + Name(s.control));
         for (std::size_t j = i + 1; j < ink.size(); ++j)
             if (ink[i].control != ink[j].control && Overlap(ink[i].r, ink[j].r, 1))
