@@ -201,6 +201,14 @@ bool GuiGrabWindow(int window, const std::string &png_path) {
   return rec->widget->grab().save(Q(png_path), "PNG");
 }
 
+bool GuiGrabWindowImage(int window, int image) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  if (!rec) return false;
+  GuiProcessPending();
+  g_gui_images[image] = rec->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return true;
+}
+
 void GuiInstallEventFilter() {
   if (g_filter) return;
   g_filter = new EventFilter;

@@ -40,6 +40,8 @@ void GuiProcessPending();
 // Saves a picture of a window's inner area (its controls as drawn now) as PNG. False when the
 // window does not exist or the file cannot be written.
 bool GuiGrabWindow(int window, const std::string &png_path);
+// The same picture into image `image` (replacing an earlier one of that number).
+bool GuiGrabWindowImage(int window, int image);
 
 // ---------------------------------------------------------------------------------------------
 // Events
