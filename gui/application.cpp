@@ -86,6 +86,9 @@ class EventFilter : public QObject {
     if (!rec) return false;
     auto found = rec->shortcuts.find(key);
     if (found == rec->shortcuts.end()) {
+      if ((key == GUI_KEY_TAB || key == GUI_KEY_SHIFT_TAB) && !(event->modifiers() & Qt::ControlModifier))
+        return GuiTabWithinPage(QApplication::focusWidget() ? QApplication::focusWidget() : widget,
+                                key == GUI_KEY_TAB);
       if ((key == GUI_KEY_F1 || key == GUI_KEY_F12) && !event->isAutoRepeat()) {
         GuiEvent pressed;
         pressed.kind = GUI_EVENT_KEY;

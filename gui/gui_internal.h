@@ -91,6 +91,9 @@ void GuiQueueControl(int window, int control, GuiEventType type, GuiSubKind sub)
 void GuiInstallEventFilter();
 // The controls' look: Windows-like indicator sizes, caption spacing and line breaking.
 void GuiInstallStyle();
+// Tab (forward) or Shift+Tab from a control on a tab page: the focus goes to the page's next
+// field in reading order, wrapping around. False when the control lies on no tab page.
+bool GuiTabWithinPage(QWidget *focused, bool forward);
 // One line of a caption as the style draws it: its rectangle, alignment flags and the horizontal
 // scale (below 1 when condensed to fit).
 struct GuiCaptionLine {
