@@ -48,37 +48,6 @@ const IndexPlace MainWindowIndices[] = {
     {176, 177, 1},
 };
 
-// The run of the base's letters that the index follows: the last one starting left of it.
-const GuiTextRun *RunBefore(const GuiTextInk &base, int x) {
-    const GuiTextRun *found = nullptr;
-    for (const GuiTextRun &run : base.runs)
-        if (run.x <= x) found = &run;
-    return found;
-}
-
-void PlaceBehind(int window, const IndexPlace &place) {
-    if (!GuiControlExists(window, place.Base) || !GuiControlExists(window, place.Index)) return;
-    const GuiTextInk base = GuiCaptionInk(window, place.Base);
-    const GuiTextInk index = GuiCaptionInk(window, place.Index);
-    int x = GuiControlX(window, place.Index), y = GuiControlY(window, place.Index);
-    int w = GuiControlWidth(window, place.Index), h = GuiControlHeight(window, place.Index);
-    // What shows first of the index: an option's circle, its letters, or a picture as a whole.
-    const GuiTextRun whole{x, y, w, h};
-    const GuiTextRun *first = index.indicator.w > 0 ? &index.indicator : !index.runs.empty() ? &index.runs[0] : &whole;
-    const GuiTextRun *run = RunBefore(base, x);
-    if (!run) return;
-    // The index's own letters must show whole and uncondensed: its control grows to hold them.
-    if (!index.runs.empty() && index.indicator.w == 0) {
-        const GuiTextRun &last = index.runs.back();
-        w = std::max(w, int(std::ceil((last.x + last.w - x) / index.scale)));
-        h = std::max(h, last.y + last.h - y);
-    }
-    const int shift = run->x + run->w + place.Gap - first->x;
-    if (place.AtLeast && shift < 0) return;
-    x += shift;
-    GuiSetControlRect(window, place.Index, x, y, w, h);
-}
-
 // A unit with its exponent that would reach the field it stands before moves left as a group,
 // keeping a pixel free before the field, but not past `leftLimit`.
 struct UnitBeforeField {
@@ -113,7 +82,8 @@ void PlaceMainWindowIndices() {
     // language undoes a shift.
     GuiSetControlRect(MainWindow, 210, 838, 45, 15, 20);
     GuiSetControlRect(MainWindow, 121, 127, 166, 80, 20);
-    for (const IndexPlace &place : MainWindowIndices) PlaceBehind(MainWindow, place);
+    for (const IndexPlace &place : MainWindowIndices)
+        GuiPlaceBehind(MainWindow, place.Base, place.Index, place.Gap, place.AtLeast);
     // rho in kg/m3 before the density field (within the fill box), s1 in kN/m2 before the snow
     // load field (a blank behind the snow check box's caption).
     KeepBeforeField({55, {210, 124, 125}}, 829 + 4);

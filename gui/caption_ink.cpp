@@ -103,3 +103,45 @@ std::vector<int> GuiTestControlsIn(int window, int container, int page) {
         if (c.widget && c.widget->parentWidget() == parent) found.push_back(number);
     return found;
 }
+
+namespace {
+
+// The run of the base's letters that the index follows: the last one starting left of it.
+const GuiTextRun *RunBefore(const GuiTextInk &base, int x) {
+    const GuiTextRun *found = nullptr;
+    for (const GuiTextRun &run : base.runs)
+        if (run.x <= x) found = &run;
+    return found;
+}
+
+}  // namespace
+
+void GuiPlaceBehind(int window, int base, int index, int gap, bool at_least) {
+    if (!GuiControlExists(window, base) || !GuiControlExists(window, index)) return;
+    const GuiTextInk baseInk = GuiCaptionInk(window, base), indexInk = GuiCaptionInk(window, index);
+    int x = GuiControlX(window, index), y = GuiControlY(window, index);
+    int w = GuiControlWidth(window, index), h = GuiControlHeight(window, index);
+    // What shows first of the index: an option's circle, its letters, or a picture as a whole.
+    const GuiTextRun whole{x, y, w, h};
+    const GuiTextRun *first = indexInk.indicator.w > 0 ? &indexInk.indicator
+                              : !indexInk.runs.empty() ? &indexInk.runs[0]
+                                                       : &whole;
+    const GuiTextRun *run = RunBefore(baseInk, x);
+    if (!run) return;
+    // The index's own letters must show whole and uncondensed: its control grows to hold them.
+    if (!indexInk.runs.empty() && indexInk.indicator.w == 0) {
+        const GuiTextRun &last = indexInk.runs.back();
+        w = std::max(w, int(std::ceil((last.x + last.w - x) / indexInk.scale)));
+        h = std::max(h, last.y + last.h - y);
+    }
+    const int shift = run->x + run->w + gap - first->x;
+    if (at_least && shift < 0) return;
+    GuiSetControlRect(window, index, x + shift, y, w, h);
+}
+
+void GuiEndCaptionBefore(int window, int caption, int field, int gap) {
+    if (!GuiControlExists(window, caption) || !GuiControlExists(window, field)) return;
+    const int x = GuiControlX(window, caption), room = GuiControlX(window, field) - gap - x;
+    if (room <= 0 || GuiControlWidth(window, caption) <= room) return;
+    GuiSetControlRect(window, caption, x, GuiControlY(window, caption), room, GuiControlHeight(window, caption));
+}

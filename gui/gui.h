@@ -326,6 +326,14 @@ struct GuiTextInk {
   bool cut = false;
 };
 GuiTextInk GuiCaptionInk(int window, int control);
+// Moves control `index` (an exponent or subscript label, a caption or a picture that follows)
+// so that what it shows first stands `gap` pixels behind the run of letters of caption `base`
+// left of the index's place; an index label grows to hold its letters. With `at_least` it is
+// moved only to the right.
+void GuiPlaceBehind(int window, int base, int index, int gap = 1, bool at_least = false);
+// A caption whose control reaches into the field to its right ends `gap` pixels before it, so
+// that its text is fitted to the room left instead of running into the field.
+void GuiEndCaptionBefore(int window, int caption, int field, int gap = 2);
 
 // Picture and picture button: show image `image` as it is now (later drawing on the image shows
 // only after the next call). -1 empties the control.
