@@ -630,6 +630,9 @@ void GuiTestSetInstanceLockPath(const std::string &path);
 // tab page, a scroll area's inner area or a toolbar.
 std::vector<int> GuiTestControlsIn(int window, int container, int page = -1);
 
+// The installed face a control's text is drawn in: family, style and pixel size.
+std::string GuiTestControlFace(int window, int control);
+
 // Modal hooks. While on, no dialog is shown and no browser started.
 void GuiTestSetModalHooks(bool on);
 
