@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,10 +33,15 @@ std::string Output(const std::string &command) {
     return out;
 }
 
-pid_t Spawn(const std::vector<std::string> &args, int outFd = -1) {
+// Starts a helper with its output dropped (it must not hold the test's output open) and ending
+// with this process, even when the test is aborted.
+pid_t Spawn(const std::vector<std::string> &args) {
     pid_t pid = fork();
     if (pid == 0) {
-        if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         std::vector<char *> argv;
         for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
@@ -54,13 +62,23 @@ void PumpFor(int milliseconds) {
 class WindowManagerCloseTest : public ShellTest {
 protected:
     static void SetUpTestSuite() {
+#if defined(__SANITIZE_ADDRESS__)
+        missing_ = " a build without the address sanitizer (the X keyboard library trips it)";
+        return;
+#endif
         for (const char *tool : {"Xvfb", "openbox", "wmctrl", "xdotool", "xprop"})
             if (!OnPath(tool)) missing_ += std::string(" ") + tool;
-        if (!missing_.empty()) return;
+        if (!missing_.empty()) {
+            missing_ += " (installed by the test set-up)";
+            return;
+        }
+        // One X server at a time: servers started together may pick the same display.
+        lock_ = open("/tmp/qdm-window-manager-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock_ >= 0) flock(lock_, LOCK_EX);
         int fds[2];
         if (pipe(fds) != 0) return;
-        server_ = Spawn(
-            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, -1);
+        server_ =
+            Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         close(fds[1]);
         char number[32] = {};
         ssize_t n = read(fds[0], number, sizeof number - 1);
@@ -82,9 +100,11 @@ protected:
                 waitpid(*pid, nullptr, 0);
                 *pid = -1;
             }
+        if (lock_ >= 0) close(lock_);
+        lock_ = -1;
     }
     void SetUp() override {
-        if (!missing_.empty()) GTEST_SKIP() << "needs" << missing_ << " (the test set-up installs them)";
+        if (!missing_.empty()) GTEST_SKIP() << "needs" << missing_;
         if (display_.empty()) GTEST_SKIP() << "the X server did not start";
         ShellTest::SetUp();
         ASSERT_TRUE(StartProgram());
@@ -140,6 +160,7 @@ protected:
 
     static inline std::string missing_, display_;
     static inline pid_t server_ = -1, manager_ = -1;
+    static inline int lock_ = -1;
 };
 
 TEST_F(WindowManagerCloseTest, ResultWindowAsksForNoCloseAndItsCloseKeepsTheProgram) {
