@@ -59,6 +59,22 @@ TEST_F(WindowCloseTest, EditorCloseBoxRunsItsEndButtonAndKeepsTheMainWindow) {
     ExpectInputsKept();
 }
 
+// The preview window as the print preview opens it (its own controls stand in here): its close box
+// runs button 706, which hands the main window back with the pass or fail picture.
+TEST_F(WindowCloseTest, PreviewCloseBoxRunsItsCloseButton) {
+    ASSERT_TRUE(GuiOpenWindow(PreviewWindow, 10, 10, 600, 400, "preview", GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE));
+    GuiCreateScrollArea(PreviewWindow, 700, 0, 40, 600, 360, 600, 2000, 30);
+    for (int c = 701; c <= 706; ++c) GuiCreateButton(PreviewWindow, c, 40 * (c - 701), 0, 38, 38, "");
+    GuiEnableWindow(MainWindow, false);
+    ProjectSavedFlag = 0;
+    GuiSimulateCloseBox(PreviewWindow);
+    Pump();
+    EXPECT_TRUE(GuiTestShown().empty());
+    EXPECT_FALSE(GuiWindowExists(PreviewWindow));
+    EXPECT_TRUE(GuiWindowEnabled(MainWindow));
+    EXPECT_EQ(ProgramEndRequested, 0);
+}
+
 // Windows without a closing button of their own (the hidden loader window) ignore a close request.
 TEST_F(WindowCloseTest, CloseRequestOfAWindowWithoutClosingStepsDoesNothing) {
     ProjectSavedFlag = 0;
