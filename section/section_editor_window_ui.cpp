@@ -50,6 +50,11 @@ void FitEditorCaptions() {
     GuiPlaceBehind(w, 5400, 5402);
     GuiPlaceBehind(w, 7190, 9190);
     GuiEndCaptionBefore(w, 7006, 7007);
+    // The three-line captions of the right column may use the room up to the window's edge.
+    for (int caption : {7051, 7053})
+        if (GuiControlExists(w, caption))
+            GuiSetControlRect(w, caption, GuiControlX(w, caption), GuiControlY(w, caption), EditorUnits(85),
+                              GuiControlHeight(w, caption));
 }
 
 void FinishEditorFields() {

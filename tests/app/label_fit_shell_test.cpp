@@ -87,8 +87,7 @@ TEST_F(LabelFitTest, EveryCaptionOfEveryTabShowsWholeAndFreeInEachLanguage) {
 
 // The cross-section editor, opened from the free cross-section mode in each language, on a desktop
 // that shows it in full size and on one that scales it to three quarters, where its fonts shrink
-// less than its places. At that scale the check box "mit" and the three-line caption about the
-// absorber still lack room (not fitted yet).
+// less than its places. At that scale the check box "mit" still lacks room (not fitted yet).
 TEST_F(LabelFitTest, EveryCaptionOfTheSectionEditorShowsWholeAndFree) {
     ASSERT_TRUE(StartProgram());
     Pump();
@@ -111,8 +110,7 @@ TEST_F(LabelFitTest, EveryCaptionOfTheSectionEditorShowsWholeAndFree) {
             GuiProcessPending();
             for (const std::string &fault :
                  CaptionFaults(SectionEditorWindow, GuiTestControlsIn(SectionEditorWindow, -1))) {
-                const bool known =
-                    desktop.scale < 1.0f && (fault.rfind("7006 ", 0) == 0 || fault.rfind("7051 ", 0) == 0);
+                const bool known = desktop.scale < 1.0f && fault.rfind("7006 ", 0) == 0;
                 if (!known)
                     ADD_FAILURE() << "editor at scale " << desktop.scale << ", language " << int(LanguageIndex) << ": "
                                   << fault;
