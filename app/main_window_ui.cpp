@@ -526,5 +526,6 @@ void BuildMainWindow() {
     }
     CreateToolBar();
     PlaceControlsOnToolBar();
+    PlaceMainWindowIndices();
     GuiShowWindow(MainWindow, true);
 }

@@ -350,7 +350,14 @@ TEST_F(LanguageTest, PartitionRowIsCreatedAgainAtThePlacesOfTheLanguage) {
         EXPECT_EQ(GuiControlX(MainWindow, 143), c.labelX);
         EXPECT_EQ(GuiControlWidth(MainWindow, 143), 120);
         EXPECT_EQ(GuiGetText(MainWindow, 25), c.none);
-        EXPECT_EQ(GuiControlX(MainWindow, 25), c.noneX);
+        // "keine" keeps its place unless the label's letters would touch its circle, as the
+        // wider German "Trennwand:" does in the screen font: then it stands a blank behind them.
+        const GuiTextInk label = GuiCaptionInk(MainWindow, 143);
+        ASSERT_FALSE(label.runs.empty());
+        const int labelEnd = label.runs.back().x + label.runs.back().w;
+        EXPECT_GE(GuiControlX(MainWindow, 25), c.noneX);
+        EXPECT_GT(GuiCaptionInk(MainWindow, 25).indicator.x, labelEnd);
+        if (GuiControlX(MainWindow, 25) > c.noneX) EXPECT_EQ(GuiCaptionInk(MainWindow, 25).indicator.x, labelEnd + 4);
         EXPECT_EQ(GuiControlWidth(MainWindow, 25), c.noneW);
         EXPECT_EQ(GuiControlX(MainWindow, 26), 670);
         EXPECT_EQ(GuiControlWidth(MainWindow, 26), 66);
