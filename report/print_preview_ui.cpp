@@ -89,6 +89,9 @@ bool HandleMissingPicture() {
         PreviewZoom = std::max(0.25f, PreviewZoom - 0.125f);
         GuiEnableControl(PreviewWindow, 705, false);
     }
+    // The inner area was already sized for the refused zoom; it goes back with the zoom, so that
+    // the page kept from before scrolls as it did.
+    GuiSetScrollAreaInner(PreviewWindow, kScrollArea, PageWidth(), PageHeight());
     return true;
 }
 

@@ -30,6 +30,9 @@ protected:
     void TearDown() override {
         ReportSectionsOverride = nullptr;
         GuiTestSetImageMemoryLimit(0);
+        // Pictures outlive the window; the next test starts without a page kept from this one.
+        GuiFreeImage(3);
+        for (int image = 901; image <= 910; ++image) GuiFreeImage(image);
         CalculationTest::TearDown();
     }
 
@@ -227,6 +230,26 @@ TEST_F(PrintPreviewTest, NoMemoryAtALargerZoomShowsTheViewFromBeforeTheStep) {
     GuiTestSetImageMemoryLimit(0);
     Press(703);
     EXPECT_EQ(PreviewPageImage, 902);
+}
+
+// The scroll range follows the page shown: a refused zoom step leaves the range of the page kept
+// from before, not that of the larger page that could not be made.
+TEST_F(PrintPreviewTest, ARefusedZoomStepKeepsTheScrollRangeOfThePageShown) {
+    OpenPreview(3);
+    auto lowestScroll = [] {
+        Pump();
+        GuiSetScrollY(PreviewWindow, 700, 100000);
+        return GuiGetScrollY(PreviewWindow, 700);
+    };
+    const int atHalf = lowestScroll();
+    GuiTestSetImageMemoryLimit(700LL * 4000 * 4);  // below the picture of five pages at 0.625
+    Press(705);
+    ASSERT_EQ(PreviewZoom, 0.5f);
+    EXPECT_EQ(lowestScroll(), atHalf);
+    // With the memory back the larger page brings its larger range.
+    GuiTestSetImageMemoryLimit(0);
+    Press(705);
+    EXPECT_GT(lowestScroll(), atHalf + 200);  // 1096 rows at 0.625 against 877
 }
 
 // With no view shown yet there is nothing to go back to: one zoom step smaller, zoom in disabled.
