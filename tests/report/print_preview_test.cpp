@@ -271,4 +271,26 @@ TEST_F(PrintPreviewTest, NoMemoryForTheFirstRenderingStepsTheZoomDownOnce) {
     EXPECT_TRUE(GuiWindowEnabled(MainWindow));
 }
 
+// Nothing shown yet and a page step that fails too: the page step changed no zoom and takes none
+// back, so the zoom-out button still stops at a quarter.
+TEST_F(PrintPreviewTest, APageStepFailingBeforeAnyPageWasShownKeepsTheZoom) {
+    EnterTwoSpanSystem("4000", "1.5", "3");
+    PressCalculate();
+    g_pages = 3;
+    ReportSectionsOverride = &kPagesOfLines;
+    GuiTestSetImageMemoryLimit(100LL * 100 * 4);
+    GuiSimulateToolBarClick(MainWindow, MainToolBar, 276);
+    Pump();
+    ASSERT_EQ(PreviewZoom, 0.375f);
+    GuiTestClearShown();
+    Press(703);
+    EXPECT_EQ(MessagesTitled("Tarvolin QDM"), 1);
+    EXPECT_EQ(PreviewZoom, 0.375f);
+    EXPECT_TRUE(Enabled(704));
+    EXPECT_FALSE(Enabled(705));
+    Press(704);  // a quarter, still no memory: the preview ends rather than going below
+    EXPECT_FALSE(GuiWindowExists(PreviewWindow));
+    EXPECT_EQ(PreviewZoom, 0.25f);
+}
+
 }  // namespace
