@@ -129,6 +129,9 @@ void OpenPrintPreviewWindow() {
     }
     GuiCreateScrollArea(PreviewWindow, kScrollArea, 10, 65, width - 32, height - 158, PageWidth(), PageHeight(), 30);
     GuiEnableControl(PreviewWindow, 705, true);
+    // The program scrolls the page by the wheel itself (a third of the wheel distance) and gives
+    // the page the focus; the toolkit's own wheel scrolling would take other steps.
+    GuiSetWheelEvents(PreviewWindow, true);
     // The page display made by each rendering goes inside the scroll area.
     GuiOpenControlList(PreviewWindow, kScrollArea);
     g_shown = ShownPreview{};

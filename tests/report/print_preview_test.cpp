@@ -293,4 +293,23 @@ TEST_F(PrintPreviewTest, APageStepFailingBeforeAnyPageWasShownKeepsTheZoom) {
     EXPECT_EQ(PreviewZoom, 0.25f);
 }
 
+// The wheel over the real preview: the page moves by a third of the wheel distance, 40 pixels for
+// one notch, and the page area takes the focus.
+TEST_F(PrintPreviewTest, TheWheelScrollsThePageByAThirdOfItsDistance) {
+    OpenPreview(2);
+    Press(705);
+    Press(705);  // 0.75: the page is taller than the area
+    GuiSetScrollY(PreviewWindow, 700, 300);
+    ASSERT_EQ(GuiGetScrollY(PreviewWindow, 700), 300);
+    GuiSetFocus(PreviewWindow, 701);
+    GuiSimulateWheel(PreviewWindow, 120);
+    Pump();
+    EXPECT_EQ(GuiGetScrollY(PreviewWindow, 700), 260);
+    EXPECT_EQ(GuiGetFocus(PreviewWindow), 700);
+    GuiSimulateWheel(PreviewWindow, -121);  // toward the user; the division truncates
+    Pump();
+    EXPECT_EQ(GuiGetScrollY(PreviewWindow, 700), 300);
+}
+
 }  // namespace
+
