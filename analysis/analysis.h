@@ -3,6 +3,7 @@
 // Qt-free; the few control states it needs arrive through AnalysisControls.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,21 @@ void CheckVibration();
 // Returns the verdict and leaves f_min in VibrationResults.LowestFrequency.
 VibrationVerdict CheckVibrationEurocode();
 
+// ---- Calculation pipeline (calculation_pipeline.cpp) ------------------------------------------
+// The result families in the order the pipeline computes them.
+enum class AnalysisStep { UnitLoadCases, MomentEnvelopes, ShearEnvelopes, SupportReactions, Deflections };
+// Called once a family is computed, before its envelope point lists are released.
+using AnalysisStepObserver = std::function<void(AnalysisStep)>;
+// The per-field stiffness and resistances from the section in the model. False when the section
+// routines refused the section at some position (SectionInputError is then 1 and says why).
+bool ComputeCalculationResistances();
+// The beam analysis on the per-field values in place: unit load cases, moment and shear envelopes,
+// support reactions, deflections, each family's lists released once its extremes are taken.
+void RunBeamAnalysis(const AnalysisStepObserver &observe = nullptr);
+// The numeric middle of the calculate button: the resistances, then the beam analysis. False when
+// the section was refused: nothing after the resistances has run.
+bool RunAnalysisSteps();
+
 // --- calculation driver and results panel (_ui files)
 // The calculation of the calculate button (calculation_driver_ui.cpp) and the results panel of the
 // main window with the deflection advisory (results_panel_ui.cpp). These read and write controls.
@@ -316,13 +332,19 @@ VibrationVerdict CheckVibrationEurocode();
 void RunCalculation();
 // AnalysisControls := the states of the fire-class, service-class, design-code and vibration controls.
 void ReadAnalysisControls();
-// The numeric middle of the calculation, from the per-field resistances to the deflections, each
-// envelope's point lists released at once. False when the section routines refused the section at
-// some position: nothing after that has run.
-bool RunAnalysisSteps();
 // True when all six utilisations are at most 1.0, the vibration check did not fail and every
 // combination had its k_mod: the calculate button may show its pass picture.
 bool CalculationPassed();
+
+// 1 after a calculation: the calculate button then waits for an input change.
+extern int32_t CalculationCurrentFlag;
+// 1 while the results panel must be hidden at the next change.
+extern uint8_t ResultPanelShownFlag;
+// What the shell shows once a calculation is presented (the result window or its hint); the shell
+// sets it at start-up, nullptr shows nothing more.
+extern void (*CalculationPresentedHook)();
+// Marks the results out of date: the button's picture, printing off, the results panel hidden.
+void InvalidateResults();
 
 // Number of deflection checks shown as failed by the last panel fill (cold design only).
 extern uint8_t FailedDeflectionCount;

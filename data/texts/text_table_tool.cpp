@@ -5,7 +5,7 @@
 // translation faults a reviewer found before: German product terms left in French or Italian, one
 // German text translated in two ways, joined pieces whose edge spaces differ between languages, and
 // numbers that differ between languages.
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <cctype>
 #include <cstdio>
