@@ -240,6 +240,10 @@ def line_extras(series, cls, soffit):
 
 
 def build_standard(series, cls, h, soffit, pins):
+    if series != 5 and cls == "Z2" and soffit == "GE":
+        return fire_r90_cold(series, h)
+    if series != 5 and cls in ("Z1", "Z1p", "Z2"):
+        return fire_stacked(series, cls, h, soffit)
     s = STANDARD[series]
     g = layer_count(series, cls, h)
     fi = soffit.endswith("FI")
@@ -333,10 +337,25 @@ def build_acoustic_classic(series, cls, h, profile, pins):
     l1, l2 = acoustic_classic_bottom(profile)
     if series == 3:
         n = 4
-        layers = [longitudinal(C24, 19.0, l1, "soffit"), cross(C24, 20.0, 50, 575)]
+        # The slats over the slotted soffit board come first, so that a fire takes the soffit board
+        # alone and leaves the slats exposed, with the cross layer still inside the section.
         chosen, free = solve_thicknesses(h - 39.0, [TOP_T], 1)
-        layers += [longitudinal(C24, free[0], PLATE, "free"), longitudinal(C24, chosen[0], PLATE, "top")]
+        layers = [longitudinal(C24, 19.0, l1, "soffit"), longitudinal(C24, free[0], l2, "slats"),
+                  cross(C24, 20.0, 50, 575), longitudinal(C24, chosen[0], PLATE, "top")]
         fill, weight = 0, 0.0
+    elif cls == "Z1" and h >= 169:
+        # The additional layer is a glulam plate on the slats and the cross layer, so that a fire
+        # takes the soffit, the slats, the cross layer and this plate as whole layers.
+        layers = [longitudinal(C24, 19.0, l1, "soffit"), longitudinal(C24, 26.5, l2, "slats"),
+                  cross(C24, 20.0, 50, 575), longitudinal(GL24H, 26.5, ([575], [25]), "plate")]
+        ribs = 1 if h <= 302 else 2
+        chosen, free = solve_thicknesses(h - 19.0 - 26.5 - 20.0 - 26.5 - 26.5, [[24.0, 24.5, 26.5, 27.0, 28.0]],
+                                         ribs)
+        for t in free:
+            layers.append(longitudinal(GL24H, t, KL_RIB, "free"))
+        layers += [cross(GL24H, 26.5, 50, 575), longitudinal(GL24H, chosen[0], KL_TOP, "top")]
+        n = len(layers)
+        fill, weight = 2, 3.35
     else:
         if cls == "none":
             n = 6 if h <= 196 else 7 if h <= 302 else 8
@@ -357,6 +376,8 @@ def build_acoustic_classic(series, cls, h, profile, pins):
 
 
 def finish(rec):
+    if rec.get("final"):
+        return rec
     layers = rec["layers"]
     n = len(layers)
     for i, L in enumerate(layers):
@@ -402,7 +423,7 @@ def fmt(x):
     return s + "0" if s.endswith(".") else s
 
 
-def write(rec, number, names, copies, out):
+def write_record(rec, number, names, copies, out):
     out.append("record %d%s" % (number, (" copies " + copies) if copies else ""))
     for nm in names:
         out.append("name " + nm)
@@ -441,6 +462,12 @@ PINS = {
     6: dict(area=271.8782),
     691: dict(pin_layer=(6, 120.0), area=1159.245),
 }
+# Two records as the drawing office left them: the top layer keeps an overlap with a layer that is
+# not there, and the dimension lines name a layer above the section (the editor clears the pair).
+IRREGULAR = {
+    569: (290, (2, 4)),
+    986: (353, (1, 7)),
+}
 # Dormant element types A and C: the four records in which their copies differ from B.
 VARIANTS = {
     138: ("AB", "C"),
@@ -465,6 +492,219 @@ def variant(number, rec):
     elif number == 759:
         v["dims"] = (2, v["dims"][1])
     return v
+
+
+
+# --- elements with additional layers: the layers that char away in a fire sit at the bottom, so
+# that each fire class takes away whole layers (the fire catalogues are these build-ups less them).
+sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
+import generate_r90  # noqa: E402
+
+PLATE5 = ([90, 134, 134, 134, 125], [8])  # the lowest glulam plate of a two-layer bottom stack
+
+
+def from_layout(name, material, t, role, net=None):
+    cross_flag, boards, joints, layout_net = generate_r90.LAYOUTS[name]
+    if name == "B":
+        # The cold cross layer is laid with the joint to the edge: 617 of the 625.
+        boards, net = [617], 617 if net is None else net
+    w = widths13((boards, joints))
+    if name == "H":
+        w[9] = 55  # the cold cap keeps its edge joint
+        w[12] = 0
+        w[12] = WIDTH - sum(w)
+    n = net if net is not None else layout_net
+    if cross_flag:
+        return dict(cross=1, mat=material, t=t, share=100, w=w, net=n, role="cross")
+    return dict(cross=0, mat=material, t=t, share=0, w=w, net=sum(w[:6]), role=role)
+
+
+def multiple_of_ply(t):
+    return t > 0 and abs(t / 26.5 - round(t / 26.5)) < 1e-9 and t in THICKNESSES
+
+
+def fire_body(series, h, H):
+    """Layers above the bottom stack, (layout, material, thickness) bottom to top, and the top row's d:
+    the series' rib-and-flange build-up for a body depth H."""
+    if series == 1:
+        for d in (24.5, 24.0):
+            t = H - 26.5 - d
+            if abs(t) < 1e-9:
+                return [("H", GL24H, 26.5)], d
+            if multiple_of_ply(t):
+                return [("G", GL24H, t), ("H", GL24H, 26.5)], d
+    elif series == 2:
+        for d in (24.5, 24.0):
+            if multiple_of_ply(H - d) or H - d == 26.5:
+                return [("I", GL24H, H - d)], d
+    elif series == 6 and h <= 302:
+        if abs(H - 51.0) < 1e-9:
+            return [("B", C24, 24.5), ("C", C24, 26.5)], None
+        for top in (24.5, 24.0):
+            t = H - 26.5 - top
+            if multiple_of_ply(t):
+                return [("A", GL24H, t), ("B", C24, 26.5), ("C", C24, top)], None
+    elif series == 6:
+        for a in (159.0, 132.5, 185.5, 212.0, 106.0):
+            for dd in (24.0, 24.5):
+                for f in (27.0, 33.0, 28.0):
+                    e = H - a - dd - f
+                    if e >= 33.0 and e in THICKNESSES:
+                        return [("A", GL24H, a), ("D", GL24H, dd), ("E", GL24H, e), ("F", GL24H, f)], None
+    elif series == 7 and h <= 302:
+        if H - 26.5 in (24.0, 24.5):
+            return [("J", GL24H, 26.5), ("K", GL24H, H - 26.5)], None
+        for top in (24.5, 24.0):
+            t = H - 26.5 - top
+            if multiple_of_ply(t):
+                return [("L", GL24H, t), ("J", GL24H, 26.5), ("K", GL24H, top)], None
+    elif series == 7:
+        for a in (159.0, 185.5, 132.5, 212.0):
+            for j in (24.5, 24.0):
+                m = H - a - j
+                if m in (60.0, 80.0, 100.0, 120.0, 140.0, 160.0):
+                    return [("L", GL24H, a), ("J", GL24H, j), ("M", GL24H, m)], None
+    elif series == 8:
+        if H in (24.0, 24.5):
+            return [("N", GL24H, H)], None
+        if H - 26.5 in (24.0, 24.5):
+            return [("O", GL24H, 26.5), ("N", GL24H, H - 26.5)], None
+        for top in (24.5, 24.0):
+            t = H - 26.5 - top
+            if multiple_of_ply(t):
+                return [("P", GL24H, t), ("O", GL24H, 26.5), ("N", GL24H, top)], None
+    raise SystemExit("no fire-stacked build-up for series %d, %d mm (body %.1f)" % (series, h, H))
+
+
+def fire_stacked(series, cls, h, soffit):
+    """A standard element with additional layers: soffit, one (Z1) or two (Z1p, Z2) glulam plates
+    of 26.5 mm, then the series' body."""
+    fi = soffit.endswith("FI")
+    acoustic = soffit.startswith("A")
+    rec = dict(layers=[], top=None, bottom=None)
+    if soffit == "GE":
+        rec["layers"] += [longitudinal(C24, 19.0, PANEL, "soffit"), cross(C24, 20.0, 100, WIDTH)]
+    elif not fi:
+        rec["layers"] += [longitudinal(ACOUSTIC, 19.0, PANEL, "soffit"),
+                          cross(C24, 20.0, 50 if acoustic else 100, WIDTH)]
+    # The smallest Morna Q3 keeps its stack in C24.
+    plate_mat = C24 if (series == 6 and cls == "Z1" and h == 143 and soffit == "GE") else GL24H
+    plates = [PLATE] if cls == "Z1" else [PLATE5, PLATE]
+    for layout in plates:
+        rec["layers"].append(longitudinal(plate_mat, 26.5, layout, "plate"))
+    H = h - 39.0 - 26.5 * len(plates)
+    body, d = fire_body(series, h, H)
+    for i, (name, mat, t) in enumerate(body):
+        if series == 6 and plate_mat == C24:
+            mat = C24
+        role = "top" if i == len(body) - 1 else "free"
+        rec["layers"].append(from_layout(name, mat, t, role))
+    if d is not None:
+        rec["top"] = dict(d=d, f=45.0, b=525.0, share=50.0, bw=62, box=0)
+    if fi:
+        rec["bottom"] = dict(du=19.0, do=20.0, f=0.0, b=625.0, share=50.0 if acoustic else 100.0, slots=1,
+                             bw=62 if acoustic else 115, box=1 if acoustic else 0)
+    rec["n"] = len(rec["layers"])
+    kind = 2 if series == 6 else 1
+    if series == 6 and cls == "Z2" and h == 309 and soffit in ("A-WT", "R-WT"):
+        kind = 1
+    if series == 2 and cls == "Z2" and h == 169 and soffit == "A-FI":
+        kind = 2
+    rec["fill"] = kind
+    rec["weight"] = 1.63 if acoustic else 0.0
+    rec["finger"] = 1 if soffit == "GE" else 0
+    rec["bssh_allowed"] = soffit != "GE"
+    rec["absorber"] = 0
+    n = rec["n"]
+    rec["dims"] = (n - 1, n) if series in (1, 2) else ((1, n) if n > 1 else (1, 0))
+    return rec
+
+
+# The charred bottom of every closed-soffit element with two additional layers: 92 mm in four layers.
+FIRE_BOTTOM_R90 = [
+    dict(cross=0, mat=C24, t=19.0, share=0, w=widths13(([625], [0])), net=625, role="soffit"),
+    dict(cross=1, mat=C24, t=20.0, share=100, w=widths13(([625], [0])), net=625, role="cross"),
+    dict(cross=0, mat=GL24H, t=26.5, share=0, w=widths13(PLATE5), net=617, role="plate"),
+    dict(cross=0, mat=GL24H, t=26.5, share=0, w=widths13(PLATE), net=617, role="plate"),
+]
+
+# Fill area of the cold element against its R-90 section (cm2, cold minus R-90).
+def cold_fill_offset(series, h):
+    if series in (1, 2):
+        return 4.24
+    if series == 6:
+        return -3.58 if h in (169, 275) else -2.66 if h in (196, 249, 302) else -3.12
+    if series == 7:
+        if h == 143:
+            return 5.405
+        if h in (169, 222, 275):
+            return 3.075
+        if h in (196, 249, 302, 309):
+            return 4.24
+        return 2.79
+    return -1.32 if h == 116 else -0.76 if h == 143 else -3.12
+
+
+def fire_r90_cold(series, h):
+    """The cold closed-soffit Z2 element: its R-90 section on the four layers that char away, with
+    the few values the drawing office changed for the fire section put back."""
+    import copy
+    key = generate_r90.record_key(series, h)
+    fire = copy.deepcopy(dict(generate_r90.r90_records())[key])
+    body = fire["layers"]
+    for L in body:
+        L["w"][12] = 0
+        if not L["cross"]:
+            L["share"] = 0
+        L["role"] = "free"
+    if series == 6 and h <= 302:
+        body[1]["net"] = 617
+        body[1]["w"][0] = 617
+    if series == 6 and h in (169, 196):
+        body[0]["mat"] = GL24H
+    top_t = {(6, 169): 24.0, (6, 275): 24.0, (6, 196): 24.5, (6, 249): 24.5, (6, 302): 24.5, (7, 143): 24.5,
+             (7, 169): 24.0, (7, 222): 24.0, (7, 275): 24.0, (8, 116): 24.0, (8, 143): 24.5}
+    if (series, h) in top_t:
+        body[-1]["t"] = top_t[(series, h)]
+    if series == 7 and h >= 335:
+        body[1]["t"] = 24.0
+    if series == 8 and h == 116:
+        body[0]["mat"] = GL24H
+    if series == 8 and h == 169:
+        body[2]["mat"] = C24
+    if series == 1:
+        body[-1]["w"][9] = 55
+    layers = copy.deepcopy(FIRE_BOTTOM_R90) + body
+    for L in layers:
+        L["w"][12] = 0
+        L["w"][12] = WIDTH - sum(L["w"])
+    n = len(layers)
+    layers[0]["contact"] = 0
+    for i in range(1, n):
+        layers[i]["contact"] = min(layers[i]["net"], layers[i - 1]["net"])
+    if series == 8 and h == 143:
+        layers[5]["contact"] = 235
+    for i, L in enumerate(layers):
+        L["above"] = layers[i + 1]["contact"] if i + 1 < n else 0
+    joints = [0] * n
+    if fire["blockjoints"][2] if len(fire["blockjoints"]) > 2 else 0:
+        joints[6] = 1
+    elif not (series == 6 and h in (169, 196)):
+        joints[0] = 1
+    pairs = [[0, L["mat"]] for L in layers[:-1]]
+    fire_bssh = [i for i, p in enumerate(fire["bssh"]) if p[0] == 1]
+    if fire_bssh and fire_bssh[0] == 1:
+        pairs[5][0] = 1
+    elif (series, h) in ((7, 143), (8, 143)):
+        pairs[4][0] = 1
+    else:
+        pairs[0][0] = 1
+    rec = dict(n=n, layers=layers, top=fire["top"], bottom=None, fill=2 if (series, h) == (8, 196) else fire["fill"],
+               area=round(fire["area"] + cold_fill_offset(series, h), 4), weight=0.0,
+               finger=0 if (series, h) == (7, 309) else 1, blockjoints=joints, bssh=pairs,
+               crossboards=[(115 if L["cross"] else 0, 0) for L in layers[1:-1]], absorber=0,
+               dims=(n - 1, n) if series in (1, 2) else (1, n), final=True)
+    return rec
 
 
 def main():
@@ -493,14 +733,18 @@ def main():
         else:
             rec = build_standard(series, cls, h, soffit, pins)
         rec = finish(rec)
+        if number in IRREGULAR:
+            top_above, dims = IRREGULAR[number]
+            rec["layers"][-1]["above"] = top_above
+            rec["dims"] = dims
         if "area" in pins:
             rec["area"] = pins["area"]
         if number in VARIANTS:
             first, second = VARIANTS[number]
-            write(rec, number, names, first, out)
-            write(variant(number, rec), number, names, second, out)
+            write_record(rec, number, names, first, out)
+            write_record(variant(number, rec), number, names, second, out)
         else:
-            write(rec, number, names, "", out)
+            write_record(rec, number, names, "", out)
     sys.stdout.write("\n".join(out))
 
 

@@ -1,0 +1,201 @@
+// The cold records carry at their bottom, as whole layers, exactly what a fire of 30, 60 or 90
+// minutes chars away, so that every fire section is its cold record less those layers; and the
+// value counts of the whole cold catalogue.
+#include "catalogue/catalogue.h"
+#include "section/section.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<CrossSectionFile> WalkB() {
+    std::vector<CrossSectionFile> out;
+    CatalogueRecordPosition pos = CatalogueR0CopyStart('B');
+    CrossSectionFile f;
+    while (pos.offset < pos.copySize && ReadCatalogueRecord(pos, f)) out.push_back(f);
+    return out;
+}
+
+const CrossSectionFile &Cold(int record) {
+    static const std::vector<CrossSectionFile> copy = WalkB();
+    return copy.at(size_t(record - 1));
+}
+
+// One charred layer as the cold record must hold it: thickness, cross flag and, where it is fixed,
+// the material (-1: any grade).
+struct Charred {
+    float t;
+    int cross;
+    int material;
+};
+
+// What a fire class takes from the bottom of an element: the bottom acoustic row or not, then the
+// layers, lowest first.
+struct Removal {
+    bool row;
+    std::vector<Charred> layers;
+};
+
+Removal RemovalFor(const CatalogueKeyEntry &e, int fireClass) {
+    const CatalogueKey &k = e.key;
+    const Charred ply{26.5f, 0, 2};
+    if (k.series == 3 || k.series == 4) {
+        if (fireClass == 30) return {false, {{19.0f, 0, 0}}};
+        return {false, {{19.0f, 0, 0}, {26.5f, 0, 0}, {20.0f, 1, 0}, {26.5f, 0, -1}}};
+    }
+    const int plies = fireClass == 30 ? (k.layerClass == AdditionalLayerClassZ1p ? 2 : 1)
+                                      : fireClass == 60 ? (k.profile == 1 ? 1 : 2) : 2;
+    Removal r;
+    if (k.profile == 1) {
+        r.row = false;
+        const float cross = (k.series == 5 && e.heightMm == 70) ? 26.5f : 20.0f;
+        r.layers = {{19.0f, 0, 0}, {cross, 1, 0}};
+        if (fireClass == 30) return r;
+    } else if (k.wood == 1) {
+        r.row = true;
+    } else {
+        r.row = false;
+        r.layers = {{19.0f, 0, 3}, {20.0f, 1, 0}};
+    }
+    for (int i = 0; i < plies; ++i) r.layers.push_back(k.series == 6 && e.heightMm == 143 ? Charred{26.5f, 0, -1} : ply);
+    return r;
+}
+
+// Empty when the cold record holds the charred part whole and a longitudinal layer above it.
+std::string CharredPartFault(const CatalogueKeyEntry &e, int fireClass) {
+    const CrossSectionFile &f = Cold(e.recordNumber);
+    const Removal r = RemovalFor(e, fireClass);
+    if (r.row != (f.bottomRowOn == 1)) return "bottom acoustic row";
+    if (r.row && (f.bottomRowDu != 19.0f || f.bottomRowDo != 20.0f)) return "bottom row not 19 + 20 mm";
+    const size_t k = r.layers.size();
+    if (f.layerCount <= int(k)) return "no layer left above the charred part";
+    for (size_t i = 0; i < k; ++i) {
+        const CrossSectionFileLayer &L = f.layers[i];
+        const Charred &c = r.layers[i];
+        const std::string at = " of layer " + std::to_string(i + 1);
+        if (L.thickness != c.t) return "thickness" + at;
+        if (L.crossFlag != c.cross) return "cross flag" + at;
+        if (c.material >= 0 && L.materialIndex != c.material) return "material" + at;
+    }
+    if (f.layers[k].crossFlag) return "cross layer exposed";
+    return "";
+}
+
+} // namespace
+
+TEST(CatalogueCharringLayers, EveryFireClassTakesWholeLayersFromTheColdRecord) {
+    int checked[3] = {0, 0, 0};
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const bool has[3] = {e.hasR30, e.hasR60, e.hasR90};
+        for (int c = 0; c < 3; ++c) {
+            if (!has[c]) continue;
+            const int fireClass = 30 * (c + 1);
+            // The smallest Morna Q3 with the plus layer has a cross layer right above its two plies;
+            // the 30-minute section leaves that cross layer out as well.
+            if (fireClass == 30 && e.designation.rfind("Morna Q3 Z1+ 143 Akustik", 0) == 0) {
+                EXPECT_EQ(Cold(e.recordNumber).layers[RemovalFor(e, 30).layers.size()].crossFlag, 1) << e.designation;
+                continue;
+            }
+            EXPECT_EQ(CharredPartFault(e, fireClass), "") << e.designation << " R-" << fireClass;
+            ++checked[c];
+        }
+    }
+    EXPECT_EQ(checked[0], 1048 - 2);
+    EXPECT_EQ(checked[1], 488);
+    EXPECT_EQ(checked[2], 94);
+}
+
+TEST(CatalogueCharringLayers, TheClosedTwoLayerElementsStandOnTheSameFourLayers) {
+    int records = 0;
+    std::set<int> seen;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR90 || !seen.insert(e.recordNumber).second) continue;
+        ++records;
+        const CrossSectionFile &f = Cold(e.recordNumber);
+        struct Row {
+            int cross, material;
+            float t;
+            std::vector<int> widths;
+            int net;
+        };
+        const Row rows[4] = {{0, 0, 19.0f, {625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 625},
+                             {1, 0, 20.0f, {625, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 625},
+                             {0, 2, 26.5f, {90, 134, 134, 134, 125, 0, 8, 0, 0, 0, 0, 0, 0}, 617},
+                             {0, 2, 26.5f, {299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}, 617}};
+        for (int i = 0; i < 4; ++i) {
+            const CrossSectionFileLayer &L = f.layers[i];
+            EXPECT_EQ(L.crossFlag, rows[i].cross) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.materialIndex, rows[i].material) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.thickness, rows[i].t) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(std::vector<int>(L.widths, L.widths + 13), rows[i].widths) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.netWidth, rows[i].net) << e.designation << " layer " << i + 1;
+        }
+        const bool tiska309 = e.designation.rfind("Tiska Q3 Z2 309 GE", 0) == 0;
+        EXPECT_EQ(f.fingerJointBottom, tiska309 ? 0 : 1) << e.designation;
+        EXPECT_EQ(f.fingerJointTop, 0) << e.designation;
+        EXPECT_EQ(f.layers[f.layerCount - 1].contactWidthAbove, 0) << e.designation;
+        EXPECT_EQ(f.bottomRowOn, 0) << e.designation;
+    }
+    EXPECT_EQ(records, 47);
+}
+
+TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
+    // Designation -> layers bottom first as thickness, cross flag, material, net width; top row d
+    // (0: none); fill area. Each is the fire section with the charred layers below it.
+    struct Layer {
+        float t;
+        int cross, material, net;
+    };
+    struct Case {
+        const char *designation;
+        std::vector<Layer> layers;
+        float topRow;
+        float fillArea; // < 0: not fixed here
+    };
+    const Case cases[] = {
+        {"Velda Q3 Z2 169 GE FI",
+         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
+         24.0f, 267.465f},
+        {"Velda Q3 Z2 169 Akustik FI", {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
+         24.0f, -1},
+        {"Velda Q3 Z2 169 Akustik WT",
+         {{19, 0, 3, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
+         24.0f, -1},
+        {"Velda Q4 Z2 169 Akustik FI", {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {53, 0, 2, 290}}, 24.0f, -1},
+        {"Morna Q3 Z1 143 GE FI",
+         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 0, 617}, {26.5f, 0, 0, 215}, {26.5f, 1, 0, 617}, {24.5f, 0, 0, 525}},
+         0, -1},
+        {"Morna Q3 Z2 169 Akustik FI",
+         {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 1, 0, 617}, {24, 0, 0, 525}}, 0, -1},
+        {"Tiska Q3 Z1 335 GE FI",
+         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {185.5f, 0, 2, 215}, {24, 0, 2, 335}, {60, 0, 2, 400}}, 0, -1},
+        {"Tiska Q4 Z2 116 Akustik WT", {{19, 0, 3, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {24, 0, 2, 353}},
+         0, -1},
+        {"Sonvara Q3 Kl Z1 169 FI",
+         {{19, 0, 0, 475}, {26.5f, 0, 0, 375}, {20, 1, 0, 575}, {26.5f, 0, 2, 575}, {26.5f, 0, 2, 225}, {26.5f, 1, 2, 575},
+          {24, 0, 2, 465}},
+         0, -1},
+    };
+    for (const Case &c : cases) {
+        const CatalogueKeyEntry *entry = nullptr;
+        for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+            if (!entry && e.designation == c.designation) entry = &e;
+        ASSERT_NE(entry, nullptr) << c.designation;
+        const CrossSectionFile &f = Cold(entry->recordNumber);
+        ASSERT_EQ(f.layerCount, int(c.layers.size())) << c.designation;
+        for (size_t i = 0; i < c.layers.size(); ++i) {
+            const CrossSectionFileLayer &L = f.layers[i];
+            EXPECT_EQ(L.thickness, c.layers[i].t) << c.designation << " layer " << i + 1;
+            EXPECT_EQ(L.crossFlag, c.layers[i].cross) << c.designation << " layer " << i + 1;
+            EXPECT_EQ(L.materialIndex, c.layers[i].material) << c.designation << " layer " << i + 1;
+            EXPECT_EQ(L.netWidth, c.layers[i].net) << c.designation << " layer " << i + 1;
+        }
+        EXPECT_EQ(f.topRowOn ? f.topRowD : 0.0f, c.topRow) << c.designation;
+        if (c.fillArea >= 0) EXPECT_EQ(f.fillArea, c.fillArea) << c.designation;
+    }
+}
