@@ -96,6 +96,28 @@ void SelectCatalogueElementR0A(const CatalogueKey &key);
 void SelectCatalogueElementR0B(const CatalogueKey &key);
 void SelectCatalogueElementR0C(const CatalogueKey &key);
 
+// --- fire class "R-30" (select_r30.cpp)
+// The sections left after 30 minutes of fire from below: one record per cold record of an element
+// with an R-30 design, numbered 1..770 in the order of the cold records.
+
+constexpr int CatalogueR30RecordCount = 770;
+
+// The R-30 record of cold record k (1..994); 0 when that element has no R-30 design.
+int CatalogueR30RecordNumber(int r0RecordNumber);
+
+// The R-30 copy of element type 'B' or 'C' (byte-identical); any other type gives an empty copy.
+CatalogueRecordPosition CatalogueR30CopyStart(char elementType);
+
+// Offset of R-30 record k (1..770) within each copy; 0 for a number outside the catalogue.
+uint32_t CatalogueR30RecordOffset(int recordNumber);
+
+// As the R-0 selection, over the same keys: FireDesignAvailableFlag := 1, the fill flag cleared for
+// series 3 and 5 alike; a key whose element has an R-30 design selects its record and designation,
+// one without (a standard series with "reflektierend" or "Akustik" and no additional layer) sets
+// FireDesignAvailableFlag := 0 and leaves record and designation as they were.
+void SelectCatalogueElementR30B(const CatalogueKey &key);
+void SelectCatalogueElementR30C(const CatalogueKey &key);
+
 // --- Material tab (_ui files)
 // The element choice of the Material tab on the main window: the dependent choice lists and their
 // completeness checks (element_choice_lists_ui.cpp), the element banner and the Material-tab picture

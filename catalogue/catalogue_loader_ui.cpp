@@ -17,7 +17,8 @@
 #include <thread>
 
 int32_t CatalogueLoadPauseMs = 1000;
-CatalogueSelection FireClassSelections[3][3] = {};
+// Fire class by element type A, B, C; type A is never consulted (a chosen series shows type B).
+CatalogueSelection FireClassSelections[3][3] = {{nullptr, SelectCatalogueElementR30B, SelectCatalogueElementR30C}};
 
 namespace {
 
