@@ -110,6 +110,7 @@ void ApplyStartDefaults() {
     Enable({22, 124, 125, 210}, false);                                      // 20
     PreviewZoom = 1.0f;
     FillPresentFlag = 0;
+    FillChosenFlag = 0;
     MaterialTabPicture = StartPicture;                                       // 21
     GuiSetControlImage(MainWindow, SketchImageControl, SystemSketchImage);
     HideResults();                                                           // 22

@@ -11,6 +11,7 @@ CantileverCheckStates CantileverChecks;
 float SelfWeightLineLoad = 0.0f;
 float ElementWidth = 0.0f;
 int32_t FillPresentFlag = 0;
+int32_t FillChosenFlag = 0;
 float SelfWeightAreaLoad = 0.0f;
 float ElementLamellaFigure = 0.0f;
 ElementCodeTexts ElementCodes;
