@@ -133,6 +133,12 @@ void SolveUnitLoadCases();
 void PrepareEnvelopeCombination(int c);
 // Duration class of combination c as a float code.
 float CombinationDurationClass(int c);
+// Combination c (1 to 5) for the support reactions: as PrepareEnvelopeCombination, but the fire
+// situation takes every load group in full (factors and gamma_M 1).
+void PrepareReactionCombination(int c);
+// Factors on permanent, imposed and snow loads of serviceability case c (1 to 5) into
+// PartialFactorRecord, from the combination factors and DeformationFactor (k_def).
+void SetDeflectionCaseFactors(int c);
 
 // ---- Envelope lists and their release -------------------------------------------------------
 // Ten lists: combination (or case) 1 maximum, 1 minimum, 2 maximum, ..., 5 minimum.
