@@ -96,27 +96,66 @@ void SelectCatalogueElementR0A(const CatalogueKey &key);
 void SelectCatalogueElementR0B(const CatalogueKey &key);
 void SelectCatalogueElementR0C(const CatalogueKey &key);
 
-// --- fire class "R-30" (select_r30.cpp)
-// The sections left after 30 minutes of fire from below: one record per cold record of an element
-// with an R-30 design, numbered 1..770 in the order of the cold records.
+// --- fire classes "R-30", "R-60" and "R-90" (fire_selection.cpp, select_r30.cpp, select_r60.cpp,
+// select_r90.cpp)
+// A fire catalogue is a record store per element type (three byte-equal copies) with the record
+// start offsets, and a table from key to record position or "not available".
+struct FireCatalogueStore {
+    const unsigned char *copies[3]; // element types A, B, C
+    size_t copySize;
+    const unsigned char *offsets;   // four bytes little-endian per record
+    size_t offsetsSize;
+};
 
+// Records in the store, from the offset table.
+int FireCatalogueRecordCount(const FireCatalogueStore &store);
+// Read position of record `position` (1..count) in the copy of type 'A', 'B' or 'C', bounded by
+// the record's own end (the next record's start or the end of the store); a position outside the
+// store gives an empty position.
+CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, char elementType, int position);
+
+// The run every fire-class selection makes: FireDesignAvailableFlag := 1; the fill rule of series
+// 3 and 5; then, for a key of the cold catalogue, its record (`recordOf` gives its position, 0 for
+// not available) or FireDesignAvailableFlag := 0. A key outside the cold catalogue changes nothing
+// more.
+void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,
+                                int (*recordOf)(const CatalogueKeyEntry &entry));
+
+// Fire class "R-30": 770 records, the sections left after 30 minutes of fire from below, one per
+// cold record of an element with an R-30 design and in the cold records' order. Element types B and
+// C read byte-equal copies; type A has no R-30 selection (a chosen series always shows type B).
 constexpr int CatalogueR30RecordCount = 770;
-
-// The R-30 record of cold record k (1..994); 0 when that element has no R-30 design.
+const FireCatalogueStore &CatalogueR30Store();
+// The R-30 record position (1..770) of cold record k (1..994); 0 when that element has no R-30 design.
 int CatalogueR30RecordNumber(int r0RecordNumber);
-
-// The R-30 copy of element type 'B' or 'C' (byte-identical); any other type gives an empty copy.
-CatalogueRecordPosition CatalogueR30CopyStart(char elementType);
-
-// Offset of R-30 record k (1..770) within each copy; 0 for a number outside the catalogue.
-uint32_t CatalogueR30RecordOffset(int recordNumber);
-
-// As the R-0 selection, over the same keys: FireDesignAvailableFlag := 1, the fill flag cleared for
-// series 3 and 5 alike; a key whose element has an R-30 design selects its record and designation,
-// one without (a standard series with "reflektierend" or "Akustik" and no additional layer) sets
-// FireDesignAvailableFlag := 0 and leaves record and designation as they were.
+// Record position of a cold-catalogue key in the R-30 store, 0 when its element has no R-30 design
+// (a standard series with "reflektierend" or "Akustik" and no additional layer).
+int CatalogueR30RecordOf(const CatalogueKeyEntry &entry);
 void SelectCatalogueElementR30B(const CatalogueKey &key);
 void SelectCatalogueElementR30C(const CatalogueKey &key);
+
+// Fire class "R-60": 338 records.
+constexpr int CatalogueR60RecordCount = 338;
+const FireCatalogueStore &CatalogueR60Store();
+// Record position 1..338 of a cold-catalogue key in the R-60 store, 0 when it has none.
+int CatalogueR60RecordOf(const CatalogueKeyEntry &entry);
+void SelectCatalogueElementR60A(const CatalogueKey &key);
+void SelectCatalogueElementR60B(const CatalogueKey &key);
+void SelectCatalogueElementR60C(const CatalogueKey &key);
+
+// Fire class "R-90": 47 records of the closed-soffit elements with two additional layers.
+constexpr int CatalogueR90RecordCount = 47;
+const FireCatalogueStore &CatalogueR90Store();
+// Record position 1..47 of a cold-catalogue key in the R-90 store, 0 when it has none.
+int CatalogueR90RecordOf(const CatalogueKeyEntry &entry);
+void SelectCatalogueElementR90A(const CatalogueKey &key);
+void SelectCatalogueElementR90B(const CatalogueKey &key);
+void SelectCatalogueElementR90C(const CatalogueKey &key);
+
+// The selection built into the program for fire class 30, 60 or 90 and element type 'A', 'B' or
+// 'C'; nullptr while that catalogue is not part of the program.
+using CatalogueSelection = void (*)(const CatalogueKey &key);
+CatalogueSelection BuiltInFireClassSelection(int fireClass, char elementType);
 
 // --- Material tab (_ui files)
 // The element choice of the Material tab on the main window: the dependent choice lists and their
@@ -165,10 +204,9 @@ void ApplySectionWidthAndWeight();
 // The pause, in ms, while the waiting picture stays up after the section values are computed
 // (1000 in the program; tests set 0).
 extern int32_t CatalogueLoadPauseMs;
-// The selections of the fire classes "R-30", "R-60" and "R-90" by element type A, B, C
-// ([class - 1][type]); their catalogues plug in here. While one is missing, every element with an
-// "R-0" record counts as not available for fire design in that class, and nothing is loaded.
-using CatalogueSelection = void (*)(const CatalogueKey &key);
+// Stand-ins for the selections of the fire classes "R-30", "R-60" and "R-90" by element type A, B, C
+// ([class - 1][type]); a set entry takes the place of the built-in one. Where neither exists, every
+// element with an "R-0" record counts as not available for fire design in that class.
 extern CatalogueSelection FireClassSelections[3][3];
 // The key of the Material tab as the controls show it now.
 CatalogueKey MaterialTabCatalogueKey();

@@ -17,8 +17,7 @@
 #include <thread>
 
 int32_t CatalogueLoadPauseMs = 1000;
-// Fire class by element type A, B, C; type A is never consulted (a chosen series shows type B).
-CatalogueSelection FireClassSelections[3][3] = {{nullptr, SelectCatalogueElementR30B, SelectCatalogueElementR30C}};
+CatalogueSelection FireClassSelections[3][3] = {};
 
 namespace {
 
@@ -264,6 +263,7 @@ void RunSelectionTree() {
         return;
     }
     CatalogueSelection tree = FireClassSelections[fireClass - 1][type];
+    if (!tree) tree = BuiltInFireClassSelection(30 * fireClass, "ABC"[type]);
     if (tree) tree(key);
     else FireClassWithoutCatalogue(key);
 }

@@ -1,19 +1,26 @@
-// Selection of fire class "R-30": the key of the Material tab selects the fire-reduced record of the
-// element's cold record, or finds that the element has no R-30 design. Types B and C read their own,
-// byte-identical copies of the records.
+// Fire class "R-30": the store of the 770 sections left after 30 minutes of fire from below and the
+// selection of element types B and C. Every element with an additional layer, every closed soffit
+// and every acoustic-classic element keeps a section; the others have no R-30 design.
 #include "catalogue/catalogue.h"
-#include "data/data.h"
 #include "data/embedded.h"
-#include "input/input.h"
 
 #include <vector>
 
-// Start offsets of the 770 records, four bytes little-endian each, packed with the copies.
+QDM_EMBEDDED(CatalogueR30CopyA);
+QDM_EMBEDDED(CatalogueR30CopyB);
+QDM_EMBEDDED(CatalogueR30CopyC);
 QDM_EMBEDDED(CatalogueR30Offsets);
+
+const FireCatalogueStore &CatalogueR30Store() {
+    static const FireCatalogueStore store = {
+        {CatalogueR30CopyA, CatalogueR30CopyB, CatalogueR30CopyC}, CatalogueR30CopyB_size, CatalogueR30Offsets,
+        CatalogueR30Offsets_size};
+    return store;
+}
 
 namespace {
 
-// Cold record number -> R-30 record number: the R-30 records follow the cold records of the same
+// Cold record number -> R-30 record position: the R-30 records follow the cold records of the same
 // elements in their order, one for one.
 const std::vector<int> &R30NumberOfCold() {
     static const std::vector<int> table = [] {
@@ -30,27 +37,6 @@ const std::vector<int> &R30NumberOfCold() {
     return table;
 }
 
-void SelectCatalogueElementR30(char elementType, const CatalogueKey &key) {
-    FireDesignAvailableFlag = 1;
-    if (key.wood != 1 && key.wood != 2) return;
-    // The same branches as the cold selection clear the fill flag, before the key is looked up.
-    if (key.series == 3 && key.profile >= 1 && key.profile <= 4) FillPresentFlag = 0;
-    if (key.series == 5 && key.profile >= 1 && key.profile <= 3 && key.layerClass == AdditionalLayerClassNone)
-        FillPresentFlag = 0;
-    const CatalogueKeyEntry *entry = FindCatalogueKey(key);
-    if (!entry) return;
-    const int number = CatalogueR30RecordNumber(entry->recordNumber);
-    if (!entry->hasR30 || number == 0) {
-        FireDesignAvailableFlag = 0;
-        return;
-    }
-    CatalogueRecordPosition position = CatalogueR30CopyStart(elementType);
-    position.offset = CatalogueR30RecordOffset(number);
-    SelectedCatalogueRecord = position;
-    ElementDesignation = entry->designation;
-    CatalogueRecordSelectedFlag = 1;
-}
-
 } // namespace
 
 int CatalogueR30RecordNumber(int r0RecordNumber) {
@@ -59,20 +45,13 @@ int CatalogueR30RecordNumber(int r0RecordNumber) {
     return table[size_t(r0RecordNumber)];
 }
 
-CatalogueRecordPosition CatalogueR30CopyStart(char elementType) {
-    switch (elementType) {
-    case 'B': return {CatalogueR30CopyB, CatalogueR30CopyB_size, 0};
-    case 'C': return {CatalogueR30CopyC, CatalogueR30CopyC_size, 0};
-    default: return {nullptr, 0, 0};
-    }
+int CatalogueR30RecordOf(const CatalogueKeyEntry &entry) {
+    return entry.hasR30 ? CatalogueR30RecordNumber(entry.recordNumber) : 0;
 }
 
-uint32_t CatalogueR30RecordOffset(int recordNumber) {
-    const size_t at = size_t(recordNumber - 1) * 4;
-    if (recordNumber < 1 || at + 4 > CatalogueR30Offsets_size) return 0;
-    const unsigned char *q = CatalogueR30Offsets + at;
-    return uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
+void SelectCatalogueElementR30B(const CatalogueKey &key) {
+    SelectFireCatalogueElement(CatalogueR30Store(), 'B', key, CatalogueR30RecordOf);
 }
-
-void SelectCatalogueElementR30B(const CatalogueKey &key) { SelectCatalogueElementR30('B', key); }
-void SelectCatalogueElementR30C(const CatalogueKey &key) { SelectCatalogueElementR30('C', key); }
+void SelectCatalogueElementR30C(const CatalogueKey &key) {
+    SelectFireCatalogueElement(CatalogueR30Store(), 'C', key, CatalogueR30RecordOf);
+}

@@ -26,8 +26,3 @@ extern const unsigned char CatalogueR0CopyB[];
 extern const std::size_t CatalogueR0CopyB_size;
 extern const unsigned char CatalogueR0CopyC[];
 extern const std::size_t CatalogueR0CopyC_size;
-// Fire class R-30: the copies of element types B and C hold the same 770 records byte for byte.
-extern const unsigned char CatalogueR30CopyB[];
-extern const std::size_t CatalogueR30CopyB_size;
-extern const unsigned char CatalogueR30CopyC[];
-extern const std::size_t CatalogueR30CopyC_size;

@@ -353,7 +353,9 @@ def build_acoustic_classic(series, cls, h, profile, pins):
                                          ribs)
         for t in free:
             layers.append(longitudinal(GL24H, t, KL_RIB, "free"))
-        layers += [cross(GL24H, 26.5, 50, 575), longitudinal(GL24H, chosen[0], KL_TOP, "top")]
+        # The tall ones are stiff enough with a glulam plate under the deck instead of a second cross layer.
+        deck = cross(GL24H, 26.5, 50, 575) if h <= 302 else longitudinal(GL24H, 26.5, ([575], [25]), "plate")
+        layers += [deck, longitudinal(GL24H, chosen[0], KL_TOP, "top")]
         n = len(layers)
         fill, weight = 2, 3.35
     else:
@@ -707,6 +709,31 @@ def fire_r90_cold(series, h):
     return rec
 
 
+def build_entries(with_meta=False):
+    """Every entry of the source in order: (number, designations, copies, record); with_meta adds
+    (kind, series, class, height, soffit or profile code) of the element, for the fire generators."""
+    entries = []
+    for number, (kind, series, cls, h, soffit, names) in enumerate(catalogue_order(), start=1):
+        pins = PINS.get(number, {})
+        if kind == "ac":
+            rec = build_acoustic_classic(series, cls, h, soffit, pins)
+            rec["profile_code"] = soffit
+        else:
+            rec = build_standard(series, cls, h, soffit, pins)
+        rec = finish(rec)
+        if number in IRREGULAR:
+            top_above, dims = IRREGULAR[number]
+            rec["layers"][-1]["above"] = top_above
+            rec["dims"] = dims
+        if "area" in pins:
+            rec["area"] = pins["area"]
+        meta = (kind, series, cls, h, soffit)
+        parts = [(number, names, VARIANTS[number][0], rec), (number, names, VARIANTS[number][1], variant(number, rec))] \
+            if number in VARIANTS else [(number, names, "", rec)]
+        entries += [p + (meta,) if with_meta else p for p in parts]
+    return entries
+
+
 def main():
     out = ["# Element catalogue, fire class R-0: one entry per record, in the order of the built-in copies.",
            "# The build packs each entry into the cross-section record layout; edit here, not the generator.",
@@ -725,26 +752,8 @@ def main():
            "#   crossboards <width/box> ...  cross board width and box 9040+i of layers 2..n-1",
            "#   absorber <layer digits> dimensions <first> <second>",
            ""]
-    for number, (kind, series, cls, h, soffit, names) in enumerate(catalogue_order(), start=1):
-        pins = PINS.get(number, {})
-        if kind == "ac":
-            rec = build_acoustic_classic(series, cls, h, soffit, pins)
-            rec["profile_code"] = soffit
-        else:
-            rec = build_standard(series, cls, h, soffit, pins)
-        rec = finish(rec)
-        if number in IRREGULAR:
-            top_above, dims = IRREGULAR[number]
-            rec["layers"][-1]["above"] = top_above
-            rec["dims"] = dims
-        if "area" in pins:
-            rec["area"] = pins["area"]
-        if number in VARIANTS:
-            first, second = VARIANTS[number]
-            write_record(rec, number, names, first, out)
-            write_record(variant(number, rec), number, names, second, out)
-        else:
-            write_record(rec, number, names, "", out)
+    for number, names, copies, rec in build_entries():
+        write_record(rec, number, names, copies, out)
     sys.stdout.write("\n".join(out))
 
 

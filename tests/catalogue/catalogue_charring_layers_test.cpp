@@ -196,6 +196,8 @@ TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
             EXPECT_EQ(L.netWidth, c.layers[i].net) << c.designation << " layer " << i + 1;
         }
         EXPECT_EQ(f.topRowOn ? f.topRowD : 0.0f, c.topRow) << c.designation;
-        if (c.fillArea >= 0) EXPECT_EQ(f.fillArea, c.fillArea) << c.designation;
+        if (c.fillArea >= 0) {
+            EXPECT_EQ(f.fillArea, c.fillArea) << c.designation;
+        }
     }
 }

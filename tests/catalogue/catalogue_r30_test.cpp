@@ -24,10 +24,10 @@ CrossSectionFile ReadAt(CatalogueRecordPosition position, size_t *length = nullp
 }
 
 CrossSectionFile R30(int k, size_t *length = nullptr) {
-    CatalogueRecordPosition p = CatalogueR30CopyStart('B');
-    p.offset = CatalogueR30RecordOffset(k);
-    return ReadAt(p, length);
+    return ReadAt(FireCatalogueRecord(CatalogueR30Store(), 'B', k), length);
 }
+
+size_t R30Offset(int k) { return FireCatalogueRecord(CatalogueR30Store(), 'B', k).offset; }
 
 CrossSectionFile Cold(int k) {
     CatalogueRecordPosition p = CatalogueR0CopyStart('B');
@@ -76,22 +76,22 @@ Outcome Select(void (*select)(const CatalogueKey &), const CatalogueKey &key) {
 } // namespace
 
 TEST(CatalogueR30Records, TheCopiesHold770RecordsBackToBackAndAreByteEqual) {
-    CatalogueRecordPosition b = CatalogueR30CopyStart('B'), c = CatalogueR30CopyStart('C');
-    ASSERT_NE(b.copy, nullptr);
-    ASSERT_EQ(b.copySize, c.copySize);
-    EXPECT_EQ(std::memcmp(b.copy, c.copy, b.copySize), 0);
-    EXPECT_EQ(CatalogueR30CopyStart('A').copy, nullptr);
+    const FireCatalogueStore &store = CatalogueR30Store();
+    ASSERT_EQ(FireCatalogueRecordCount(store), CatalogueR30RecordCount);
+    EXPECT_EQ(std::memcmp(store.copies[1], store.copies[2], store.copySize), 0) << "types B and C";
+    CatalogueRecordPosition walk = {store.copies[1], store.copySize, 0};
     int count = 0;
-    CatalogueRecordPosition walk = b;
     while (walk.offset < walk.copySize) {
         ++count;
-        EXPECT_EQ(CatalogueR30RecordOffset(count), walk.offset) << count;
+        EXPECT_EQ(R30Offset(count), walk.offset) << count;
         CrossSectionFile f{};
         ASSERT_TRUE(ReadCatalogueRecord(walk, f)) << count;
     }
     EXPECT_EQ(count, CatalogueR30RecordCount);
-    EXPECT_EQ(walk.offset, b.copySize);
-    EXPECT_EQ(CatalogueR30RecordOffset(771), 0u);
+    EXPECT_EQ(walk.offset, store.copySize);
+    EXPECT_EQ(FireCatalogueRecord(store, 'B', 771).copy, nullptr);
+    EXPECT_EQ(BuiltInFireClassSelection(30, 'B'), &SelectCatalogueElementR30B);
+    EXPECT_EQ(BuiltInFireClassSelection(30, 'C'), &SelectCatalogueElementR30C);
 }
 
 // What every record keeps, so the loader never refuses one and the design sees only the two grades.
@@ -148,7 +148,18 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
         } else {
             EXPECT_NEAR(SectionDepth(fire), depth, 1e-3) << e.designation;
         }
+        // The kept layers are the cold record's top layers as they stand there (regenerate the R-30
+        // source whenever a cold record changes).
+        for (int i = 1; i <= fire.layerCount; ++i) {
+            const CrossSectionFileLayer &a = fire.layers[fire.layerCount - i], &b = cold.layers[cold.layerCount - i];
+            EXPECT_EQ(a.crossFlag, b.crossFlag) << e.designation << " layer " << fire.layerCount - i + 1;
+            EXPECT_EQ(a.materialIndex, b.materialIndex) << e.designation << " layer " << fire.layerCount - i + 1;
+            EXPECT_EQ(a.thickness, b.thickness) << e.designation << " layer " << fire.layerCount - i + 1;
+            if (i < fire.layerCount || (e.key.series != 3 && e.key.series != 4))
+                EXPECT_EQ(a.netWidth, b.netWidth) << e.designation << " layer " << fire.layerCount - i + 1;
+        }
         EXPECT_EQ(fire.fillKind, cold.fillKind) << e.designation;
+        EXPECT_EQ(fire.fillArea, cold.fillArea) << e.designation;
         EXPECT_EQ(fire.topRowOn, cold.topRowOn) << e.designation;
         if (e.key.series <= 2) EXPECT_EQ(fire.topRowOn, 1) << e.designation;
     }
@@ -263,7 +274,7 @@ TEST(CatalogueR30Selection, TellingKeysAndStorePositions) {
         EXPECT_EQ(o.designation, c.designation);
         EXPECT_EQ(!o.unavailable, c.available);
         EXPECT_EQ(o.record, c.record != 0);
-        if (c.record > 0) EXPECT_EQ(o.offset, CatalogueR30RecordOffset(c.record));
+        if (c.record > 0) EXPECT_EQ(o.offset, R30Offset(c.record));
     }
     // One designation, four profile codes, four records.
     std::set<size_t> offsets;

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+# Maintainer's generator of the fire class R-60 catalogue source (r60_catalogue.txt): each record is
+# the cold record of the same element (generate_r0.py) less what 60 minutes of fire char away from
+# below, 65.5 mm of a closed soffit and 92 mm of a profiled or acoustic-classic one, as whole layers.
+#
+#   python3 data/catalogue/generate_r60.py > data/catalogue/r60_catalogue.txt
+
+import copy
+import sys
+
+sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
+import generate_r0 as r0  # noqa: E402
+import generate_r90  # noqa: E402
+
+SERIES_ORDER = [6, 1, 2, 7, 8]
+HEIGHTS = r0.HEIGHTS
+
+
+def cold_index():
+    """(series, class, height, soffit-or-profile) -> (names, record) of copy B."""
+    out = {}
+    for number, names, copies, rec, (kind, series, cls, h, soffit) in r0.build_entries(with_meta=True):
+        if copies and "B" not in copies:
+            continue
+        out[(series, cls, h, soffit)] = (names, rec)
+    return out
+
+
+def order():
+    """(series, class, height, soffit, designations) in stored order."""
+    out = []
+    for profile in (1, 2, 3, 4):
+        for h in r0.run(169, 435):
+            out.append((4, "Z1", h, profile, ["Sonvara Q3 Kl Z1 %d FI" % h, "Sonvara Q3 Kl Z1 %d WT" % h]))
+    for series in SERIES_ORDER:
+        hs = r0.STANDARD[series]["heights"]
+        for soffit in ("A-FI", "A-WT", "R-FI", "R-WT"):
+            for h in hs["Z2"]:
+                out.append((series, "Z2", h, soffit, None))
+        for cls in ("Z1", "Z2"):
+            for h in hs[cls]:
+                out.append((series, cls, h, "GE", None))
+    return out
+
+
+def removed_layers(series, soffit):
+    if series == 4 or soffit.endswith("WT"):
+        return 4
+    if soffit == "GE":
+        return 3
+    return 2  # spruce profiled: the bottom acoustic row and two plies
+
+
+def dimensions(series, cls, h, soffit, n):
+    ge_z2 = cls == "Z2" and soffit == "GE"
+    if series == 6:
+        if ge_z2:
+            return (2, 4) if h <= 302 else (2, 5)
+        return (1, 3) if h <= 302 else (1, 0)
+    if series == 4 or (series in (1, 2) and cls == "Z1") or (series == 2 and cls == "Z2" and not ge_z2):
+        return (1, 0)
+    if series == 1:
+        return (2, 3) if ge_z2 else (1, 2)
+    if series == 2:
+        return (0, 2)
+    if ge_z2:
+        return (2, 0) if n == 1 else (2, 3) if n == 2 else (2, 4)
+    return (1, 0) if n == 1 else (1, 2) if n == 2 else (1, 3)
+
+
+def weight(series, cls, h, soffit):
+    if series == 6 and h >= 309:
+        return 1.63
+    if series == 7 and cls == "Z2" and soffit == "GE" and h >= 309:
+        return 1.63
+    if series == 8 and cls == "Z2" and soffit != "GE" and h >= 143:
+        return 1.63
+    if series == 8 and cls == "Z2" and h == 116 and soffit == "A-FI":
+        return 1.6
+    return 0.0
+
+
+def reduce(cold, series, cls, h, soffit, sonvara_area):
+    k = removed_layers(series, soffit)
+    rec = copy.deepcopy(cold)
+    gone = rec["layers"][:k]
+    layers = rec["layers"][k:]
+    for L in layers:
+        L["w"][12] = 0
+    layers[0]["contact"] = 0
+    n = len(layers)
+    joints = [0] * n
+    for j, state in enumerate(cold["blockjoints"]):
+        if j > 0 and state == 1 and 1 <= j - k < n:
+            joints[j - k] = 1
+    if sum(joints) == 0:
+        joints[0] = 1
+    pairs = [[0, L["mat"]] for L in layers[:-1]]
+    bssh = [i for i, p in enumerate(cold["bssh"]) if p[0] == 1 and i > 0]
+    if bssh and 1 <= bssh[0] - k < n - 1:
+        pairs[bssh[0] - k][0] = 1
+    elif pairs:
+        pairs[0][0] = 1
+    cross_boards = cold["crossboards"]  # cold layers 2..n-1 at 0..
+    rec.update(layers=layers, n=n, bottom=None, finger=0, blockjoints=joints, bssh=pairs, absorber=0,
+               crossboards=[cross_boards[k + i - 1] for i in range(1, n - 1)],
+               dims=dimensions(series, cls, h, soffit, n), weight=weight(series, cls, h, soffit),
+               fill=2 if series in (4, 6) else 1)
+    if series in (1, 2, 7):
+        open_area = sum((625 - L["net"]) * L["t"] for L in gone) / 100.0
+        rec["area"] = round(cold["area"] - open_area, 4)
+    elif series in (6, 8):
+        rec["area"] = round(cold["area"] + 3.12, 4)
+    else:
+        rec["area"] = sonvara_area
+    rec.pop("final", None)
+    return rec
+
+
+# Fill areas the drawing office fixed (cm2).
+SONVARA_AREA = {169: 89.3482}
+
+
+def r60_from_r90(series, h):
+    """A closed Z2 element: its R-90 section on the 26.5 mm ply that 60 minutes leave, with the few
+    values the drawing office set differently for the two classes."""
+    fire = copy.deepcopy(dict(generate_r90.r90_records())[generate_r90.record_key(series, h)])
+    body = fire["layers"]
+    ply = dict(cross=0, mat=r0.GL24H, t=26.5, share=0, w=r0.widths13(r0.PLATE), net=617, role="plate")
+    ply["w"][12] = 0
+    top_above = body[-1]["above"]
+    area = fire["area"]
+    if series == 6 and h <= 302:
+        if h in (169, 196):
+            body[0]["mat"] = r0.GL24H
+        body[1]["net"] = 617
+        body[1]["w"][0] = 617
+        top_above = 0
+        if h in (169, 275):
+            body[-1]["t"], area = 24.0, area - 0.46
+        elif h in (249, 302):
+            body[-1]["t"], area = 24.5, area + 0.46
+    elif series == 1:
+        for L in body:
+            L["share"] = 0
+        body[-1]["w"][9] = 25 if h == 169 else 55
+        if h != 169:
+            body[0]["w"][9] = 0
+        if 196 <= h <= 249:
+            top_above = 0
+        area += 2.12
+    elif series == 2:
+        body[0]["share"] = 0
+        body[0]["w"][9] = 80
+        top_above, area = 290, area + 2.12
+    elif series == 7 and h == 143:
+        top_above, area = 335, area + 2.12
+    elif series == 7 and h <= 302:
+        body[-1]["t"], area = 24.0, area + 0.955
+    elif series == 7 and h == 309:
+        body[2]["share"], area = 100, area + 2.12
+    elif series == 7:
+        body[1]["t"], body[2]["share"], top_above, area = 24.0, 100, 400, area + 0.67
+    elif series == 8 and h == 116:
+        body[0]["t"], body[0]["mat"], body[0]["share"], area = 24.0, r0.GL24H, 100, area + 0.76
+    elif series == 8 and h == 143:
+        body[-1]["t"], top_above, area = 24.5, 353, area + 2.36
+    elif series == 8:
+        top_above = 353
+    layers = [ply] + body
+    n = len(layers)
+    layers[0]["contact"] = 0
+    for i in range(1, n):
+        layers[i]["contact"] = min(layers[i]["net"], layers[i - 1]["net"])
+    for i, L in enumerate(layers):
+        L["above"] = layers[i + 1]["contact"] if i + 1 < n else top_above
+    joints = [0] * n
+    if len(fire["blockjoints"]) > 2 and fire["blockjoints"][2]:
+        joints[3] = 1
+    else:
+        joints[0] = 1
+    pairs = [[0, L["mat"]] for L in layers[:-1]]
+    fire_bssh = [i for i, p in enumerate(fire["bssh"]) if p[0] == 1 and i > 0]
+    if fire_bssh:
+        pairs[fire_bssh[0] + 1][0] = 1
+    elif n == 3 and series in (7, 8):
+        pairs[1][0] = 1  # the lower flange of the two-layer fire section is still inside here
+    else:
+        pairs[0][0] = 1
+    fire.update(layers=layers, n=n, blockjoints=joints, bssh=pairs, area=round(area, 4),
+                weight=weight(series, "Z2", h, "GE"), fill=2 if series == 6 else 1,
+                crossboards=[(115 if L["cross"] else 0, 0) for L in layers[1:-1]],
+                dims=dimensions(series, "Z2", h, "GE", n))
+    return fire
+
+
+def r60_records():
+    cold = cold_index()
+    out = []
+    for series, cls, h, soffit, names in order():
+        key = (series, cls, h, soffit)
+        cold_names, rec = cold[key]
+        # One fill area for the four profiles of a height: that of the first profile's section.
+        sonvara_area = SONVARA_AREA.get(h, round(cold[(4, "Z1", h, 1)][1]["area"] + 3.52, 4)) if series == 4 else None
+        if cls == "Z2" and soffit == "GE":
+            out.append((cold_names, r60_from_r90(series, h)))
+        else:
+            out.append((names or cold_names, reduce(rec, series, cls, h, soffit, sonvara_area)))
+    return out
+
+
+def main():
+    out = ["# Element catalogue, fire class R-60: the sections left after 60 minutes of fire from below,",
+           "# each the cold record of its element less its charred bottom layers (generate_r60.py).",
+           "# Same line format as r0_catalogue.txt.",
+           ""]
+    for number, (names, rec) in enumerate(r60_records(), start=1):
+        if number == 1:
+            # The dormant type A copy differs in this one fill area only.
+            r0.write_record(rec, number, names, "BC", out)
+            rec = dict(rec, area=88.8682)
+            r0.write_record(rec, number, names, "A", out)
+        else:
+            r0.write_record(rec, number, names, "", out)
+    sys.stdout.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,170 @@
+// Fire class "R-60": the store of the 338 reduced sections, its dormant copies, and the selection
+// over the keys of the cold catalogue, nested around the keys of "R-90".
+#include "catalogue/catalogue.h"
+#include "input/input.h"
+#include "section/section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+CrossSectionFile ReadB(int position, size_t *length = nullptr) {
+    CatalogueRecordPosition pos = FireCatalogueRecord(CatalogueR60Store(), 'B', position);
+    const size_t start = pos.offset;
+    CrossSectionFile f{};
+    EXPECT_TRUE(ReadCatalogueRecord(pos, f)) << position;
+    if (length) *length = pos.offset - start;
+    return f;
+}
+
+float Height(const CrossSectionFile &f) {
+    float h = f.topRowOn ? f.topRowD : 0.0f;
+    for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
+    return h;
+}
+
+const CatalogueKeyEntry &Entry(const std::string &designation) {
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+        if (e.designation == designation) return e;
+    static const CatalogueKeyEntry none{};
+    return none;
+}
+
+} // namespace
+
+TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
+    const FireCatalogueStore &s = CatalogueR60Store();
+    EXPECT_EQ(s.copySize, 110107u);
+    EXPECT_EQ(FireCatalogueRecordCount(s), 338);
+    std::map<std::pair<int, int>, int> lengths; // (layers, top row) -> records
+    size_t end = 0;
+    for (int p = 1; p <= 338; ++p) {
+        size_t length = 0;
+        const CrossSectionFile f = ReadB(p, &length);
+        EXPECT_EQ(FireCatalogueRecord(s, 'B', p).offset, end) << p;
+        end += length;
+        ++lengths[{f.layerCount, f.topRowOn}];
+        EXPECT_EQ(f.bottomRowOn, 0) << p;
+        EXPECT_EQ(f.fingerJointBottom, 0) << p;
+        EXPECT_EQ(f.absorberLayers, 0) << p;
+        for (int i = 0; i < f.layerCount; ++i) {
+            EXPECT_TRUE(f.layers[i].materialIndex == 0 || f.layers[i].materialIndex == 2) << p;
+            EXPECT_EQ(f.layers[i].widths[12], 0) << p;
+            if (i > 0) EXPECT_GE(f.layers[i].contactWidth, 215) << p;
+        }
+    }
+    EXPECT_EQ(end, 110107u);
+    const std::map<std::pair<int, int>, int> expected = {{{1, 0}, 4},   {{1, 1}, 31}, {{2, 0}, 11}, {{2, 1}, 37},
+                                                         {{3, 0}, 154}, {{3, 1}, 6},  {{4, 0}, 88}, {{5, 0}, 7}};
+    EXPECT_EQ(lengths, expected);
+    // Type C equals B; type A differs only in the fill area of record 1, bytes 304 to 307.
+    EXPECT_EQ(std::memcmp(s.copies[2], s.copies[1], s.copySize), 0);
+    for (size_t b = 0; b < s.copySize; ++b)
+        if (s.copies[0][b] != s.copies[1][b]) EXPECT_TRUE(b >= 304 && b <= 307) << b;
+    float a = 0, bb = 0;
+    std::memcpy(&a, s.copies[0] + 304, 4);
+    std::memcpy(&bb, s.copies[1] + 304, 4);
+    EXPECT_EQ(a, 88.8682f);
+    EXPECT_EQ(bb, 89.3482f);
+}
+
+TEST(CatalogueR60Selection, KeysWithARecordNestAroundR90AndEachSectionLiesTheRemovedDepthLower) {
+    int records = 0, notAvailable = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        FireDesignAvailableFlag = 7;
+        CatalogueRecordSelectedFlag = 0;
+        SelectCatalogueElementR60B(e.key);
+        const bool record = CatalogueRecordSelectedFlag == 1;
+        EXPECT_EQ(record, e.hasR60) << e.designation;
+        EXPECT_EQ(FireDesignAvailableFlag, record ? 1 : 0) << e.designation;
+        if (e.hasR90) EXPECT_TRUE(record) << e.designation;
+        if (!record) {
+            ++notAvailable;
+            continue;
+        }
+        ++records;
+        EXPECT_EQ(ElementDesignation, e.designation);
+        CatalogueRecordPosition pos = SelectedCatalogueRecord;
+        CrossSectionFile f;
+        ASSERT_TRUE(ReadCatalogueRecord(pos, f));
+        const float removed = (e.key.profile == 1 && e.key.series != 4) ? 65.5f : 92.0f;
+        EXPECT_LE(std::abs(Height(f) - (float(e.heightMm) - removed)), 0.5f) << e.designation;
+        for (auto *other : {SelectCatalogueElementR60A, SelectCatalogueElementR60C}) {
+            const size_t offset = SelectedCatalogueRecord.offset;
+            other(e.key);
+            EXPECT_EQ(SelectedCatalogueRecord.offset, offset);
+        }
+    }
+    EXPECT_EQ(records, 488);
+    EXPECT_EQ(notAvailable, 784);
+}
+
+TEST(CatalogueR60Selection, TellingRecords) {
+    struct Case {
+        const char *designation;
+        float height;
+        int layers;
+        float fillArea; // < 0: not fixed here
+        size_t bytes;   // 0: not fixed here
+    };
+    const Case cases[] = {
+        {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
+        {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, -1, 0},
+        {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
+        {"Tiska Q4 Z2 116 Akustik FI", 24.0f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 reflektierend WT", 24.0f, 1, -1, 146},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.designation);
+        const CatalogueKeyEntry &e = Entry(c.designation);
+        const int position = CatalogueR60RecordOf(e);
+        ASSERT_GT(position, 0);
+        size_t length = 0;
+        const CrossSectionFile f = ReadB(position, &length);
+        EXPECT_EQ(Height(f), c.height);
+        EXPECT_EQ(f.layerCount, c.layers);
+        if (c.fillArea >= 0) {
+            EXPECT_EQ(f.fillArea, c.fillArea);
+        }
+        if (c.bytes) {
+            EXPECT_EQ(length, c.bytes);
+        }
+    }
+}
+
+TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26mmPly) {
+    int checked = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR90 || e.key.wood != 1) continue;
+        SCOPED_TRACE(e.designation);
+        CatalogueRecordPosition p60 = FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(e));
+        CatalogueRecordPosition p90 = FireCatalogueRecord(CatalogueR90Store(), 'B', CatalogueR90RecordOf(e));
+        CrossSectionFile f60, f90;
+        ASSERT_TRUE(ReadCatalogueRecord(p60, f60));
+        ASSERT_TRUE(ReadCatalogueRecord(p90, f90));
+        ASSERT_EQ(f60.layerCount, f90.layerCount + 1);
+        const CrossSectionFileLayer &ply = f60.layers[0];
+        EXPECT_EQ(ply.thickness, 26.5f);
+        EXPECT_EQ(ply.crossFlag, 0);
+        EXPECT_EQ(ply.materialIndex, 2);
+        EXPECT_EQ(std::vector<int>(ply.widths, ply.widths + 13),
+                  (std::vector<int>{299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(ply.netWidth, 617);
+        // The layers above keep cross flag and net width; thicknesses differ at most by the
+        // 24.0 / 24.5 mm flange the two classes set differently.
+        for (int i = 0; i < f90.layerCount; ++i) {
+            EXPECT_EQ(f60.layers[i + 1].crossFlag, f90.layers[i].crossFlag) << i;
+            if (!f90.layers[i].crossFlag) EXPECT_EQ(f60.layers[i + 1].netWidth, f90.layers[i].netWidth) << i;
+            EXPECT_LE(std::abs(f60.layers[i + 1].thickness - f90.layers[i].thickness), 0.5f) << i;
+        }
+        EXPECT_EQ(f60.topRowOn, f90.topRowOn);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 47);
+}

@@ -1,0 +1,118 @@
+// Fire class "R-90" on the real main window: the reduced section of a closed two-layer element is
+// loaded and calculated in the fire situation, an element without one shows the banner, and going
+// back to "R-0" brings the cold section back.
+#include "material_tab_fixture.h"
+#include "tests/app/main_window_actions.h"
+
+#include "analysis/analysis.h"
+#include "catalogue/catalogue.h"
+#include "input/input.h"
+#include "program/conventions.h"
+#include "section/section.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int GeometryTab = 1, LineLoadTab = 2;
+constexpr int SpanCountList = 3, Span1Field = 48, ExtraDead1Field = 57, Live1Field = 64, LiveByCategoryBox = 23;
+
+class MaterialTabFireTest : public MaterialTabShellTest {
+protected:
+    static void Type(int control, const std::string &text) {
+        GuiSimulateFocus(MainWindow, control);
+        Pump();
+        GuiSetText(MainWindow, control, "");
+        GuiSimulateTyping(MainWindow, control, text);
+        Pump();
+        GuiSetFocus(MainWindow, InputPanel);
+        Pump();
+    }
+    // Velda Q3, spruce, closed soffit, two additional layers, 169 mm.
+    static void ChooseVeldaQ3Z2() {
+        Choose(9, 1);
+        Choose(11, 1);
+        Choose(12, 1);
+        Choose(13, 2);
+        Choose(10, 0);
+    }
+    static void CalculateOneSpan() {
+        Choose(InputPanel, GeometryTab);
+        Choose(SpanCountList, 0);
+        Type(Span1Field, "4000");
+        Choose(InputPanel, LineLoadTab);
+        if (GuiGetState(MainWindow, LiveByCategoryBox) == 1) Click(LiveByCategoryBox);
+        Type(ExtraDead1Field, "1.0");
+        Type(Live1Field, "2.0");
+        Click(CalculateButton);
+    }
+};
+
+} // namespace
+
+TEST_F(MaterialTabFireTest, ReducedSectionIsLoadedAndCalculatedInTheFireSituation) {
+    ChooseVeldaQ3Z2();
+    ASSERT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI");
+    ASSERT_EQ(LayerCount, 6);
+    const float coldStiffness = EffectiveBendingStiffness, coldMass = SectionMassPerMetre;
+    EXPECT_NEAR(SectionHeight, 169.0f, 0.01f);
+
+    GuiTestClearShown();
+    Choose(15, 3);  // "R-90"
+    ASSERT_EQ(GuiGetText(MainWindow, 15), "R-90");
+    // The class notice, then the reduced section of the same element: two 26.5 mm layers and the
+    // 24.0 mm top row, 92 mm below the designation.
+    bool notice = false;
+    for (const GuiShown &s : GuiTestShown())
+        if (s.kind == GUI_SHOWN_MESSAGE && s.title == TextTable[1116])
+            notice = s.text == TextTable[1117] + "R-90." + "\n" + TextTable[1120];
+    EXPECT_TRUE(notice);
+    EXPECT_EQ(FireDesignAvailableFlag, 1);
+    EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI");
+    ASSERT_EQ(LayerCount, 2);
+    EXPECT_EQ(LayerThickness[1], 26.5f);
+    EXPECT_EQ(LayerThickness[2], 26.5f);
+    EXPECT_NEAR(SectionHeight, 77.0f, 0.01f);
+    EXPECT_FLOAT_EQ(FillArea, 0.026323f);  // 263.225 cm2 shown as "263.23"
+    EXPECT_LT(EffectiveBendingStiffness, coldStiffness);
+    EXPECT_LT(SectionMassPerMetre, coldMass);
+    for (int c : {248, 16, 24}) EXPECT_FALSE(GuiControlEnabled(MainWindow, c)) << c;
+
+    CalculateOneSpan();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    EXPECT_EQ(AnalysisControls.FireResistanceText, "R-90");
+    EXPECT_EQ(PartialFactorRecord.Kmod, 1.15f);
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(std::isfinite(UtilisationRatios[k])) << k;
+
+    // Back to "R-0": the cold section of the element, the cold-only controls enabled again.
+    Choose(InputPanel, 0);
+    Choose(15, 0);
+    EXPECT_EQ(LayerCount, 6);
+    EXPECT_EQ(EffectiveBendingStiffness, coldStiffness);
+    for (int c : {248, 16, 24}) EXPECT_TRUE(GuiControlEnabled(MainWindow, c)) << c;
+}
+
+TEST_F(MaterialTabFireTest, ElementWithoutAReducedSectionKeepsItsSectionAndShowsTheBanner) {
+    Choose(9, 1);
+    Choose(11, 1);
+    Choose(12, 1);
+    Choose(13, 1);  // Z1: no 90-minute section
+    Choose(10, 0);
+    ASSERT_EQ(ElementDesignation, "Velda Q3 Z1 143 GE FI");
+    const int layers = LayerCount;
+    const float stiffness = EffectiveBendingStiffness;
+    Choose(15, 3);
+    EXPECT_EQ(FireDesignAvailableFlag, 0);
+    EXPECT_EQ(LayerCount, layers);
+    EXPECT_EQ(EffectiveBendingStiffness, stiffness);
+    EXPECT_EQ(ElementBannerLines[1], TextTable[1121]);
+    EXPECT_EQ(MaterialTabPicture, NoFireDesignPicture);
+    // Two additional layers reach the reduced section without a detour through "R-0".
+    Choose(13, 2);
+    Choose(10, 0);
+    EXPECT_EQ(FireDesignAvailableFlag, 1);
+    EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI");
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(MaterialTabPicture, SectionPictureHandle);
+}
