@@ -11,9 +11,11 @@ uint32_t Offset(const FireCatalogueStore &store, int position) {
     return uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
 }
 
-int TypeIndex(char elementType) { return elementType == 'A' ? 0 : elementType == 'B' ? 1 : elementType == 'C' ? 2 : -1; }
+int TypeIndex(char elementType) {
+    return elementType == 'A' ? 0 : elementType == 'B' ? 1 : elementType == 'C' ? 2 : -1;
+}
 
-} // namespace
+}  // namespace
 
 int FireCatalogueRecordCount(const FireCatalogueStore &store) { return int(store.offsetsSize / 4); }
 

@@ -13,15 +13,16 @@ QDM_EMBEDDED(CatalogueR60CopyC);
 QDM_EMBEDDED(CatalogueR60Offsets);
 
 const FireCatalogueStore &CatalogueR60Store() {
-    static const FireCatalogueStore store = {
-        {CatalogueR60CopyA, CatalogueR60CopyB, CatalogueR60CopyC}, CatalogueR60CopyB_size, CatalogueR60Offsets,
-        CatalogueR60Offsets_size};
+    static const FireCatalogueStore store = {{CatalogueR60CopyA, CatalogueR60CopyB, CatalogueR60CopyC},
+                                             CatalogueR60CopyB_size,
+                                             CatalogueR60Offsets,
+                                             CatalogueR60Offsets_size};
     return store;
 }
 
 namespace {
 
-using Key = std::tuple<int, int, int, int, int>; // series, height index, wood (0 both), profile, class
+using Key = std::tuple<int, int, int, int, int>;  // series, height index, wood (0 both), profile, class
 
 // Record positions in stored order: Sonvara Q3 klassik Z1 by profile code, then per series the
 // two-layer "Akustik" and "reflektierend" runs of each wood, the closed Z1 run and the closed Z2 run.
@@ -42,13 +43,14 @@ std::map<Key, int> BuildPositions() {
                 if (e.key.series == series && e.key.profile == r.profile && e.key.layerClass == r.layerClass &&
                     e.key.wood == (r.wood ? r.wood : 1))
                     ++count;
-            for (int index = 0; index < count; ++index) at[{series, index, r.wood, r.profile, r.layerClass}] = position++;
+            for (int index = 0; index < count; ++index)
+                at[{series, index, r.wood, r.profile, r.layerClass}] = position++;
         }
     }
     return at;
 }
 
-} // namespace
+}  // namespace
 
 int CatalogueR60RecordOf(const CatalogueKeyEntry &entry) {
     static const std::map<Key, int> positions = BuildPositions();

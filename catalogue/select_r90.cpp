@@ -11,9 +11,10 @@ QDM_EMBEDDED(CatalogueR90CopyC);
 QDM_EMBEDDED(CatalogueR90Offsets);
 
 const FireCatalogueStore &CatalogueR90Store() {
-    static const FireCatalogueStore store = {
-        {CatalogueR90CopyA, CatalogueR90CopyB, CatalogueR90CopyC}, CatalogueR90CopyB_size, CatalogueR90Offsets,
-        CatalogueR90Offsets_size};
+    static const FireCatalogueStore store = {{CatalogueR90CopyA, CatalogueR90CopyB, CatalogueR90CopyC},
+                                             CatalogueR90CopyB_size,
+                                             CatalogueR90Offsets,
+                                             CatalogueR90Offsets_size};
     return store;
 }
 

@@ -107,14 +107,77 @@ def reduce(cold, series, cls, h, soffit, sonvara_area):
                dims=dimensions(series, cls, h, soffit, n), weight=weight(series, cls, h, soffit),
                fill=2 if series in (4, 6) else 1)
     if series in (1, 2, 7):
-        open_area = sum((625 - L["net"]) * L["t"] for L in gone) / 100.0
-        rec["area"] = round(cold["area"] - open_area, 4)
+        rec["area"] = round(cold["area"] - open_area(gone), 4)
     elif series in (6, 8):
         rec["area"] = round(cold["area"] + 3.12, 4)
     else:
         rec["area"] = sonvara_area
     rec.pop("final", None)
+    apply_exceptions(rec, series, cls, h, soffit)
     return rec
+
+
+def apply_exceptions(rec, series, cls, h, soffit):
+    """Values the drawing office set for the fire section against the cold one."""
+    layers = rec["layers"]
+    top = layers[-1]
+    profiled = soffit != "GE"
+    open_before = open_area(layers)
+    if series == 6 and h <= 302 and ((cls == "Z1" and not profiled) or (cls == "Z2" and profiled)):
+        for L in layers:
+            if L["cross"]:
+                L["net"] = 625
+    if series == 6 and cls == "Z2" and profiled:
+        if h in (169, 275):
+            top["t"] = 24.5
+        elif h in (196, 249, 302):
+            top["t"] = 24.0
+        if h in (169, 196):
+            layers[0]["mat"] = r0.C24
+    if series == 6 and cls == "Z1" and h == 169 and not profiled:
+        layers[0]["mat"] = r0.C24
+    if series == 7 and cls == "Z1" and not profiled and h >= 335:
+        layers[1]["t"] = 24.5
+    if series == 7 and cls == "Z2" and profiled:
+        if h == 143:
+            top["t"] = 24.0
+        elif h in (169, 222, 275):
+            top["t"] = 24.5
+        elif h >= 335:
+            layers[1]["t"] = 24.5
+        if h == 143 and soffit == "A-WT":
+            for L in layers:
+                L["mat"] = r0.GL24H
+    if series == 8 and cls == "Z2" and profiled:
+        if h == 116:
+            top["t"], top["mat"] = 24.5, r0.C24
+        elif h == 143:
+            top["t"] = 24.0
+    if series == 8 and cls == "Z1" and h == 302 and not profiled:
+        for p in rec["bssh"]:
+            p[0] = 0
+        rec["bssh"][1][0] = 1
+    if series == 4 and rec.get("profile_code") in (1, 2) and h <= 302:
+        top["w"][:6] = [95, 89, 95, 89, 95, 0]
+        top["net"] = 463
+    if series == 1 and (cls == "Z1" or profiled):
+        for L in layers:
+            if L["t"] == 26.5 and L["w"][9] == 55:
+                L["w"][9] = 0
+    if series == 2 and cls == "Z1" and not profiled:
+        layers[0]["w"][9] = 80
+    for i in range(1, len(layers)):
+        layers[i]["contact"] = min(layers[i]["net"], layers[i - 1]["net"])
+        layers[i - 1]["above"] = layers[i]["contact"]
+    for i, p in enumerate(rec["bssh"]):
+        p[1] = layers[i]["mat"]
+    # The fill beside the ribs keeps its balance with the open area of the section.
+    if series in (1, 2, 7):
+        rec["area"] = round(rec["area"] + open_area(layers) - open_before, 4)
+
+
+def open_area(layers):
+    return sum((625 - L["net"]) * L["t"] for L in layers) / 100.0
 
 
 # Fill areas the drawing office fixed (cm2).

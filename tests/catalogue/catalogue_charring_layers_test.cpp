@@ -48,8 +48,9 @@ Removal RemovalFor(const CatalogueKeyEntry &e, int fireClass) {
         if (fireClass == 30) return {false, {{19.0f, 0, 0}}};
         return {false, {{19.0f, 0, 0}, {26.5f, 0, 0}, {20.0f, 1, 0}, {26.5f, 0, -1}}};
     }
-    const int plies = fireClass == 30 ? (k.layerClass == AdditionalLayerClassZ1p ? 2 : 1)
-                                      : fireClass == 60 ? (k.profile == 1 ? 1 : 2) : 2;
+    const int plies = fireClass == 30   ? (k.layerClass == AdditionalLayerClassZ1p ? 2 : 1)
+                      : fireClass == 60 ? (k.profile == 1 ? 1 : 2)
+                                        : 2;
     Removal r;
     if (k.profile == 1) {
         r.row = false;
@@ -62,7 +63,8 @@ Removal RemovalFor(const CatalogueKeyEntry &e, int fireClass) {
         r.row = false;
         r.layers = {{19.0f, 0, 3}, {20.0f, 1, 0}};
     }
-    for (int i = 0; i < plies; ++i) r.layers.push_back(k.series == 6 && e.heightMm == 143 ? Charred{26.5f, 0, -1} : ply);
+    for (int i = 0; i < plies; ++i)
+        r.layers.push_back(k.series == 6 && e.heightMm == 143 ? Charred{26.5f, 0, -1} : ply);
     return r;
 }
 
@@ -86,7 +88,7 @@ std::string CharredPartFault(const CatalogueKeyEntry &e, int fireClass) {
     return "";
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueCharringLayers, EveryFireClassTakesWholeLayersFromTheColdRecord) {
     int checked[3] = {0, 0, 0};
@@ -155,31 +157,63 @@ TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
         const char *designation;
         std::vector<Layer> layers;
         float topRow;
-        float fillArea; // < 0: not fixed here
+        float fillArea;  // < 0: not fixed here
     };
     const Case cases[] = {
         {"Velda Q3 Z2 169 GE FI",
-         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
-         24.0f, 267.465f},
-        {"Velda Q3 Z2 169 Akustik FI", {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
-         24.0f, -1},
+         {{19, 0, 0, 625},
+          {20, 1, 0, 625},
+          {26.5f, 0, 2, 617},
+          {26.5f, 0, 2, 617},
+          {26.5f, 0, 2, 215},
+          {26.5f, 0, 2, 275}},
+         24.0f,
+         267.465f},
+        {"Velda Q3 Z2 169 Akustik FI",
+         {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
+         24.0f,
+         -1},
         {"Velda Q3 Z2 169 Akustik WT",
-         {{19, 0, 3, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 0, 2, 275}},
-         24.0f, -1},
+         {{19, 0, 3, 625},
+          {20, 1, 0, 625},
+          {26.5f, 0, 2, 617},
+          {26.5f, 0, 2, 617},
+          {26.5f, 0, 2, 215},
+          {26.5f, 0, 2, 275}},
+         24.0f,
+         -1},
         {"Velda Q4 Z2 169 Akustik FI", {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {53, 0, 2, 290}}, 24.0f, -1},
         {"Morna Q3 Z1 143 GE FI",
-         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 0, 617}, {26.5f, 0, 0, 215}, {26.5f, 1, 0, 617}, {24.5f, 0, 0, 525}},
-         0, -1},
+         {{19, 0, 0, 625},
+          {20, 1, 0, 625},
+          {26.5f, 0, 0, 617},
+          {26.5f, 0, 0, 215},
+          {26.5f, 1, 0, 617},
+          {24.5f, 0, 0, 525}},
+         0,
+         -1},
         {"Morna Q3 Z2 169 Akustik FI",
-         {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 1, 0, 617}, {24, 0, 0, 525}}, 0, -1},
+         {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 215}, {26.5f, 1, 0, 617}, {24, 0, 0, 525}},
+         0,
+         -1},
         {"Tiska Q3 Z1 335 GE FI",
-         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {185.5f, 0, 2, 215}, {24, 0, 2, 335}, {60, 0, 2, 400}}, 0, -1},
-        {"Tiska Q4 Z2 116 Akustik WT", {{19, 0, 3, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {24, 0, 2, 353}},
-         0, -1},
+         {{19, 0, 0, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {185.5f, 0, 2, 215}, {24, 0, 2, 335}, {60, 0, 2, 400}},
+         0,
+         -1},
+        {"Tiska Q4 Z2 116 Akustik WT",
+         {{19, 0, 3, 625}, {20, 1, 0, 625}, {26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {24, 0, 2, 353}},
+         0,
+         -1},
         {"Sonvara Q3 Kl Z1 169 FI",
-         {{19, 0, 0, 475}, {26.5f, 0, 0, 375}, {20, 1, 0, 575}, {26.5f, 0, 2, 575}, {26.5f, 0, 2, 225}, {26.5f, 1, 2, 575},
+         {{19, 0, 0, 475},
+          {26.5f, 0, 0, 375},
+          {20, 1, 0, 575},
+          {26.5f, 0, 2, 575},
+          {26.5f, 0, 2, 225},
+          {26.5f, 1, 2, 575},
           {24, 0, 2, 465}},
-         0, -1},
+         0,
+         -1},
     };
     for (const Case &c : cases) {
         const CatalogueKeyEntry *entry = nullptr;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -36,13 +37,13 @@ const CatalogueKeyEntry &Entry(const std::string &designation) {
     return none;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
     const FireCatalogueStore &s = CatalogueR60Store();
     EXPECT_EQ(s.copySize, 110107u);
     EXPECT_EQ(FireCatalogueRecordCount(s), 338);
-    std::map<std::pair<int, int>, int> lengths; // (layers, top row) -> records
+    std::map<std::pair<int, int>, int> lengths;  // (layers, top row) -> records
     size_t end = 0;
     for (int p = 1; p <= 338; ++p) {
         size_t length = 0;
@@ -60,6 +61,19 @@ TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
         }
     }
     EXPECT_EQ(end, 110107u);
+    // At most one cross layer, always inside: layer 2 of 3 or layer 3 of 4; sections 24.5 to 370 mm.
+    std::map<std::pair<int, int>, int> crossAt;
+    float lowest = 1e9f, highest = 0.0f;
+    for (int p = 1; p <= 338; ++p) {
+        const CrossSectionFile f = ReadB(p);
+        for (int i = 0; i < f.layerCount; ++i)
+            if (f.layers[i].crossFlag) ++crossAt[{i + 1, f.layerCount}];
+        lowest = std::min(lowest, Height(f));
+        highest = std::max(highest, Height(f));
+    }
+    EXPECT_EQ(crossAt, (std::map<std::pair<int, int>, int>{{{2, 3}, 55}, {{3, 4}, 6}}));
+    EXPECT_EQ(lowest, 24.5f);
+    EXPECT_EQ(highest, 370.0f);
     const std::map<std::pair<int, int>, int> expected = {{{1, 0}, 4},   {{1, 1}, 31}, {{2, 0}, 11}, {{2, 1}, 37},
                                                          {{3, 0}, 154}, {{3, 1}, 6},  {{4, 0}, 88}, {{5, 0}, 7}};
     EXPECT_EQ(lengths, expected);
@@ -110,15 +124,15 @@ TEST(CatalogueR60Selection, TellingRecords) {
         const char *designation;
         float height;
         int layers;
-        float fillArea; // < 0: not fixed here
-        size_t bytes;   // 0: not fixed here
+        float fillArea;  // < 0: not fixed here
+        size_t bytes;    // 0: not fixed here
     };
     const Case cases[] = {
         {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
         {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, -1, 0},
         {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
-        {"Tiska Q4 Z2 116 Akustik FI", 24.0f, 1, -1, 146},
-        {"Tiska Q4 Z2 116 reflektierend WT", 24.0f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 Akustik FI", 24.5f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 reflektierend WT", 24.5f, 1, -1, 146},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.designation);

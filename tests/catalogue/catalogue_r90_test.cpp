@@ -17,7 +17,7 @@ namespace {
 struct Row {
     const char *key;
     std::vector<float> thicknesses;
-    float topRow; // 0: none
+    float topRow;  // 0: none
     const char *fillArea;
 };
 
@@ -92,7 +92,7 @@ int HeightOf(const std::string &designation) {
     return h;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueR90Store, ThreeByteEqualCopiesOf47RecordsBackToBack) {
     const FireCatalogueStore &s = CatalogueR90Store();
@@ -193,7 +193,8 @@ void Preset() {
 }
 
 bool Untouched() {
-    return SelectedCatalogueRecord.copySize == 1 && ElementDesignation == "untouched" && CatalogueRecordSelectedFlag == 7;
+    return SelectedCatalogueRecord.copySize == 1 && ElementDesignation == "untouched" &&
+           CatalogueRecordSelectedFlag == 7;
 }
 
 enum Outcome { Record, NotAvailable, NoOutcome };
@@ -206,7 +207,7 @@ Outcome RunSelection(void (*select)(const CatalogueKey &), const CatalogueKey &k
     return FireDesignAvailableFlag == 0 ? NotAvailable : NoOutcome;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueR90Selection, RecordsForTheClosedTwoLayerElementsNotAvailableForTheRestOfTheColdCatalogue) {
     int records = 0, notAvailable = 0;
@@ -256,9 +257,9 @@ TEST(CatalogueR90Selection, WholeKeySpaceTypesAgreeAndOnlyColdKeysHaveAnOutcome)
                         }
                         EXPECT_EQ(b != NoOutcome, FindCatalogueKey(key) != nullptr);
                         // The fill rule of series 3 and Morna Q without additional layer, and only there.
-                        const bool fillRule = (wood == 1 || wood == 2) &&
-                                              ((series == 3 && profile >= 1 && profile <= 4) ||
-                                               (series == 5 && profile >= 1 && profile <= 3 && cls == 0));
+                        const bool fillRule =
+                            (wood == 1 || wood == 2) && ((series == 3 && profile >= 1 && profile <= 4) ||
+                                                         (series == 5 && profile >= 1 && profile <= 3 && cls == 0));
                         EXPECT_EQ(FillPresentFlag, fillRule ? 0 : 1);
                         ++keys;
                     }
@@ -272,7 +273,7 @@ TEST(CatalogueR90Selection, EdgeCases) {
         CatalogueKey key;
         Outcome outcome;
         const char *designation;
-        int fill; // FillPresentFlag after the run (preset 1)
+        int fill;  // FillPresentFlag after the run (preset 1)
     };
     const Case cases[] = {
         {"Velda Q3 first Z2 height FI", {1, 0, 1, 1, Z2}, Record, "Velda Q3 Z2 169 GE FI", 1},

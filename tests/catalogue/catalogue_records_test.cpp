@@ -348,7 +348,6 @@ std::string DomainFault(const CrossSectionFile &f) {
             const int lower = f.layers[i - 1].netWidth;
             if (L.contactWidth <= 0 || L.contactWidth > lower || L.contactWidth > L.netWidth)
                 return "contact width" + at;
-            if (f.layers[i - 1].contactWidthAbove != L.contactWidth) return "contact above below" + at;
         }
     }
     if (crossCount > 2) return "more than two cross layers";
@@ -544,4 +543,58 @@ TEST(CatalogueRecords, TheReadableSourceNamesEachRecordByItsDesignations) {
     std::map<int, std::set<std::string>> table;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) table[e.recordNumber].insert(e.designation);
     EXPECT_EQ(source, table);
+}
+
+TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
+    std::map<float, int> weights;
+    std::map<int, int> crossPerRecord, crossShares, materials, crossBoards, jointOptions;
+    int fingerJoints = 0, fingerJointsOnGlulam = 0, boxes = 0, swappedRows = 0, abovePairs = 0, aboveEqual = 0;
+    int topAbove = 0, offGrades = 0;
+    for (const CrossSectionFile &f : Copy('B').records) {
+        ++weights[f.additionalSelfWeight];
+        int crosses = 0, joints = 0;
+        for (int i = 0; i < f.layerCount; ++i) {
+            const CrossSectionFileLayer &L = f.layers[i];
+            ++materials[L.materialIndex];
+            joints += f.blockJointStates[i];
+            if (L.crossFlag) {
+                ++crosses;
+                ++crossShares[L.crossShare];
+                ++crossBoards[f.crossBoardWidth[i]];
+                boxes += f.crossBoardBox[i];
+            }
+            if (i + 1 < f.layerCount) {
+                ++abovePairs;
+                aboveEqual += L.contactWidthAbove == f.layers[i + 1].contactWidth;
+                offGrades += !f.bsshState[i] && f.bsshMaterialState[i] != L.materialIndex;
+            }
+        }
+        ++crossPerRecord[crosses];
+        ++jointOptions[joints];
+        fingerJoints += f.fingerJointBottom;
+        fingerJointsOnGlulam += f.fingerJointBottom && f.layers[0].materialIndex == 2;
+        swappedRows += f.bottomRowOn && f.bottomRowDu == 20.0f && f.bottomRowDo == 19.0f;
+        topAbove += f.layers[f.layerCount - 1].contactWidthAbove != 0;
+    }
+    // As the plant's catalogue states them.
+    EXPECT_EQ(weights, (std::map<float, int>{{0.0f, 462}, {1.63f, 406}, {1.72f, 62}, {3.35f, 56}, {3.44f, 3},
+                                              {5.16f, 3}, {2.15f, 2}}));
+    EXPECT_EQ(fingerJoints, 277);
+    EXPECT_EQ(fingerJointsOnGlulam, 2);
+    EXPECT_EQ(materials[1], 1);
+    EXPECT_EQ(materials[3], 358);
+    EXPECT_EQ(crossBoards[62], 208);
+    EXPECT_EQ(crossBoards[65], 1);
+    EXPECT_EQ(boxes, 255);
+    EXPECT_EQ(swappedRows, 16);
+    EXPECT_EQ(abovePairs - aboveEqual, 20);
+    EXPECT_EQ(topAbove, 2);
+    EXPECT_EQ(offGrades, 14);
+    // Where the whole charring layers at the bottom of the additional-layer elements move a count.
+    EXPECT_EQ(crossPerRecord, (std::map<int, int>{{0, 325}, {1, 539}, {2, 130}}));
+    EXPECT_EQ(crossShares, (std::map<int, int>{{50, 412}, {100, 387}}));
+    EXPECT_EQ(crossBoards[115], 590);
+    EXPECT_EQ(materials[0], 1474);
+    EXPECT_EQ(materials[2], 3643);
+    EXPECT_EQ(jointOptions, (std::map<int, int>{{0, 126}, {1, 868}}));
 }

@@ -49,7 +49,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MaterialTabFireTest, ReducedSectionIsLoadedAndCalculatedInTheFireSituation) {
     ChooseVeldaQ3Z2();
@@ -115,4 +115,54 @@ TEST_F(MaterialTabFireTest, ElementWithoutAReducedSectionKeepsItsSectionAndShows
     EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI");
     EXPECT_EQ(LayerCount, 2);
     EXPECT_EQ(MaterialTabPicture, SectionPictureHandle);
+}
+
+TEST_F(MaterialTabFireTest, ColdToR90NotAvailableToR60AndBackKeepTabModelAndResultsConsistent) {
+    // Velda Q3, spruce, "Akustik", two additional layers, 169 mm: no 90-minute section, a 60-minute one.
+    Choose(9, 1);
+    Choose(11, 1);
+    Choose(12, 3);
+    Choose(13, 3);  // with "Akustik" the list holds none, Z1, Z1p, Z2
+    ASSERT_EQ(GuiGetText(MainWindow, 13), TextTable[631]);
+    Choose(10, 0);
+    ASSERT_EQ(ElementDesignation, "Velda Q3 Z2 169 Akustik FI");
+    const int coldLayers = LayerCount;
+    const float coldStiffness = EffectiveBendingStiffness;
+    EXPECT_NEAR(SectionHeight, 169.0f, 0.01f);
+    CalculateOneSpan();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    const float coldRatio = UtilisationRatios[0];
+
+    Choose(InputPanel, 0);
+    Choose(15, 3);  // "R-90": not available, the section stays, the tab is incomplete
+    EXPECT_EQ(FireDesignAvailableFlag, 0);
+    EXPECT_EQ(LayerCount, coldLayers);
+    EXPECT_EQ(EffectiveBendingStiffness, coldStiffness);
+    EXPECT_EQ(MaterialTabPicture, NoFireDesignPicture);
+    CheckMaterialTabComplete();
+    EXPECT_EQ(MaterialTabCompleteFlag, 0);
+
+    Choose(15, 2);  // "R-60": the acoustic row and two plies go, 92 mm
+    ASSERT_EQ(GuiGetText(MainWindow, 15), "R-60");
+    EXPECT_EQ(FireDesignAvailableFlag, 1);
+    EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 Akustik FI");
+    EXPECT_EQ(LayerCount, 2);
+    EXPECT_EQ(BottomAcousticRowOn, 0);
+    EXPECT_NEAR(SectionHeight, 77.0f, 0.01f);
+    EXPECT_LT(EffectiveBendingStiffness, coldStiffness);
+    EXPECT_EQ(MaterialTabPicture, SectionPictureHandle);
+    CalculateOneSpan();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    EXPECT_EQ(AnalysisControls.FireResistanceText, "R-60");
+    EXPECT_EQ(PartialFactorRecord.Kmod, 1.15f);
+    EXPECT_NE(UtilisationRatios[0], coldRatio);
+
+    Choose(InputPanel, 0);
+    Choose(15, 0);  // back to the cold element
+    EXPECT_EQ(LayerCount, coldLayers);
+    EXPECT_EQ(EffectiveBendingStiffness, coldStiffness);
+    EXPECT_NEAR(SectionHeight, 169.0f, 0.01f);
+    CalculateOneSpan();
+    ASSERT_EQ(CalculationCurrentFlag, 1);
+    EXPECT_EQ(UtilisationRatios[0], coldRatio);
 }

@@ -1,0 +1,160 @@
+// One catalogue across the fire classes: over every key of the cold catalogue the classes nest,
+// keep the cold designation, and each fire section is its cold record less the charred bottom
+// layers; the fill areas keep their balance with the open area; the additional-layer texts of a
+// class are the same text in each language.
+#include "catalogue/catalogue.h"
+#include "input/input.h"
+#include "program/texts.h"
+#include "section/section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+CrossSectionFile Read(CatalogueRecordPosition pos) {
+    CrossSectionFile f{};
+    EXPECT_TRUE(ReadCatalogueRecord(pos, f));
+    return f;
+}
+
+CrossSectionFile ColdRecord(const CatalogueKeyEntry &e) {
+    CatalogueRecordPosition pos = CatalogueR0CopyStart('B');
+    pos.offset = CatalogueR0RecordOffset(e.recordNumber);
+    return Read(pos);
+}
+
+// Runs a selection for the key and gives its record (or nothing): the outputs must name the key's
+// cold designation, and an element of the cold catalogue never lacks an answer.
+bool Selected(void (*select)(const CatalogueKey &), const CatalogueKeyEntry &e, CrossSectionFile &out) {
+    CatalogueRecordSelectedFlag = 0;
+    ElementDesignation.clear();
+    select(e.key);
+    if (CatalogueRecordSelectedFlag != 1) {
+        EXPECT_EQ(FireDesignAvailableFlag, 0) << e.designation;
+        return false;
+    }
+    EXPECT_EQ(ElementDesignation, e.designation);
+    out = Read(SelectedCatalogueRecord);
+    return true;
+}
+
+// The cold layers a fire class takes away from the bottom of an element (besides the bottom row).
+int RemovedLayers(const CatalogueKeyEntry &e, int fireClass) {
+    const CatalogueKey &k = e.key;
+    if (fireClass == 90) return 4;
+    if (k.series == 4) return 4;
+    if (k.profile == 1) return 3;
+    return k.wood == 1 ? 2 : 4;
+}
+
+float OpenArea(const CrossSectionFile &f) {
+    float a = 0.0f;
+    for (int i = 0; i < f.layerCount; ++i) a += (625.0f - float(f.layers[i].netWidth)) * f.layers[i].thickness;
+    return a / 100.0f;
+}
+
+// Empty when `fire` is `cold` less its lowest `k` layers (and the bottom row), layer for layer, up
+// to the changes the drawing office sets per fire class: the upper flange of 24.0 / 24.5 mm, a
+// cross layer laid to the full 625 mm, and a few grades and top-board widths. Each exception
+// names its reason.
+std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &fire, int k) {
+    if (fire.layerCount != cold.layerCount - k) return "layer count";
+    if (fire.bottomRowOn) return "bottom acoustic row kept";
+    if (fire.topRowOn != cold.topRowOn) return "top cross row";
+    if (fire.layers[0].contactWidth != 0) return "exposed layer with a contact width";
+    if (fire.fingerJointBottom || fire.fingerJointTop) return "finger joint kept";
+    if (fire.absorberLayers) return "absorber kept";
+    for (int i = 0; i < fire.layerCount; ++i) {
+        const CrossSectionFileLayer &c = cold.layers[i + k], &f = fire.layers[i];
+        const std::string at = " of layer " + std::to_string(i + 1);
+        if (c.crossFlag != f.crossFlag) return "cross flag" + at;
+        const bool flange =
+            (c.thickness == 24.0f || c.thickness == 24.5f) && (f.thickness == 24.0f || f.thickness == 24.5f);
+        if (c.thickness != f.thickness && !flange) return "thickness" + at;
+        // Named: a cold cross layer of 617 mm is stored at the element width 625; the narrowed
+        // deck boards of two Sonvara profiles (465 -> 463).
+        const bool crossWidth = c.crossFlag && c.netWidth == 617 && f.netWidth == 625;
+        const bool sonvaraDeck = c.netWidth == 465 && f.netWidth == 463;
+        if (c.netWidth != f.netWidth && !crossWidth && !sonvaraDeck) return "net width" + at;
+        // Named: the grades the office changed (C24 and GL24h exchanged), never the acoustic board.
+        if (c.materialIndex != f.materialIndex && (f.materialIndex == 3 || c.materialIndex == 3))
+            return "material" + at;
+        if (i > 0) {
+            const int expected = std::min(f.netWidth, fire.layers[i - 1].netWidth);
+            if (f.contactWidth != c.contactWidth && f.contactWidth != expected) return "contact width" + at;
+        }
+    }
+    if (fire.topRowOn && (fire.topRowD != cold.topRowD || fire.topRowB != cold.topRowB)) return "top row values";
+    return "";
+}
+
+}  // namespace
+
+TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord) {
+    int r60 = 0, r90 = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        SCOPED_TRACE(e.designation);
+        const CrossSectionFile cold = ColdRecord(e);
+        CrossSectionFile f60{}, f90{};
+        const bool has60 = Selected(SelectCatalogueElementR60B, e, f60);
+        const bool has90 = Selected(SelectCatalogueElementR90B, e, f90);
+        // 90 minutes available => 60 minutes => 30 minutes.
+        if (has90) EXPECT_TRUE(has60);
+        if (has60) EXPECT_TRUE(e.hasR30);
+        EXPECT_EQ(has60, e.hasR60);
+        EXPECT_EQ(has90, e.hasR90);
+        if (has60) {
+            ++r60;
+            EXPECT_EQ(RelationFault(cold, f60, RemovedLayers(e, 60)), "") << "R-60";
+        }
+        if (has90) {
+            ++r90;
+            EXPECT_EQ(RelationFault(cold, f90, 4), "") << "R-90";
+            EXPECT_EQ(RelationFault(f60, f90, 1), "") << "R-90 against R-60";
+        }
+        // The fill beside the ribs of Velda and Tiska Q3 keeps its balance with the open area.
+        const bool balanced = e.key.series == 1 || e.key.series == 2 || e.key.series == 7;
+        if (has60 && balanced && e.designation != "Velda Q4 Z2 222 reflektierend FI")
+            EXPECT_NEAR(f60.fillArea - OpenArea(f60), cold.fillArea - OpenArea(cold), 0.002f) << "R-60 fill";
+    }
+    EXPECT_EQ(r60, 488);
+    EXPECT_EQ(r90, 94);
+}
+
+TEST(CatalogueFireClasses, FillAreaOfOneElementAcrossTheClasses) {
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (e.designation != "Velda Q3 Z2 169 GE FI") continue;
+        CrossSectionFile f60{}, f90{};
+        ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
+        ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
+        EXPECT_EQ(ColdRecord(e).fillArea, 267.465f);
+        EXPECT_EQ(f60.fillArea, 265.345f);
+        EXPECT_EQ(f90.fillArea, 263.225f);
+        return;
+    }
+    FAIL() << "no such element";
+}
+
+TEST(CatalogueFireClasses, AdditionalLayerTextsOfAClassAreOneTextInEachLanguage) {
+    LoadTextTables();
+    const std::vector<std::vector<int>> groups = {{619, 620, 624, 628, 633, 634, 638, 642},
+                                                  {621, 625, 629, 635, 639, 643, 1096, 1097},
+                                                  {630, 644},
+                                                  {622, 626, 631, 636, 640, 645},
+                                                  {623, 627, 632, 637, 641, 646}};
+    for (int language = 1; language <= 3; ++language) {
+        std::vector<std::string> column(1201);
+        for (int i = 0; i <= 1200; ++i) column[size_t(i)] = TextTableAll[i][language];
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const std::string &text = TextTableAll[groups[g][0]][language];
+            EXPECT_FALSE(text.empty()) << language << " " << g;
+            for (int entry : groups[g]) EXPECT_EQ(TextTableAll[entry][language], text) << language << " " << entry;
+            // The selection finds the class of the text in that language.
+            EXPECT_EQ(AdditionalLayerClassOfText(text, column), int(g)) << language << " " << g;
+        }
+    }
+}
