@@ -160,6 +160,9 @@ def r30_record(rec):
     if classic:
         char_slots(kept[0], rec["profile"], name)
     for L in kept:
+        # The fire design knows C24 and GL24h only; a C30 board is taken at the lower GL24h values.
+        if L["mat"] == "C30":
+            L["mat"] = "GL24h"
         if L["mat"] not in ("C24", "GL24h"):
             fail("%s: a kept layer of %s" % (name, L["mat"]))
     kept[0]["contact"] = 0

@@ -153,7 +153,9 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
         for (int i = 1; i <= fire.layerCount; ++i) {
             const CrossSectionFileLayer &a = fire.layers[fire.layerCount - i], &b = cold.layers[cold.layerCount - i];
             EXPECT_EQ(a.crossFlag, b.crossFlag) << e.designation << " layer " << fire.layerCount - i + 1;
-            EXPECT_EQ(a.materialIndex, b.materialIndex) << e.designation << " layer " << fire.layerCount - i + 1;
+            // C30 (index 1) is designed as GL24h (2) in fire.
+            EXPECT_EQ(a.materialIndex, b.materialIndex == 1 ? 2 : b.materialIndex)
+                << e.designation << " layer " << fire.layerCount - i + 1;
             EXPECT_EQ(a.thickness, b.thickness) << e.designation << " layer " << fire.layerCount - i + 1;
             if (i < fire.layerCount || (e.key.series != 3 && e.key.series != 4))
                 EXPECT_EQ(a.netWidth, b.netWidth) << e.designation << " layer " << fire.layerCount - i + 1;
