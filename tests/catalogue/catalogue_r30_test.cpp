@@ -103,6 +103,13 @@ TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
         const int n = f.layerCount;
         EXPECT_EQ(length, 59u + 87u * n + 5u * (n > 2 ? n - 2 : 0) + (f.topRowOn ? 21u : 0u));
         EXPECT_EQ(f.elementWidth, 625.0f);
+        EXPECT_EQ(f.reservedFloat, 0.0f);
+        EXPECT_EQ(f.referenceShear, 100.0f);
+        EXPECT_EQ(f.referenceMoment, 100.0f);
+        EXPECT_EQ(f.span, 0.0f);
+        EXPECT_EQ(f.strengthFactor1, 1.0f);
+        EXPECT_EQ(f.strengthFactor2, 1.0f);
+        EXPECT_EQ(f.materialDivisor, 1.0f);
         EXPECT_EQ(f.boardWidthMode, 1);
         EXPECT_EQ(f.marker, 9);
         EXPECT_EQ(f.bottomRowOn, 0);
@@ -117,6 +124,7 @@ TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
             const CrossSectionFileLayer &L = f.layers[i];
             EXPECT_TRUE(L.materialIndex == 0 || L.materialIndex == 2) << "layer " << i + 1;
             jointOptions += f.blockJointStates[i];
+            EXPECT_EQ(L.reserved, 0) << "layer " << i + 1;
             if (i == 0) continue;
             EXPECT_GT(L.contactWidth, 0) << "layer " << i + 1;
             EXPECT_LE(L.contactWidth, L.netWidth) << "layer " << i + 1;
@@ -241,6 +249,25 @@ TEST(CatalogueR30Selection, KeysSelectTheirRecordOrFindNoFireDesign) {
         }
     }
     for (const auto &[offset, woods] : woodsOfRecord) shared += woods.size() == 2;
+    // Records, keys with a record and keys without, per series 1..8.
+    std::map<int, std::set<size_t>> recordsOf;
+    std::map<int, int> keysWith, keysWithout;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const Outcome o = Select(SelectCatalogueElementR30B, e.key);
+        if (o.record) {
+            recordsOf[e.key.series].insert(o.offset);
+            ++keysWith[e.key.series];
+        } else {
+            ++keysWithout[e.key.series];
+        }
+    }
+    const int perSeries[9][3] = {{0, 0, 0},     {86, 106, 28},  {86, 106, 28}, {12, 24, 0}, {112, 224, 0},
+                                 {4, 8, 16},    {177, 218, 56}, {188, 232, 60}, {105, 130, 36}};
+    for (int series = 1; series <= 8; ++series) {
+        EXPECT_EQ(int(recordsOf[series].size()), perSeries[series][0]) << "series " << series;
+        EXPECT_EQ(keysWith[series], perSeries[series][1]) << "series " << series;
+        EXPECT_EQ(keysWithout[series], perSeries[series][2]) << "series " << series;
+    }
     EXPECT_EQ(records, 1048);
     EXPECT_EQ(unavailable, 224);
     EXPECT_EQ(designations.size(), 862u);
