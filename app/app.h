@@ -7,6 +7,7 @@
 #include "program/conventions.h"
 #include "program/events.h"
 #include "program/printing.h"
+#include "program/session.h"
 #include "program/pictures.h"
 #include "program/texts.h"
 #include "program/windows.h"
@@ -16,7 +17,6 @@ struct GuiEvent;
 // --- application shell (startup_ui.cpp, main_window_ui.cpp, event_loop_ui.cpp and the handler files)
 
 // ---- Start-up (startup_ui.cpp) -----------------------------------------------------------------
-extern std::string ProgramVersion;  // "8.08": window titles, message boxes, about box, report
 // 1 when the desktop is at least 1024 x 768: the result window may open.
 extern int32_t LargeScreenFlag;
 // The desktop as read before the main window was built.
@@ -24,9 +24,6 @@ extern int32_t DesktopWidth;
 extern int32_t DesktopHeight;
 // 1 when the single-instance check found no other copy: start-up then opens the first argument.
 extern int32_t FirstInstanceFlag;
-extern std::string ProjectPath;
-extern std::string ProjectFileName;
-extern int32_t LastMessageAnswer;  // the answer of the last question box
 
 // The whole start: resources, single-instance check, main window, start states, the first
 // command-line argument. False when the program is to end at once (No at the instance question).
@@ -45,7 +42,8 @@ void ApplyStartDefaults();
 void ApplyEditorStartDefaults();
 // Element width, self weight, fill kind and area and the lamella figure back to 0.
 void ClearElementValues();
-// Every shared value of the shell back to 0 / empty (the first step of the start).
+// Every shared value the shell and the parts reset at start back to its start value (the first step
+// of the start): the shell's own list and each owner's Reset...() function.
 void ClearShellState();
 // Measurement hooks for tools/startup_time.sh and screenshots, run once the main window stands:
 // QDM_REPORT_SHOWN=1 prints "shown <Unix time in ns>" on stdout, QDM_GRAB_MAIN_WINDOW=<png> saves a
@@ -61,7 +59,6 @@ int MainWindowHeightFor(int desktopHeight);
 int MainScrollAreaHeightFor(int desktopHeight);
 
 // ---- State shared by the shell's handlers ---------------------------------------------------
-extern int32_t ProjectSavedFlag;        // 1 while nothing needs saving
 extern int32_t FreeSectionModeFlag;     // 1 while the free cross-section mode is on
 extern int32_t OpenWithDialogFlag;      // LoadProjectFile: 1 ask with the open dialog, 0 open ProjectPath
 

@@ -10,15 +10,10 @@
 
 // The shell's values with their start values; ClearShellState resets them from the same list.
 #define SHELL_STATE(X)                        \
-    X(std::string, ProgramVersion, )          \
     X(int32_t, LargeScreenFlag, 0)            \
     X(int32_t, DesktopWidth, 0)               \
     X(int32_t, DesktopHeight, 0)              \
     X(int32_t, FirstInstanceFlag, 0)          \
-    X(std::string, ProjectPath, )             \
-    X(std::string, ProjectFileName, )         \
-    X(int32_t, LastMessageAnswer, 0)          \
-    X(int32_t, ProjectSavedFlag, 0)           \
     X(int32_t, FreeSectionModeFlag, 0)        \
     X(int32_t, OpenWithDialogFlag, 0)         \
     X(int32_t, ProgramEndRequested, 0)
@@ -29,6 +24,7 @@ QDM_DEFINE_STATE(SHELL_STATE)
 // part resets the shared values it owns from the list that defines them.
 void ClearShellState() {
     QDM_RESET_STATE(SHELL_STATE)
+    ResetSessionState();
     ResetSectionSharedState();
     ResetInputSharedState();
     ResetElementChoiceState();
