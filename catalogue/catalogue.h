@@ -1,6 +1,7 @@
 // Element catalogue and element selection: the selection keys of the Material tab, the table of the
-// 1272 keys with their designations and records, the selection of fire class "R-0" and the reader
-// of the built-in records. Qt-free; the Material-tab handlers read the controls and call in here.
+// 1272 keys with their designations and records, the selections of fire classes "R-0", "R-60" and
+// "R-90" and the reader of the built-in records. Qt-free; the Material-tab handlers read the controls
+// and call in here.
 #pragma once
 #include <cstddef>
 #include <cstdint>

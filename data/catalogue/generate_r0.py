@@ -163,14 +163,23 @@ def cross(material, t, share, net, role="cross"):
     return dict(cross=1, mat=material, t=t, share=share, w=w, net=net, role=role)
 
 
-def acoustic_classic_bottom(profile):
+def acoustic_classic_bottom(profile, series=4):
     board, joint = ACOUSTIC_CLASSIC_PROFILES[profile]
     count = (WIDTH - 5 + joint) // (board + joint)
     l1 = ([board] * count, [5] + [joint] * (count - 1))
-    # The slats above the slotted boards sit centred on them, leaving the absorber room beside them.
-    first = 5 + (board - 75) // 2
-    l2 = ([75] * count, [first] + [board + joint - 75] * (count - 1))
-    return l1, l2
+    # The slats above the slotted boards sit centred on them, leaving the absorber room beside them;
+    # the wide profiles take broader slats (101 at the edges of the Q3 elements).
+    if profile <= 2:
+        slats = [75] * count
+    else:
+        slats = [101, 95, 95, 101] if series == 4 else [95] * count
+    joints, end = [], 0
+    for k, b in enumerate(slats):
+        centre = 5 + k * (board + joint) + board // 2
+        start = centre - b // 2
+        joints.append(start - end)
+        end = start + b
+    return l1, (slats, joints)
 
 
 def split_free(total, k):
@@ -335,7 +344,7 @@ def build_standard(series, cls, h, soffit, pins):
 
 
 def build_acoustic_classic(series, cls, h, profile, pins):
-    l1, l2 = acoustic_classic_bottom(profile)
+    l1, l2 = acoustic_classic_bottom(profile, series)
     if series == 3:
         n = 4
         # The slats over the slotted soffit board come first, so that a fire takes the soffit board
@@ -721,6 +730,20 @@ def office_edits(rec, meta, seen):
         return seen[group] <= count
 
     layers = rec["layers"]
+    # Fill areas the office measured: a profiled two-layer element whose ribs are those of the
+    # closed element's 90-minute section has that section's fill plus the open plies below it.
+    if kind == "st" and cls == "Z2" and soffit != "GE" and series in (1, 2, 7):
+        key = generate_r90.record_key(series, h)
+        fire = dict(generate_r90.r90_records()).get(key)
+        body = [L["t"] for L in layers if L["role"] in ("free", "top")]
+        row = rec["top"]["d"] if rec["top"] else None
+        if fire and body == [L["t"] for L in fire["layers"]] and row == (fire["top"] or {}).get("d"):
+            plies = [L for L in layers if L["role"] == "plate"]
+            rec["area"] = round(fire["area"] + sum((WIDTH - L["net"]) * L["t"] for L in plies) / 100.0, 4)
+    if kind == "st" and series == 6 and cls == "Z1" and h == 143 and soffit == "GE":
+        rec["area"] = 105.855
+    if kind == "ac" and series == 4 and cls == "Z1" and h == 169 and soffit == 1:
+        rec["area"] = 85.828
     if kind == "ac" and series == 4 and cls == "Z1":
         rec["weight"] = 3.35
     if kind == "ac" and series == 4 and cls == "none" and h >= 375 and soffit in (1, 2):
@@ -753,6 +776,23 @@ def office_edits(rec, meta, seen):
         layers[0]["above"] = layers[0]["above"] - 5  # overlap measured on the drawing, not the boards
 
 
+# Profiled two-layer elements whose 60-minute section is that of the closed one-layer element
+# 26.5 mm lower (generate_r60.py); their fill keeps its balance with the open area across it.
+SAME_AS_CLOSED_Z1 = {(6, 169), (6, 196), (6, 249), (6, 275), (6, 302), (7, 143), (7, 169), (7, 335)}
+
+
+def open_area(layers):
+    return sum((WIDTH - L["net"]) * L["t"] for L in layers) / 100.0
+
+
+def balance_taken_over_fills(entries):
+    closed = {(m[1], m[3]): rec for _, _, _, rec, m in entries if m[0] == "st" and m[2] == "Z1" and m[4] == "GE"}
+    for _, _, _, rec, (kind, series, cls, h, soffit) in entries:
+        if kind == "st" and series == 7 and cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
+            z1 = closed[(series, HEIGHTS[HEIGHTS.index(h) - 1])]
+            rec["area"] = round(z1["area"] - open_area(z1["layers"]) + open_area(rec["layers"]), 4)
+
+
 def build_entries(with_meta=False):
     """Every entry of the source in order: (number, designations, copies, record); with_meta adds
     (kind, series, class, height, soffit or profile code) of the element, for the fire generators."""
@@ -776,8 +816,9 @@ def build_entries(with_meta=False):
         office_edits(rec, meta, edits)
         parts = [(number, names, VARIANTS[number][0], rec), (number, names, VARIANTS[number][1], variant(number, rec))] \
             if number in VARIANTS else [(number, names, "", rec)]
-        entries += [p + (meta,) if with_meta else p for p in parts]
-    return entries
+        entries += [p + (meta,) for p in parts]
+    balance_taken_over_fills(entries)
+    return entries if with_meta else [e[:4] for e in entries]
 
 
 def main():

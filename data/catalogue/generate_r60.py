@@ -257,7 +257,22 @@ def r60_from_r90(series, h):
     return fire
 
 
+# Profiled two-layer elements whose fire section the office took over from the closed one-layer
+# element 26.5 mm lower, fill area included.
+SAME_AS_CLOSED_Z1 = r0.SAME_AS_CLOSED_Z1
+
+
 def r60_records():
+    out = _r60_records()
+    by_key = {(s, c, h, so): rec for (s, c, h, so, _), (names, rec) in zip(order(), out)}
+    for i, (series, cls, h, soffit, _) in enumerate(order()):
+        if cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
+            lower = HEIGHTS[HEIGHTS.index(h) - 1]
+            out[i] = (out[i][0], copy.deepcopy(by_key[(series, "Z1", lower, "GE")]))
+    return out
+
+
+def _r60_records():
     cold = cold_index()
     out = []
     for series, cls, h, soffit, names in order():

@@ -235,3 +235,17 @@ TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
         }
     }
 }
+
+TEST(CatalogueCharringLayers, AcousticClassicSlatsExposedByA30MinuteFireHaveTheirProfileWidth) {
+    // The slotted soffit board chars away; the slats above it carry the profile's timber width.
+    int checked = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (e.key.series != 3 && e.key.series != 4) continue;
+        const CrossSectionFileLayer &slats = Cold(e.recordNumber).layers[1];
+        const int expected = e.key.profile <= 2 ? 375 : e.key.series == 4 ? 392 : 380;
+        EXPECT_EQ(slats.crossFlag, 0) << e.designation;
+        EXPECT_EQ(slats.netWidth, expected) << e.designation << " profile " << e.key.profile;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 248);
+}

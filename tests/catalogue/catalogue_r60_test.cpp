@@ -129,7 +129,9 @@ TEST(CatalogueR60Selection, TellingRecords) {
     };
     const Case cases[] = {
         {"Velda Q3 Z2 169 GE FI", 103.5f, 3, 265.345f, 0},
-        {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, -1, 0},
+        {"Velda Q3 Z2 169 Akustik FI", 77.0f, 2, 263.225f, 0},
+        {"Morna Q3 Z1 143 GE FI", 77.5f, 3, 108.975f, 0},
+        {"Sonvara Q3 Kl Z1 169 FI", 77.0f, 3, 89.3482f, 0},
         {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
         {"Tiska Q4 Z2 116 Akustik FI", 24.5f, 1, -1, 146},
         {"Tiska Q4 Z2 116 reflektierend WT", 24.5f, 1, -1, 146},
@@ -149,6 +151,29 @@ TEST(CatalogueR60Selection, TellingRecords) {
         if (c.bytes) {
             EXPECT_EQ(length, c.bytes);
         }
+    }
+    const CrossSectionFile velda = ReadB(CatalogueR60RecordOf(Entry("Velda Q3 Z2 169 GE FI")));
+    EXPECT_EQ(velda.dimensionLayer1, 2);
+    EXPECT_EQ(velda.dimensionLayer2, 3);
+    const CrossSectionFile morna = ReadB(CatalogueR60RecordOf(Entry("Morna Q3 Z1 143 GE FI")));
+    EXPECT_EQ(morna.blockJointStates[0], 1);  // "keine Blockfuge"
+    EXPECT_EQ(morna.layers[1].crossFlag, 1);
+    EXPECT_EQ(morna.layers[1].netWidth, 625);
+    EXPECT_EQ(morna.dimensionLayer1, 1);
+    EXPECT_EQ(morna.dimensionLayer2, 3);
+    // The acoustic-classic profiles make no difference once the slotted layers are gone.
+    const CatalogueKeyEntry &sonvara = Entry("Sonvara Q3 Kl Z1 169 FI");
+    const CrossSectionFile first = ReadB(CatalogueR60RecordOf(sonvara));
+    EXPECT_EQ(first.additionalSelfWeight, 0.0f);
+    EXPECT_EQ(first.layers[2].netWidth, 463);
+    for (int profile = 2; profile <= 4; ++profile) {
+        CatalogueKeyEntry other = sonvara;
+        other.key.profile = profile;
+        const int position = CatalogueR60RecordOf(other);
+        EXPECT_NE(position, CatalogueR60RecordOf(sonvara));
+        const CrossSectionFile f = ReadB(position);
+        EXPECT_EQ(f.fillArea, first.fillArea) << profile;
+        EXPECT_EQ(f.layerCount, first.layerCount) << profile;
     }
 }
 
@@ -181,4 +206,84 @@ TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26m
         ++checked;
     }
     EXPECT_EQ(checked, 47);
+}
+
+namespace {
+
+std::vector<unsigned char> Bytes(const std::string &designation) {
+    const CatalogueRecordPosition p =
+        FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(Entry(designation)));
+    return {p.copy + p.offset, p.copy + p.copySize};
+}
+
+}  // namespace
+
+TEST(CatalogueR60Store, RecordsOfTheSameContent) {
+    // The four profiled records of a two-layer element hold one section, except the additional
+    // self weight of "Tiska Q4 Z2 116 Akustik FI".
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR60 || e.key.profile != 3 || e.key.wood != 1 || e.key.layerClass != AdditionalLayerClassZ2) continue;
+        const std::string stem = e.designation.substr(0, e.designation.size() - std::string(" Akustik FI").size());
+        if (stem == "Tiska Q4 Z2 116") {
+            EXPECT_NE(Bytes(e.designation), Bytes(stem + " Akustik WT"));
+            continue;
+        }
+        for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"}) {
+            // "Velda Q4 Z2 222 reflektierend FI" keeps the overlap above its top layer that its cold
+            // record carries; the section is its neighbours'.
+            if (stem == "Velda Q4 Z2 222" && std::string(other) == " reflektierend FI") continue;
+            EXPECT_EQ(Bytes(e.designation), Bytes(stem + other)) << stem << other;
+        }
+    }
+    // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm lower.
+    const char *const pairs[][2] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143"}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169"},
+                                    {"Morna Q3 Z2 249", "Morna Q3 Z1 222"}, {"Morna Q3 Z2 275", "Morna Q3 Z1 249"},
+                                    {"Morna Q3 Z2 302", "Morna Q3 Z1 275"}, {"Tiska Q3 Z2 143", "Tiska Q3 Z1 116"},
+                                    {"Tiska Q3 Z2 169", "Tiska Q3 Z1 143"}, {"Tiska Q3 Z2 335", "Tiska Q3 Z1 309"}};
+    for (const auto &pair : pairs)
+        EXPECT_EQ(Bytes(std::string(pair[0]) + " Akustik FI"), Bytes(std::string(pair[1]) + " GE FI")) << pair[0];
+}
+
+TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
+    struct Outputs {
+        int32_t available, selected, fill;
+        std::string designation;
+        size_t offset;
+        bool operator==(const Outputs &) const = default;
+    };
+    auto run = [](void (*select)(const CatalogueKey &), const CatalogueKey &key) {
+        static const unsigned char marker = 0;
+        SelectedCatalogueRecord = {&marker, 1, 0};
+        ElementDesignation = "untouched";
+        CatalogueRecordSelectedFlag = 7;
+        FireDesignAvailableFlag = 7;
+        FillPresentFlag = 1;
+        select(key);
+        return Outputs{FireDesignAvailableFlag, CatalogueRecordSelectedFlag, FillPresentFlag, ElementDesignation,
+                       SelectedCatalogueRecord.offset};
+    };
+    int records = 0, notAvailable = 0;
+    for (int series = 0; series <= 9; ++series)
+        for (int wood = 0; wood <= 3; ++wood)
+            for (int profile = 0; profile <= 5; ++profile)
+                for (int cls = -1; cls <= 4; ++cls)
+                    for (int height = -1; height <= 15; ++height) {
+                        const CatalogueKey key{series, height, wood, profile, cls};
+                        const Outputs b = run(SelectCatalogueElementR60B, key);
+                        ASSERT_EQ(run(SelectCatalogueElementR60A, key), b);
+                        ASSERT_EQ(run(SelectCatalogueElementR60C, key), b);
+                        // Only keys of the cold catalogue have an answer; the rest leave the outputs.
+                        const bool cold = FindCatalogueKey(key) != nullptr;
+                        EXPECT_EQ(b.selected == 1 || b.available == 0, cold);
+                        if (!cold) {
+                            EXPECT_EQ(b.available, 1);
+                            EXPECT_EQ(b.designation, "untouched");
+                        }
+                        // Series 3 ignores the class: count its keys once, with the class none.
+                        if (series == 3 && cls != 0) continue;
+                        records += b.selected == 1;
+                        notAvailable += b.available == 0;
+                    }
+    EXPECT_EQ(records, 488);
+    EXPECT_EQ(notAvailable, 784);
 }

@@ -124,6 +124,12 @@ TEST(CatalogueR90Store, ThreeByteEqualCopiesOf47RecordsBackToBack) {
     EXPECT_EQ(FireCatalogueRecord(s, 'B', 48).copy, nullptr);
     EXPECT_EQ(FireCatalogueRecord(s, 'D', 1).copy, nullptr);
     EXPECT_EQ(FireCatalogueRecord(s, 'B', 14).copySize, starts[14]);
+    // A record cut short by its bound fails alone and leaves the read position where it was.
+    CatalogueRecordPosition cut = FireCatalogueRecord(s, 'B', 14);
+    cut.copySize = cut.offset + 100;
+    CrossSectionFile partial;
+    EXPECT_FALSE(ReadCatalogueRecord(cut, partial));
+    EXPECT_EQ(cut.offset, starts[13]);
 }
 
 TEST(CatalogueR90Store, EveryRecordReadsBackAsItsTableRow) {

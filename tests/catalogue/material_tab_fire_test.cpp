@@ -132,6 +132,7 @@ TEST_F(MaterialTabFireTest, ColdToR90NotAvailableToR60AndBackKeepTabModelAndResu
     CalculateOneSpan();
     ASSERT_EQ(CalculationCurrentFlag, 1);
     const float coldRatio = UtilisationRatios[0];
+    EXPECT_GT(UtilisationRatios[3], 0.0f) << "the cold design checks the deflection";
 
     Choose(InputPanel, 0);
     Choose(15, 3);  // "R-90": not available, the section stays, the tab is incomplete
@@ -156,6 +157,9 @@ TEST_F(MaterialTabFireTest, ColdToR90NotAvailableToR60AndBackKeepTabModelAndResu
     EXPECT_EQ(AnalysisControls.FireResistanceText, "R-60");
     EXPECT_EQ(PartialFactorRecord.Kmod, 1.15f);
     EXPECT_NE(UtilisationRatios[0], coldRatio);
+    // In the fire situation only the ultimate limit states are checked: no deflection checks.
+    for (int k = 3; k < 6; ++k) EXPECT_EQ(UtilisationRatios[k], 0.0f) << k;
+    EXPECT_EQ(ResultPanelShownFlag, 1);
 
     Choose(InputPanel, 0);
     Choose(15, 0);  // back to the cold element
