@@ -26,10 +26,14 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 MATERIALS = {"C24": 0, "C30": 1, "GL24h": 2, "AkustikWT": 3}
 
-# Acoustic-classic profile code -> mm by which fire widens each slot of the exposed slatted layer and
-# narrows each slat (half on either side): the open slots of "625-95-30" and "625-126-30" let the fire
-# in twice as far as the narrow ones of "625-105-20" and "625-136-20".
-SLOT_CHARRING = {1: 20, 2: 10, 3: 20, 4: 10}
+# Acoustic-classic profile code -> (slat width cold -> after the fire, slot width after the fire): the
+# fire chars the slats of the exposed slotted layer at the sides of their slots.
+SLOT_CHARRING = {
+    1: ({75: 55}, 70),
+    2: ({75: 65}, 60),
+    3: ({101: 75, 95: 75}, 81),
+    4: ({101: 91, 95: 85}, 71),
+}
 
 
 def fail(why):
@@ -137,18 +141,20 @@ def reduce_layers(rec):
 
 
 def char_slots(layer, profile, name):
-    c = SLOT_CHARRING[profile]
+    slats, slot = SLOT_CHARRING[profile]
     old = layer["boards"]
     k = sum(1 for b in old if b)
-    if k < 2 or any(b <= c for b in old[:k]):
-        fail("%s: the exposed layer %s is not a slatted layer" % (name, old))
+    if k < 2 or any(b not in slats for b in old[:k]):
+        fail("%s: the exposed layer %s is not the slatted layer of profile %d" % (name, old, profile))
     joints = list(layer["joints"])
-    new = [b - c for b in old[:k]] + [0] * (6 - k)
+    stack_old = sum(old[:k]) + sum(joints[1:k])
+    new = [slats[b] for b in old[:k]] + [0] * (6 - k)
     for i in range(1, k):
-        joints[i] += c
-    # The outer slats lose half the amount at the element edges too.
-    joints[0] += c // 2
-    joints[6] += c - c // 2
+        joints[i] = slot
+    # The slats stay centred where they were: the edge joints take up what the stack lost.
+    shrink = stack_old - (sum(new) + slot * (k - 1))
+    joints[0] += shrink // 2
+    joints[6] += shrink - shrink // 2
     layer["boards"], layer["joints"], layer["net"] = new, joints, sum(new)
 
 

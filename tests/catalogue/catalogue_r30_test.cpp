@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -201,25 +202,40 @@ TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemove
     }
 }
 
-// The slotted exposed layer of an acoustic-classic element chars at the sides of its slots.
-TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreNarrowerThanColdOnes) {
-    const CatalogueKey key{4, 0, 1, 1, AdditionalLayerClassNone};  // "Sonvara Q3 Kl 143 FI", "625-95-30"
-    const CatalogueKeyEntry *e = FindCatalogueKey(key);
-    ASSERT_NE(e, nullptr);
-    const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->recordNumber)), cold = Cold(e->recordNumber);
-    ASSERT_EQ(fire.layerCount + 1, cold.layerCount);
-    const CrossSectionFileLayer &exposed = fire.layers[0], &was = cold.layers[1];
-    int boards = 0, total = 0;
-    for (int i = 0; i < 13; ++i) total += exposed.widths[i];
-    for (int i = 0; i < 6; ++i)
-        if (was.widths[i]) {
-            ++boards;
-            EXPECT_EQ(exposed.widths[i], was.widths[i] - 20) << "board " << i + 1;
-        }
-    for (int i = 1; i < boards; ++i) EXPECT_EQ(exposed.widths[6 + i], was.widths[6 + i] + 20) << "slot " << i;
-    EXPECT_EQ(total, 625);
-    EXPECT_EQ(exposed.netWidth, was.netWidth - 20 * boards);
-    EXPECT_EQ(fire.additionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
+// The slotted exposed layer of an acoustic-classic element chars at the sides of its slots: narrower
+// slats, wider slots, the width of the element unchanged.
+TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
+    struct Case {
+        int series, profile;
+        int slat[2];  // the outer and the inner slats after the fire
+        int slot, net;
+    };
+    const Case cases[] = {
+        {4, 1, {55, 55}, 70, 275}, {4, 2, {65, 65}, 60, 325}, {4, 3, {75, 75}, 81, 300}, {4, 4, {91, 85}, 71, 352},
+        {3, 3, {75, 75}, 81, 300}, {3, 4, {85, 85}, 71, 340},
+    };
+    for (const Case &c : cases) {
+        const CatalogueKey key{c.series, c.series == 4 ? 0 : 2, 1, c.profile, AdditionalLayerClassNone};  // 143 mm
+        const CatalogueKeyEntry *e = FindCatalogueKey(key);
+        ASSERT_NE(e, nullptr);
+        SCOPED_TRACE(e->designation + " profile " + std::to_string(c.profile));
+        const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->recordNumber)), cold = Cold(e->recordNumber);
+        ASSERT_EQ(fire.layerCount + 1, cold.layerCount) << "only the soffit board goes";
+        const CrossSectionFileLayer &exposed = fire.layers[0];
+        int slats = 0, total = 0;
+        for (int i = 0; i < 13; ++i) total += exposed.widths[i];
+        for (int i = 0; i < 6; ++i) slats += exposed.widths[i] != 0;
+        ASSERT_GE(slats, 4);
+        EXPECT_EQ(exposed.widths[0], c.slat[0]);
+        EXPECT_EQ(exposed.widths[slats - 1], c.slat[0]);
+        for (int i = 1; i + 1 < slats; ++i) EXPECT_EQ(exposed.widths[i], c.slat[1]) << "slat " << i + 1;
+        for (int i = 1; i < slats; ++i) EXPECT_EQ(exposed.widths[6 + i], c.slot) << "slot " << i;
+        EXPECT_EQ(exposed.netWidth, c.net);
+        EXPECT_LT(exposed.netWidth, cold.layers[1].netWidth);
+        EXPECT_EQ(total, 625);
+        EXPECT_EQ(fire.layers[1].contactWidth, std::min(c.net, fire.layers[1].netWidth));
+        EXPECT_EQ(fire.additionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
+    }
 }
 
 TEST(CatalogueR30Selection, KeysSelectTheirRecordOrFindNoFireDesign) {
