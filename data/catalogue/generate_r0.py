@@ -742,6 +742,8 @@ def office_edits(rec, meta, seen):
             rec["area"] = round(fire["area"] + sum((WIDTH - L["net"]) * L["t"] for L in plies) / 100.0, 4)
     if kind == "st" and series == 6 and cls == "Z1" and h == 143 and soffit == "GE":
         rec["area"] = 105.855
+    if kind == "st" and series == 1 and cls == "Z1" and h == 169 and soffit in ("A-FI", "A-WT"):
+        rec["area"] = 373.995
     if kind == "ac" and series == 4 and cls == "Z1" and h == 169 and soffit == 1:
         rec["area"] = 85.828
     if kind == "ac" and series == 4 and cls == "Z1":

@@ -182,6 +182,8 @@ TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
           {26.5f, 0, 2, 275}},
          24.0f,
          -1},
+        {"Velda Q3 Z1 169 Akustik FI", {{26.5f, 0, 2, 617}, {53, 0, 2, 215}, {26.5f, 0, 2, 275}}, 24.0f, 373.995f},
+        {"Velda Q4 Z1 143 Akustik FI", {{26.5f, 0, 2, 617}, {53, 0, 2, 290}}, 24.5f, -1},
         {"Velda Q4 Z2 169 Akustik FI", {{26.5f, 0, 2, 617}, {26.5f, 0, 2, 617}, {53, 0, 2, 290}}, 24.0f, -1},
         {"Morna Q3 Z1 143 GE FI",
          {{19, 0, 0, 625},

@@ -158,3 +158,41 @@ TEST(CatalogueFireClasses, AdditionalLayerTextsOfAClassAreOneTextInEachLanguage)
         }
     }
 }
+
+TEST(CatalogueFireClasses, FillAreaDifferencesOfTheClosedTwoLayerElements) {
+    // cm2, R-90 minus minus R-60, by element as the drawing office lists them.
+    auto differences = [](int series, int h) -> std::pair<float, float> {
+        switch (series) {
+        case 1:
+        case 2: return {-4.24f, -2.12f};
+        case 6:
+            if (h == 169 || h == 275) return {3.58f, 0.46f};
+            if (h == 196) return {2.66f, 0.0f};
+            if (h == 249 || h == 302) return {2.66f, -0.46f};
+            return {3.12f, 0.0f};
+        case 7:
+            if (h == 143) return {-5.405f, -2.12f};
+            if (h == 169 || h == 222 || h == 275) return {-3.075f, -0.955f};
+            if (h == 196 || h == 249 || h == 302) return {-4.24f, -0.955f};
+            if (h == 309) return {-4.24f, -2.12f};
+            return {-2.79f, -0.67f};
+        default:
+            if (h == 116) return {1.32f, -0.76f};
+            if (h == 143) return {0.76f, -2.36f};
+            return {3.12f, 0.0f};
+        }
+    };
+    int checked = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR90 || e.key.wood != 1) continue;
+        SCOPED_TRACE(e.designation);
+        CrossSectionFile f60{}, f90{};
+        ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
+        ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
+        const auto [from0, from60] = differences(e.key.series, e.heightMm);
+        EXPECT_NEAR(f90.fillArea - ColdRecord(e).fillArea, from0, 0.001f);
+        EXPECT_NEAR(f90.fillArea - f60.fillArea, from60, 0.001f);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 47);
+}
