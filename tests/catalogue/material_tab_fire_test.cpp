@@ -85,8 +85,21 @@ TEST_F(MaterialTabFireTest, ReducedSectionIsLoadedAndCalculatedInTheFireSituatio
     EXPECT_EQ(PartialFactorRecord.Kmod, 1.15f);
     for (int k = 0; k < 6; ++k) EXPECT_TRUE(std::isfinite(UtilisationRatios[k])) << k;
 
-    // Back to "R-0": the cold section of the element, the cold-only controls enabled again.
+    // French and Italian reach the same reduced section: the class texts change with the language.
     Choose(InputPanel, 0);
+    const char *const twoLayers[] = {"deux couches add. (CA2)", "due strati suppl. (SS2)", "zwei Zusatzlagen (Z2)"};
+    for (int command : {279, 280, 278}) {
+        const char *expected = twoLayers[command == 279 ? 0 : command == 280 ? 1 : 2];
+        GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
+        Pump();
+        EXPECT_EQ(GuiGetText(MainWindow, 13), expected) << command;
+        EXPECT_EQ(FireDesignAvailableFlag, 1) << command;
+        EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI") << command;
+        EXPECT_EQ(LayerCount, 2) << command;
+        EXPECT_NEAR(SectionHeight, 77.0f, 0.01f) << command;
+    }
+
+    // Back to "R-0": the cold section of the element, the cold-only controls enabled again.
     Choose(15, 0);
     EXPECT_EQ(LayerCount, 6);
     EXPECT_EQ(EffectiveBendingStiffness, coldStiffness);
