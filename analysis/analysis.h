@@ -324,6 +324,16 @@ bool RunAnalysisSteps();
 // combination had its k_mod: the calculate button may show its pass picture.
 bool CalculationPassed();
 
+// 1 after a calculation: the calculate button then waits for an input change.
+extern int32_t CalculationCurrentFlag;
+// 1 while the results panel must be hidden at the next change.
+extern uint8_t ResultPanelShownFlag;
+// What the shell shows once a calculation is presented (the result window or its hint); the shell
+// sets it at start-up, nullptr shows nothing more.
+extern void (*CalculationPresentedHook)();
+// Marks the results out of date: the button's picture, printing off, the results panel hidden.
+void InvalidateResults();
+
 // Number of deflection checks shown as failed by the last panel fill (cold design only).
 extern uint8_t FailedDeflectionCount;
 // Fills and shows the results panel from the records of the last calculation.

@@ -1,9 +1,10 @@
 // The calculation behind the calculate button: sketches and loads from the main window, the
 // analysis and verification in their fixed order, the results panel, the pass or fail picture of
-// the button, printing, the deflection advisory and the result window.
+// the button, printing, the deflection advisory, then what the shell shows after it.
 #include "analysis/analysis.h"
-#include "app/app.h"
-#include "diagrams/diagrams.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/texts.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"
@@ -15,7 +16,6 @@ constexpr int kPreviewCommand = 276;
 constexpr int kShortPrintOption = 324;
 constexpr int kLongPrintOption = 325;
 constexpr int kVibrationCheckCombo = 16;
-constexpr int kGraphicsOutputCheck = 24;
 
 // The section routines refused the section during the calculation: the user hears why once, and
 // nothing of this calculation is presented; the results stay out of date as after an input change.
@@ -45,16 +45,9 @@ void EnablePrinting() {
                            GuiGetState(MainWindow, kShortPrintOption) == 1);
 }
 
-void ShowResultWindowOrHint() {
-    if (GuiGetState(MainWindow, kGraphicsOutputCheck) != 1) return;
-    if (LargeScreenFlag == 1) {
-        OpenResultWindow();
-        return;
-    }
-    GuiMessageBox(TextTable[308], TextTable[309], GUI_MB_OK);
-}
-
 }  // namespace
+
+void (*CalculationPresentedHook)() = nullptr;
 
 void ReadAnalysisControls() {
     AnalysisControls.FireResistanceText = GuiGetText(MainWindow, 15);
@@ -105,5 +98,5 @@ void RunCalculation() {
     GuiSetControlImage(MainWindow, CalculateButton, CalculationPassed() ? ChecksPassedPicture : ChecksFailedPicture);
     EnablePrinting();
     WarnLargeDeflection();
-    ShowResultWindowOrHint();
+    if (CalculationPresentedHook) CalculationPresentedHook();
 }

@@ -2,7 +2,7 @@
 #include "analysis/envelope_sampling.h"
 
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <cstring>
 

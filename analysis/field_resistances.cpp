@@ -1,7 +1,7 @@
 // Stiffness and resistances of the layered section per field (with the field's effective length) and
 // per span (with its length cut to 100 mm), and the resistances at each support.
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 #include "section/section.h"
 

@@ -1,7 +1,7 @@
 // Modification factor k_mod and deformation factor k_def by service class, load-duration class and
 // fire class (one table for both design codes), and the control states they read.
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 AnalysisControlState AnalysisControls;
 PartialFactorState PartialFactorRecord;

@@ -2,13 +2,17 @@
 // icons, the three deflection checks of the cold design, the vibration row, and the advisory on a
 // large deflection that still passes the code's limits.
 #include "analysis/analysis.h"
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/pictures.h"
+#include "program/windows.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 
 #include <initializer_list>
 
 uint8_t FailedDeflectionCount = 0;
+int32_t CalculationCurrentFlag = 0;
+uint8_t ResultPanelShownFlag = 0;
 
 namespace {
 
@@ -229,4 +233,14 @@ void WarnLargeDeflection() {
     const bool slender = c.W > 0.0f && c.L / c.W < 500.0f;
     if (!large && !slender) return;
     GuiMessageBox(TextTable[1041], TextTable[1042] + "\r" + TextTable[1043] + "\r" + TextTable[1044], GUI_MB_OK);
+}
+
+void InvalidateResults() {
+    GuiSetControlImage(MainWindow, CalculateButton, CalculationNeededPicture);
+    CalculationCurrentFlag = 0;
+    GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
+    GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
+    GuiEnableControl(MainWindow, 324, false);
+    GuiEnableControl(MainWindow, 325, false);
+    if (ResultPanelShownFlag == 1) HideResults();
 }

@@ -1,7 +1,7 @@
 // The continuous beam under its seventeen unit load cases: support moments by the three-moment
 // equations (one stiffness for all spans), cantilever end moments, reactions and shears per support.
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 float PermanentLineLoads[7] = {};

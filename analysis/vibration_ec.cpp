@@ -1,7 +1,7 @@
 // Vibration check to EN 1995-1-1: unit-load deflection under a moving 1 kN load, fundamental
 // frequency with the continuity factor k_f, unit impulse velocity response and its limit.
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 #include <cmath>

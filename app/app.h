@@ -4,55 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "program/conventions.h"
+#include "program/events.h"
+#include "program/printing.h"
+#include "program/pictures.h"
+#include "program/texts.h"
+#include "program/windows.h"
+
 struct GuiEvent;
 
-// --- text tables (text_tables.cpp)
-// All visible text in German, French and Italian, by line position in the built-in tables (UTF-8 here;
-// the built-in form is Windows-1252). Columns 1 German, 2 French, 3 Italian; row and slot 0 and the
-// rows past a table's last line (194..200, 1123..1200) stay empty.
-constexpr int kLabelTableSlots = 200;
-constexpr int kTextTableSlots = 1200;
-extern std::string LabelTableAll[kLabelTableSlots + 1][4];
-extern std::string TextTableAll[kTextTableSlots + 1][4];
-// The texts of the current language.
-extern std::string LabelTable[kLabelTableSlots + 1];
-extern std::string TextTable[kTextTableSlots + 1];
-// 1 German, 2 French, 3 Italian; German at every start.
-extern uint8_t LanguageIndex;
-
-// Fills the all-languages tables from the built-in text and makes German current.
-void LoadTextTables();
-// Copies column `languageIndex` (1 to 3) of both all-languages tables into the current tables;
-// any other value leaves them as they are.
-void SelectLanguageTables(int languageIndex);
-// --- end text tables
-
 // --- application shell (startup.cpp, main_window.cpp, event_loop.cpp and the handler files)
-
-// ---- Numbers of windows, pictures and canvases -----------------------------------------------
-constexpr int MainWindow = 0;
-constexpr int ResultWindow = 3;
-constexpr int PreviewWindow = 4;
-constexpr int HelpPopupWindow = 5;
-constexpr int SectionEditorWindow = 11;
-constexpr int SectionLoaderWindow = 12;
-
-constexpr int SystemSketchImage = 249;   // system and load sketch of the main window
-constexpr int ElementBannerImage = 315;  // banner of the chosen element series
-constexpr int ResultDiagramImage = 250;  // canvas of the result diagrams
-constexpr int StartPicture = 313;        // sketch control while no sketch or section picture applies
-constexpr int NoFireDesignPicture = 314; // Material tab while the element has no record of its fire class
-constexpr int InfoIconPicture = 44;
-constexpr int CalculationNeededPicture = 310;  // calculate button: a calculation is still to be run
-constexpr int ChecksPassedPicture = 311;
-constexpr int ChecksFailedPicture = 312;
 
 // ---- Start-up (startup.cpp) -----------------------------------------------------------------
 extern std::string ProgramVersion;  // "8.08": window titles, message boxes, about box, report
 // 1 when the desktop is at least 1024 x 768: the result window may open.
 extern int32_t LargeScreenFlag;
-// Factor for every coordinate and size of the cross-section editor windows; at most 1.0.
-extern float EditorGuiScale;
 // The desktop as read before the main window was built.
 extern int32_t DesktopWidth;
 extern int32_t DesktopHeight;
@@ -61,8 +27,6 @@ extern int32_t FirstInstanceFlag;
 extern std::string ProjectPath;
 extern std::string ProjectFileName;
 extern int32_t LastMessageAnswer;  // the answer of the last question box
-// Picture shown in the sketch control while the Material tab is open.
-extern int32_t MaterialTabPicture;
 
 // The whole start: resources, single-instance check, main window, start states, the first
 // command-line argument. False when the program is to end at once (No at the instance question).
@@ -89,12 +53,6 @@ void ClearShellState();
 bool RunStartupProbe();
 
 // ---- Main window (main_window.cpp) ----------------------------------------------------------
-constexpr int InputPanel = 1;
-constexpr int MainScrollArea = 999;
-constexpr int MainToolBar = 272;
-constexpr int CalculateButton = 243;
-constexpr int BannerImageControl = 252;
-constexpr int SketchImageControl = 257;
 // Window 0 with the toolbar, the scroll area, the result strip, the four tabs and the sketch.
 void BuildMainWindow();
 // Inner size of window 0 and height of its scroll area for a desktop of that size.
@@ -102,65 +60,12 @@ int MainWindowWidthFor(int desktopWidth);
 int MainWindowHeightFor(int desktopHeight);
 int MainScrollAreaHeightFor(int desktopHeight);
 
-// ---- State shared by the shell and the handlers ---------------------------------------------
-extern int32_t CalculationCurrentFlag;  // 1 after a calculation: the calculate button then waits
-extern uint8_t ResultPanelShownFlag;    // 1 while the results panel must be hidden at the next change
+// ---- State shared by the shell's handlers ---------------------------------------------------
 extern int32_t ProjectSavedFlag;        // 1 while nothing needs saving
-extern int32_t ElementSource;           // 0 catalogue, 1 free mode without section, 2 own section
 extern int32_t FreeSectionModeFlag;     // 1 while the free cross-section mode is on
 extern int32_t OpenWithDialogFlag;      // LoadProjectFile: 1 ask with the open dialog, 0 open ProjectPath
-extern int32_t ElementSelectedFlag;
-// CatalogueRecordSelectedFlag, FireDesignAvailableFlag and FillPresentFlag: catalogue/catalogue.h.
-extern float SelfWeightAreaLoad;
-extern float ElementLamellaFigure;
-extern int32_t LiveLoadCategoryIndex;
-// Change detection of the Material tab.
-struct ElementChoiceTexts {
-    std::string Series;
-    std::string Wood;
-    std::string Profile;
-};
-extern ElementChoiceTexts LastElementTexts;
-extern std::string LastFireClassText;
-extern int32_t LastElementTypeState;
-extern uint8_t ElementHeightIndex;
-extern uint8_t AdditionalLayerIndex;
-extern int32_t AdditionalLayerChangedFlag;
-struct ElementCodeTexts {
-    std::string ProfileCode;
-    std::string WoodCode;
-    std::string AdditionalLayerCode;
-    std::string AdditionalLayerText;
-};
-extern ElementCodeTexts ElementCodes;
-
-// Print-out and preview state (the loop steps it, the preview reads it).
-extern float PreviewZoom;
-extern int32_t PreviewPageImage;      // image number of the page shown; 901 is page 1
-extern int32_t PreviewLastPageImage;
-extern int32_t PreviewPageCapacity;   // 5 short print-out, 18 long
-extern int32_t PreviewImageDepth;     // 32 short, 8 long
-extern int32_t PreviewMaxZoom;        // 1 short, 0 long
-extern int32_t PreviewOnFirstPageFlag;
-extern int32_t PreviewOnLastPageFlag;
-
-// Remembered options and view of the result window.
-struct ResultWindowRecord {
-    int32_t DeflectionOption = 0;   // 401..405
-    int32_t CombinationOption = 0;  // 501..505
-    int32_t View = 0;               // 1 moments, 2 shear forces, 3 reactions, 4 deflections
-};
-extern ResultWindowRecord ResultWindowState;
 
 // ---- Event loop (event_loop.cpp) ------------------------------------------------------------
-// The event of the current turn (gui's kind, window, control or command number, type, sub-kind).
-extern int32_t CurrentEventKind;
-extern int32_t CurrentEventWindow;
-extern int32_t CurrentEventControl;
-extern int32_t CurrentEventType;
-extern int32_t CurrentEventSubKind;
-// The control from which the editor's keyboard navigation starts.
-extern int32_t LastFocusedControl;
 // Set by EndProgram; the loop returns at the end of that turn.
 extern int32_t ProgramEndRequested;
 
@@ -220,6 +125,8 @@ void ResultCloseWindow();       // 305
 void ResultPrintView();         // 306
 void ResultCombinationOption(); // 501..505
 void ResultDeflectionOption();  // 401..405
+// What a presented calculation shows next (registered as the analysis's CalculationPresentedHook).
+void ShowResultWindowOrHint();
 
 // ---- Preview window (window 4) handlers (preview_window_handlers.cpp) -------------------------
 void PreviewPrint();            // 701
@@ -234,8 +141,8 @@ void PreviewClose();            // 706
 void CloseHelpPopup();
 
 // ---- Handlers and operations the shell routes to or calls --------------------------------------
-// Each is defined in the file of its subject; those not built yet stand in pending_handlers.cpp as
-// named entries that do nothing. Main-window controls:
+// The shell's own; the handlers of a subsystem are declared in its header. Those not built yet
+// stand in pending_handlers.cpp as named entries that do nothing. Main-window controls:
 void HandleInputPanelTab();
 void HandleCalculateButton();
 void HandleElementSeriesChoice();
@@ -279,29 +186,18 @@ void HandleSectionEditorControl();
 void EditorNavigate();
 void RefreshMainWindowAfterSectionEditor(int applied);
 // Operations called by the shell.
-void InvalidateResults();
-void HideResults();
+// Saving and opening a project file on the main window (project_file_ui.cpp).
 void LoadProjectFile();
 void SaveProjectFile();
+// The inputs of the main window as they would be saved now.
+struct ProjectFile;
+ProjectFile ProjectFileFromControls();
 void ApplyLanguage();
-void ApplySectionWidthAndWeight();
 void ShowAboutBox();
 void PrintReportToPrinter();
 void OpenPrintPreviewWindow();
 void RenderPrintPreview();
 void PrintEvaluationView();
-void ShowCombinationOptions();
-void ShowDeflectionOptions();
-void ClearDiagramImage();
-void DrawBendingMomentDiagram();
-void DrawShearForceDiagram();
-void DrawSupportReactionDiagram();
-void DrawDeflectionDiagram();
-// Load inputs of the design code and the load sketch (defined with the load inputs, input/).
-void ConfigureLoadInputsForCode();
-void ApplyLiveLoadMode();
-void ApplyLiveLoadCategory();
-void ComputeLoadsAndDrawLoadSketch();
 // --- end application shell
 
 // --- language, help popups, about box

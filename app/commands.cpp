@@ -1,6 +1,8 @@
 // The toolbar commands of the main window and the Esc shortcut of the help popup.
 #include "app/app.h"
+#include "catalogue/catalogue.h"
 #include "gui/gui.h"
+#include "input/input.h"
 
 void CommandCloseHelpPopup() { CloseHelpPopup(); }
 

@@ -1,7 +1,7 @@
 // The maker's web page of the chosen element (button 247): the page by series and height read
 // from the element's designation, or the general elements page.
 #include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 

@@ -2,7 +2,8 @@
 // rules, keeps point-load positions inside their field, then starts what depends on the field.
 // Every event of a field counts as a change of the project, entering or leaving it included.
 #include "app/app.h"
-#include "app/conventions.h"
+#include "analysis/analysis.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 

@@ -2,7 +2,7 @@
 // where the popup stands relative to the main window, and the popup window with its pale yellow
 // picture, its close icon and the Esc shortcut.
 #include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 

@@ -2,6 +2,8 @@
 // from the same table lines, rebuilds the lists whose entries depend on language and design code,
 // keeps every choice, derives the element codes and reads the element again.
 #include "app/app.h"
+#include "input/input.h"
+#include "analysis/analysis.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 #include "section/section.h"

@@ -2,7 +2,7 @@
 // input change runs: the results are marked out of date until the next calculation.
 #include "analysis/analysis.h"
 #include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 #include "input/input.h"
@@ -111,16 +111,6 @@ void AfterLoadChoice() {
 }
 
 } // namespace
-
-void InvalidateResults() {
-    GuiSetControlImage(MainWindow, CalculateButton, CalculationNeededPicture);
-    CalculationCurrentFlag = 0;
-    GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
-    GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
-    GuiEnableControl(MainWindow, 324, false);
-    GuiEnableControl(MainWindow, 325, false);
-    if (ResultPanelShownFlag == 1) HideResults();
-}
 
 void HandleInputPanelTab() {
     if (State(InputPanel) == 0) {

@@ -7,7 +7,3 @@ void PrintReportToPrinter() {}  // print dialog and the whole report
 void OpenPrintPreviewWindow() {}  // opens window 4 with its buttons and page area
 void RenderPrintPreview() {}  // renders the page shown at PreviewZoom; sets PreviewLastPageImage
 void PrintEvaluationView() {}  // prints the result window's diagram on one page
-void DrawBendingMomentDiagram() {}  // draws the moment envelopes of the checked combination
-void DrawShearForceDiagram() {}  // draws the shear-force envelopes of the checked combination
-void DrawSupportReactionDiagram() {}  // draws the support reactions of the checked combination
-void DrawDeflectionDiagram() {}  // draws the deflections of the checked serviceability case

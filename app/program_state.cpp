@@ -1,41 +1,15 @@
-// The shared values of the shell that the handlers of every subsystem read and write, and their
-// reset at the start of the program.
+// The shell's own shared values, and the reset of the shared state of every part at the start of
+// the program.
+#include "analysis/analysis.h"
 #include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "diagrams/diagrams.h"
+#include "input/input.h"
+#include "section/section.h"
 
-int32_t CalculationCurrentFlag = 0;
-uint8_t ResultPanelShownFlag = 0;
 int32_t ProjectSavedFlag = 0;
-int32_t ElementSource = 0;
 int32_t FreeSectionModeFlag = 0;
 int32_t OpenWithDialogFlag = 0;
-int32_t ElementSelectedFlag = 0;
-float SelfWeightAreaLoad = 0.0f;
-float ElementLamellaFigure = 0.0f;
-int32_t LiveLoadCategoryIndex = 0;
-ElementChoiceTexts LastElementTexts;
-std::string LastFireClassText;
-int32_t LastElementTypeState = 0;
-uint8_t ElementHeightIndex = 0;
-uint8_t AdditionalLayerIndex = 0;
-int32_t AdditionalLayerChangedFlag = 0;
-ElementCodeTexts ElementCodes;
-
-float PreviewZoom = 0.0f;
-int32_t PreviewPageImage = 0;
-int32_t PreviewLastPageImage = 0;
-int32_t PreviewPageCapacity = 0;
-int32_t PreviewImageDepth = 0;
-int32_t PreviewMaxZoom = 0;
-int32_t PreviewOnFirstPageFlag = 0;
-int32_t PreviewOnLastPageFlag = 0;
-ResultWindowRecord ResultWindowState;
-
-int32_t CurrentEventKind = 0;
-int32_t CurrentEventWindow = 0;
-int32_t CurrentEventControl = 0;
-int32_t CurrentEventType = 0;
-int32_t CurrentEventSubKind = 0;
-int32_t LastFocusedControl = 0;
 int32_t ProgramEndRequested = 0;
 
 // Every start looks the same: nothing survives from an earlier run in this process either.

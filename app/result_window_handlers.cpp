@@ -1,7 +1,9 @@
 // The result window's buttons and options: each view recomputes the envelopes of its quantity for
-// all five combinations (or serviceability cases), draws the checked one and frees the lists again.
+// all five combinations (or serviceability cases), draws the checked one and frees the lists again;
+// and the opening of the window after a calculation.
 #include "analysis/analysis.h"
 #include "app/app.h"
+#include "diagrams/diagrams.h"
 #include "gui/gui.h"
 
 namespace {
@@ -89,3 +91,14 @@ void ResultCombinationOption() {
 
 // The case is not remembered here: the force-view buttons take it when the view is left.
 void ResultDeflectionOption() { RedrawDeflections(); }
+
+// After a calculation with graphics output: the result window, or on a small desktop the hint
+// that it needs at least 1024 x 768.
+void ShowResultWindowOrHint() {
+    if (GuiGetState(MainWindow, 24) != 1) return;
+    if (LargeScreenFlag == 1) {
+        OpenResultWindow();
+        return;
+    }
+    GuiMessageBox(TextTable[308], TextTable[309], GUI_MB_OK);
+}

@@ -2,6 +2,7 @@
 // the start-up (the cross-section editor's start values are in editor_start_defaults.cpp).
 #include "analysis/analysis.h"
 #include "app/app.h"
+#include "section/section.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 #include "input/input.h"

@@ -1,19 +1,21 @@
 // Program start-up: canvases, built-in pictures, fonts, text tables, the single-instance check,
 // the desktop size, the main window and the first command-line argument; then the event loop.
+#include "analysis/analysis.h"
 #include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "input/input.h"
+#include "section/section.h"
 #include "data/data.h"
 #include "gui/gui.h"
 
 std::string ProgramVersion;
 int32_t LargeScreenFlag = 0;
-float EditorGuiScale = 0.0f;
 int32_t DesktopWidth = 0;
 int32_t DesktopHeight = 0;
 int32_t FirstInstanceFlag = 0;
 std::string ProjectPath;
 std::string ProjectFileName;
 int32_t LastMessageAnswer = 0;
-int32_t MaterialTabPicture = 0;
 
 namespace {
 
@@ -118,6 +120,9 @@ bool StartProgram() {
     ApplyStartDefaults();
     LoadEditorDrawingFonts();
     ApplyEditorStartDefaults();
+    // What the subsystems show next is the shell's to decide.
+    CalculationPresentedHook = ShowResultWindowOrHint;
+    CatalogueElementPictureHook = UpdateElementLists;
     ComputeEditorGuiScale();
     // A second copy (or one without the lock) leaves the first argument to the loop's first turn.
     if (FirstInstanceFlag == 1) OpenFirstCommandLineArgument();

@@ -87,9 +87,7 @@ extern CatalogueRecordPosition SelectedCatalogueRecord;
 extern std::string ElementDesignation;
 extern int32_t CatalogueRecordSelectedFlag;
 extern int32_t FireDesignAvailableFlag;
-// The fill flag the fill checkbox sets (1 ticked); the selection only ever clears it, since series 3
-// and 5 carry no fill.
-extern int32_t FillPresentFlag;
+// FillPresentFlag (input/input.h): the selection only ever clears it, since series 3 and 5 carry no fill.
 
 // Looks the key up in the catalogue of the element type's copy: FireDesignAvailableFlag := 1;
 // FillPresentFlag := 0 on the way through series 3 and series 5 without an additional layer; at a key
@@ -103,6 +101,22 @@ void SelectCatalogueElementR0C(const CatalogueKey &key);
 // completeness checks (element_choice_lists_ui.cpp), the element banner and the Material-tab picture
 // (element_banner_ui.cpp), and loading the chosen record through the hidden section-loader window
 // (catalogue_loader_ui.cpp). None takes arguments: they read the controls and the shared state.
+
+// Change detection of the Material tab: the choices last handled.
+extern int32_t ElementSelectedFlag;
+struct ElementChoiceTexts {
+    std::string Series;
+    std::string Wood;
+    std::string Profile;
+};
+extern ElementChoiceTexts LastElementTexts;
+extern std::string LastFireClassText;
+extern int32_t LastElementTypeState;
+extern uint8_t ElementHeightIndex;
+extern uint8_t AdditionalLayerIndex;
+extern int32_t AdditionalLayerChangedFlag;
+// Picture shown in the sketch control while the Material tab is open.
+extern int32_t MaterialTabPicture;
 
 // 1 when the Material tab held a complete choice at the last CheckMaterialTabComplete.
 extern int32_t MaterialTabCompleteFlag;

@@ -2,7 +2,7 @@
 // their records and the fire classes that hold a record for them. The leaves are laid out in the
 // order of the records in a copy, so a record's number follows from its place in the run.
 #include "catalogue/catalogue.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <array>
 

@@ -4,8 +4,9 @@
 // width and self weight that follow from the loaded section.
 #include "catalogue/catalogue.h"
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/windows.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"

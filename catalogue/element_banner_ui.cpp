@@ -2,9 +2,12 @@
 // Material tab shows: the loaded section, a blank picture while the choice is incomplete, or the
 // sign that the chosen element cannot be designed for the chosen fire class.
 #include "catalogue/catalogue.h"
+#include "section/section.h"
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 

@@ -3,8 +3,9 @@
 // load tabs, the help popups and the web-page link run before they rely on the chosen element.
 #include "catalogue/catalogue.h"
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/windows.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"

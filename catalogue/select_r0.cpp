@@ -2,6 +2,7 @@
 // copy and the element's designation. A table lookup of the key, with the fill flag cleared under
 // the same conditions as the branches of series 3 and 5 clear it.
 #include "catalogue/catalogue.h"
+#include "input/input.h"
 
 CatalogueRecordPosition SelectedCatalogueRecord = {nullptr, 0, 0};
 std::string ElementDesignation;

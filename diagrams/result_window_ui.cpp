@@ -3,8 +3,12 @@
 #include "diagrams/diagrams.h"
 
 #include "analysis/analysis.h"
-#include "app/app.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/texts.h"
 #include "gui/gui.h"
+
+ResultWindowRecord ResultWindowState;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The height check of the calculate button: the height chosen on the Material tab must belong to
 // the section that was loaded, else the calculation would run on another element.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 bool ElementHeightFitsSection(int32_t heightMm, float sectionHeight) {

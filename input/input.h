@@ -31,6 +31,21 @@ extern CantileverCheckStates CantileverChecks;
 extern float SelfWeightLineLoad;
 // Element width in cm, written by the element loader.
 extern float ElementWidth;
+// Self weight per area (kN/m²) and lamella figure of the chosen element, written by the element loader.
+extern float SelfWeightAreaLoad;
+extern float ElementLamellaFigure;
+// The short codes of the element's soffit profile, wood and additional layer for the sketch
+// caption and the report, and the additional layer's text as chosen.
+struct ElementCodeTexts {
+    std::string ProfileCode;
+    std::string WoodCode;
+    std::string AdditionalLayerCode;
+    std::string AdditionalLayerText;
+};
+extern ElementCodeTexts ElementCodes;
+// The fill flag the fill checkbox sets (1 ticked); the catalogue selection clears it for elements
+// without fill.
+extern int32_t FillPresentFlag;
 extern float FillDensity;  // kg/m3
 extern float FillLineLoad;
 // One value for the whole beam, cantilevers included.
@@ -53,6 +68,8 @@ extern float PointLoadPositionsQ[7];
 
 // 0 imposed load by category, 1 free per field.
 extern int32_t LiveLoadInputMode;
+// Item of the imposed-load category list last chosen.
+extern int32_t LiveLoadCategoryIndex;
 // Load-duration classes: 1 very short, 2 short, 3 medium, 4 long (5 permanent is used by the analysis).
 extern int32_t LiveLoadDurationClass;
 extern int32_t SnowDurationClass;
@@ -252,14 +269,16 @@ DesignCodeChoice ChosenDesignCode();
 extern int32_t FillDensityDefaultState;
 // 1 or 2 while a project file is being read (the reader sets it); 0 otherwise.
 extern int32_t LoadingState;
-// ConfigureLoadInputsForCode, ApplyLiveLoadMode, ApplyLiveLoadCategory and
-// ComputeLoadsAndDrawLoadSketch are declared in app/app.h.
+// The load inputs of the design code in force, the imposed-load mode and category, and the loads
+// with their sketch.
+void ConfigureLoadInputsForCode();
+void ApplyLiveLoadMode();
+void ApplyLiveLoadCategory();
+void ComputeLoadsAndDrawLoadSketch();
 
-// ---- Section values used here (section_values_ui.cpp) -----------------------------------------
-// The section editor and the catalogue loader write them; the Material-tab procedures the handlers
-// call are declared in catalogue/catalogue.h.
-extern float SectionHeight;           // mm, height of the section last computed
-extern int32_t SectionPictureHandle;  // image of the own section's drawing
+// What the Material tab shows for a catalogue element in place of the sketch (the element lists
+// with their banner and picture); the shell sets it at start-up, nullptr shows nothing.
+extern void (*CatalogueElementPictureHook)();
 // --- end input procedures
 
 // --- project file (project_file_*.cpp)
@@ -342,8 +361,6 @@ void WriteProjectFile(const ProjectFile &project, std::vector<unsigned char> &by
 bool ParseProjectFile(const unsigned char *data, std::size_t size, ProjectFile &project, std::string &error,
                       int currentLanguage = 1);
 
-// Window side (project_file_ui.cpp). SaveProjectFile and LoadProjectFile are declared in app/app.h.
-// The inputs of the main window as they would be saved now.
-ProjectFile ProjectFileFromControls();
-// The file itself is written by WriteFileReplacing (app/conventions.h).
+// Saving and opening on the main window belong to the shell (app/project_file_ui.cpp).
+// The file itself is written by WriteFileReplacing (program/files.h).
 // --- end project file

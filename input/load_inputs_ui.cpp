@@ -1,9 +1,10 @@
 // The load inputs on the main window: snow per design code, computed or entered; the fill density;
 // imposed loads by category or free per field with their duration class and factors; the partition
 // allowance; and the load preparation that reads every load field before the load sketch.
-#include "app/app.h"
-#include "app/conventions.h"
-#include "catalogue/catalogue.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"
@@ -13,6 +14,8 @@
 
 int32_t FillDensityDefaultState = 0;
 int32_t LoadingState = 0;
+
+void (*CatalogueElementPictureHook)() = nullptr;
 
 namespace {
 
@@ -74,9 +77,9 @@ LoadEntryValues ReadLoadEntries() {
 
 // The Material tab shows the picture of the element source instead of the sketch.
 void ShowMaterialTabPicture() {
-    if (ElementSource == 0)
-        UpdateElementLists();
-    else if (ElementSource == 1)
+    if (ElementSource == 0) {
+        if (CatalogueElementPictureHook) CatalogueElementPictureHook();
+    } else if (ElementSource == 1)
         GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);
     else
         GuiSetControlImage(MainWindow, SketchImageControl, SectionPictureHandle);

@@ -10,6 +10,11 @@ CantileverCheckStates CantileverChecks;
 
 float SelfWeightLineLoad = 0.0f;
 float ElementWidth = 0.0f;
+int32_t FillPresentFlag = 0;
+float SelfWeightAreaLoad = 0.0f;
+float ElementLamellaFigure = 0.0f;
+ElementCodeTexts ElementCodes;
+int32_t LiveLoadCategoryIndex = 0;
 float FillDensity = 0.0f;
 float FillLineLoad = 0.0f;
 float SnowLineLoad = 0.0f;

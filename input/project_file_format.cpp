@@ -1,6 +1,6 @@
 // The ".qdm" project file as bytes: the writer, and the reader that checks the whole file before
 // anything of it reaches the main window.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 #include <cmath>

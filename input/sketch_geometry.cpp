@@ -1,6 +1,6 @@
 // Geometry of the system and load sketch: the horizontal scale shared with the result diagrams,
 // the pixel positions of the fields, the layout of the load stack and the arrow lengths.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 #include <cmath>

@@ -1,7 +1,9 @@
 // The picture of the main window: the static system in its lower band and the stacked loads with
 // the point-load arrows in its upper band, drawn into the system sketch image.
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 

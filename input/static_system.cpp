@@ -1,6 +1,6 @@
 // The static system: the flags of the span count, the field lengths and the check of the length
 // entries before the loads can be entered. Works on plain texts; the window side reads the fields.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 int SpanCountFromText(const std::string &text) {

@@ -1,6 +1,7 @@
 // The static system on the main window: the span-count and cantilever switches of the length and
 // load fields, and the check of the lengths when a load tab is opened.
-#include "app/app.h"
+#include "program/windows.h"
+#include "program/texts.h"
 #include "gui/gui.h"
 #include "input/input.h"
 

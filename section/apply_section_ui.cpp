@@ -1,6 +1,6 @@
 // Window side of taking a section over: reads the states of the current editor window (visible
 // editor or hidden loader) into plain values for the section core, and picks the material variant.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "section/section.h"
 

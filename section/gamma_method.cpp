@@ -2,7 +2,7 @@
 // layers, coupling factors, effective bending stiffness, stresses per reference moment, first moments
 // and shear stresses per reference shear, the mass per metre, and the two passes of a section whose
 // lowest layer is the acoustic board. Single precision throughout, as the results are shown.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "section/section.h"
 
 #include <cmath>

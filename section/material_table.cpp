@@ -1,6 +1,6 @@
 // The built-in material table (characteristic values of the four wood grades) in its DIN and EC
 // variants, kept as the program's own tab-separated text and parsed into MaterialNames/MaterialValues.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "section/section.h"
 
 #include <vector>

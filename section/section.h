@@ -94,6 +94,17 @@ void LoadMaterialTable();
 // The editor window the editor procedures work on: SectionEditorWindow (11) or the hidden
 // SectionLoaderWindow (12).
 extern int32_t CurrentEditorWindow;
+// Where the section in the model came from: 0 catalogue, 1 free mode without section, 2 own section.
+extern int32_t ElementSource;
+// Factor for every coordinate and size of the cross-section editor windows; at most 1.0. Start-up
+// sets it from the desktop size.
+extern float EditorGuiScale;
+// The control from which the editor's keyboard navigation starts; the event loop keeps it.
+extern int32_t LastFocusedControl;
+// Height of the section last computed (mm) and the image of the own section's drawing; the editor
+// and the catalogue loader write them, the input handlers read them.
+extern float SectionHeight;
+extern int32_t SectionPictureHandle;
 
 // ---------------------------------------------------------------------------------------------
 // Values taken over from the editor for the analysis (set by ApplySectionToAnalysis)
@@ -481,7 +492,7 @@ bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &
 bool CheckSectionFileValues(const CrossSectionFile &file, std::string &why);
 // False when the file cannot be opened or read, or is longer than maxBytes.
 bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes);
-// Saving goes through WriteFileReplacing (app/conventions.h).
+// Saving goes through WriteFileReplacing (program/files.h).
 // Window part (section_file_ui.cpp):
 std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
-#include "input/input.h"
 
 int32_t SectionDrawingWidth = 976;
 int32_t SectionDrawingHeight = 336;

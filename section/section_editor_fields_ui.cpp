@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
-#include "app/conventions.h"
 #include "gui/gui.h"
+#include "program/conventions.h"
+#include "program/events.h"
 
 uint8_t AbsorberLayerFlags[9] = {};
 int32_t DimensionLineLayers[2] = {0, 0};

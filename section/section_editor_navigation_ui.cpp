@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/events.h"
+#include "program/windows.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 
 std::vector<int32_t> FocusOrderListA;

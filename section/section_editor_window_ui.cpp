@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/windows.h"
+#include "program/pictures.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
-#include "input/input.h"
 
 int32_t SectionDrawingImage = 1;
 void (*SectionEditorClosedHook)(int applied) = nullptr;

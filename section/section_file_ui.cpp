@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/conventions.h"
+#include "program/conventions.h"
+#include "program/files.h"
 #include "gui/gui.h"
 
 namespace {

@@ -38,6 +38,11 @@ uint8_t NewSectionMark = 0;
 int32_t RememberedBsshLayer = 0;
 int32_t RememberedBsshMaterial = 0;
 int32_t CurrentEditorWindow = 11;
+int32_t ElementSource = 0;
+float EditorGuiScale = 0.0f;
+int32_t LastFocusedControl = 0;
+float SectionHeight = 0.0f;
+int32_t SectionPictureHandle = -1;
 
 AppliedLayerMaterialsRecord AppliedLayerMaterials;
 int32_t FingerJointsApplied[2] = {0, 0};

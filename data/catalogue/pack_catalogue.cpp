@@ -3,7 +3,7 @@
 //   pack_catalogue <source.txt> <copyA.bin> <copyB.bin> <copyC.bin> <offsets.bin>
 // Any line it cannot read stops the build with the line number, so a slip in the source never
 // reaches the program.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "section/section.h"
 
 #include <cstdio>

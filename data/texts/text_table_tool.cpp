@@ -2,7 +2,7 @@
 // and writes their built-in form: Windows-1252, CR LF lines, number, German, French, Italian.
 // Usage: text_table_tool <line count> <trailing tabs> <output> <source>...
 // The sources are read one after the other as one table; any fault fails the build.
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <cstdio>
 #include <cstdlib>

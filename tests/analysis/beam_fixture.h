@@ -1,7 +1,7 @@
 // A small fixture for the analysis tests: sets up the static system and the load set directly.
 #pragma once
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 #include "sample_beams.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "analysis/analysis.h"
 #include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"

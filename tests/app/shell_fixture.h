@@ -1,9 +1,14 @@
 // Test fixture of the application shell: a pretended desktop, modal answers from the queue, the
 // single-instance lock on a file of this test, and the program started as a person would see it.
 #pragma once
+// The whole program as the shell sees it: the tests on the main window read every subsystem's state.
+#include "analysis/analysis.h"
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "diagrams/diagrams.h"
 #include "gui/gui.h"
+#include "input/input.h"
+#include "section/section.h"
 
 #include <gtest/gtest.h>
 

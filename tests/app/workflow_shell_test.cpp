@@ -7,7 +7,7 @@
 #include "main_window_actions.h"
 
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 #include "section/section.h"
 

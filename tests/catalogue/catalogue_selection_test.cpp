@@ -1,6 +1,7 @@
 // Selection of fire class "R-0": the 1272 keys, their designations and records, and what a run of
 // the selection writes for a key with and without a record.
 #include "catalogue/catalogue.h"
+#include "input/input.h"
 #include "section/section.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "material_tab_fixture.h"
 
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "catalogue/catalogue.h"
 #include "input/input.h"
 #include "section/section.h"

@@ -3,7 +3,7 @@
 // catalogue records read through the hidden loader window into the cross-section model.
 #include "material_tab_fixture.h"
 
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "catalogue/catalogue.h"
 #include "input/input.h"
 #include "section/section.h"

@@ -1,5 +1,5 @@
 // Fuzzes the text-to-number readers: any text gives a finite number and never reads past its end.
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <cmath>
 #include <cstdint>

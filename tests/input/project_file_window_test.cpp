@@ -4,7 +4,8 @@
 #include "tests/app/shell_fixture.h"
 
 #include "analysis/analysis.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
+#include "program/files.h"
 #include "input/input.h"
 
 #include <csignal>

@@ -1,6 +1,6 @@
 // Snow under DIN: ground snow load of the zones from the altitude with the zone minima, and the
 // duration class and factors that follow from the altitude.
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "input/input.h"
 
 #include <gtest/gtest.h>

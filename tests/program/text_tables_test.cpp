@@ -1,6 +1,6 @@
 // The built-in text tables: their source files, their built-in Windows-1252 form, the loader, the
 // texts other parts of the program quote or compare, and the three language columns.
-#include "app/app.h"
+#include "program/texts.h"
 #include "data/data.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Rounding, number <-> text and code-page conversion shared by the whole program.
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <charconv>
 #include <cmath>

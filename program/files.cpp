@@ -1,7 +1,7 @@
 // Saving a file so that a failed save never destroys the one that was there: the bytes go to a
 // temporary file in the same folder, and only a complete, closed copy is renamed over the target.
 // Shared by the project file and the cross-section file; Qt-free.
-#include "app/conventions.h"
+#include "program/files.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The three-language text tables: reading the built-in label and message tables into the
 // all-languages arrays, and choosing the current language's column.
-#include "app/app.h"
-#include "app/conventions.h"
+#include "program/texts.h"
+#include "program/conventions.h"
 #include "data/data.h"
 
 #include <string_view>

@@ -1,5 +1,5 @@
 // The numeric conventions are part of every shown and stored result.
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,11 +1,12 @@
 // Saving and opening a project file on the main window: the controls into a ProjectFile and out to
 // a file that replaces the old one only once it is complete, and the reading, which checks the
 // whole file first and then replays the input handlers in file order.
+#include "analysis/analysis.h"
 #include "app/app.h"
-#include "app/conventions.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 #include "input/input.h"
+#include "program/files.h"
 
 #include <cstdio>
 #include <cstdlib>

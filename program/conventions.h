@@ -1,11 +1,9 @@
-// Program-wide numeric and text conventions: float-to-integer rounding, number <-> text,
-// the Windows-1252 code page of stored texts, and saving a file safely. Qt-free; every subsystem
-// uses these.
+// Program-wide numeric and text conventions: float-to-integer rounding, number <-> text and
+// the Windows-1252 code page of stored texts. Qt-free; every subsystem uses these.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Float to integer: nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // A value that is not finite or lies outside the 32-bit range is a program fault: in strict builds
@@ -42,12 +40,3 @@ void CommasToPoints(std::string &text);
 // Characters without a Windows-1252 code become '?'. Invalid UTF-8 bytes become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
-
-// ---- Files (files.cpp) ------------------------------------------------------------------------
-// Saving replaces a file only once its new contents are complete: the bytes go to a temporary file
-// in the same folder (with the permissions of the file it replaces), every write, the flush to disk
-// and the close are checked, and the temporary file is then renamed over `path`. On any failure
-// the temporary file is removed and the old file is untouched. CannotCreate: no file could be
-// created in that folder; WriteFailed: a later step failed.
-enum class SaveFileResult { Saved, CannotCreate, WriteFailed };
-SaveFileResult WriteFileReplacing(const std::string &path, const std::vector<unsigned char> &bytes);
