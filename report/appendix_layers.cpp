@@ -2,7 +2,7 @@
 // the notes that apply, the three weights), the loop extent, and the appendix's number texts.
 #include "report/report.h"
 
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "section/section.h"
 
 #include <cmath>

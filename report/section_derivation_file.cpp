@@ -3,7 +3,8 @@
 // prints, and written as one CP-1252 file with CR LF lines.
 #include "report/report.h"
 
-#include "app/conventions.h"
+#include "program/conventions.h"
+#include "program/files.h"
 #include "section/section.h"
 
 #include <string>
