@@ -3,7 +3,5 @@
 #include "app/app.h"
 
 // ---- Operations called by the shell
-void PrintReportToPrinter() {}  // print dialog and the whole report
 void OpenPrintPreviewWindow() {}  // opens window 4 with its buttons and page area
 void RenderPrintPreview() {}  // renders the page shown at PreviewZoom; sets PreviewLastPageImage
-void PrintEvaluationView() {}  // prints the result window's diagram on one page

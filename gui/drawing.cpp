@@ -12,8 +12,10 @@
 namespace {
 
 struct Target {
-  int image = -1;               // the image drawn on, -1 for the printer
+  int image = -1;               // the image drawn on, -1 for the printer or the recorder
   bool active = false;
+  bool recorder = false;        // paints nothing; painter is null
+  int recorder_w = 0, recorder_h = 0;
   QPainter *painter = nullptr;  // ours for an image, the print job's for the printer
   std::unique_ptr<QPainter> own;
   int pen_width = 1;
@@ -24,6 +26,19 @@ struct Target {
 };
 
 Target g_target;
+bool g_recording = false;
+std::vector<GuiDrawn> g_drawn;
+
+void Record(GuiDrawnKind kind, int x, int y, int w, int h) {
+  if (!g_recording) return;
+  GuiDrawn d;
+  d.kind = kind;
+  d.x = x, d.y = y, d.w = w, d.h = h;
+  g_drawn.push_back(d);
+}
+
+// Whether drawing calls may paint: a target is active and it is not the recorder.
+bool Painting() { return g_target.active && g_target.painter; }
 
 QColor ToColor(uint32_t c) { return QColor(GuiRed(c), GuiGreen(c), GuiBlue(c)); }
 
@@ -76,7 +91,7 @@ void GuiEndDrawingOn(int image) {
 }
 
 void GuiEndDrawingPrinter() {
-  if (g_target.active && g_target.image < 0) GuiEndDrawing();
+  if (g_target.active && g_target.image < 0 && !g_target.recorder) GuiEndDrawing();
 }
 
 bool GuiBeginDrawingImage(int image) {
@@ -104,7 +119,18 @@ bool GuiBeginDrawingPrinter() {
   return true;
 }
 
+bool GuiBeginDrawingRecorder(int w, int h) {
+  GuiEndDrawing();
+  if (w <= 0 || h <= 0) return false;
+  g_target.recorder = true;
+  g_target.recorder_w = w;
+  g_target.recorder_h = h;
+  g_target.active = true;
+  return true;
+}
+
 void GuiEndDrawing() {
+  g_target.recorder = false;
   if (g_target.own) g_target.own->end();
   g_target.own.reset();
   g_target.painter = nullptr;
@@ -119,12 +145,14 @@ bool GuiDrawing() { return g_target.active; }
 
 int GuiTargetWidth() {
   if (!g_target.active) return 0;
+  if (g_target.recorder) return g_target.recorder_w;
   if (g_target.image >= 0) return GuiImageWidth(g_target.image);
   return GuiPrinterWidth();
 }
 
 int GuiTargetHeight() {
   if (!g_target.active) return 0;
+  if (g_target.recorder) return g_target.recorder_h;
   if (g_target.image >= 0) return GuiImageHeight(g_target.image);
   return GuiPrinterHeight();
 }
@@ -144,12 +172,12 @@ void GuiSetTextBackground(bool transparent, uint32_t colour) {
 }
 
 void GuiFillTarget(uint32_t colour) {
-  if (!g_target.active) return;
+  if (!Painting()) return;
   g_target.painter->fillRect(QRect(0, 0, GuiTargetWidth(), GuiTargetHeight()), ToColor(colour));
 }
 
 void GuiDrawPixel(int x, int y, uint32_t colour) {
-  if (g_target.active) g_target.painter->fillRect(x, y, 1, 1, ToColor(colour));
+  if (Painting()) g_target.painter->fillRect(x, y, 1, 1, ToColor(colour));
 }
 
 uint32_t GuiGetPixel(int x, int y) {
@@ -159,6 +187,8 @@ uint32_t GuiGetPixel(int x, int y) {
 
 void GuiDrawLine(int x1, int y1, int x2, int y2, uint32_t colour) {
   if (!g_target.active) return;
+  Record(GUI_DRAWN_LINE, x1, y1, x2 - x1, y2 - y1);
+  if (!Painting()) return;
   // Exact pixels on images; on the printer a one-pixel pen line (pixels there are too small to
   // matter and a run of single pixels would bloat the print job).
   if (g_target.pen_width == 1 && !g_target.dashed && g_target.image >= 0)
@@ -169,6 +199,8 @@ void GuiDrawLine(int x1, int y1, int x2, int y2, uint32_t colour) {
 
 void GuiDrawLineWH(int x, int y, int w, int h, uint32_t colour) {
   if (!g_target.active || (w == 0 && h == 0)) return;
+  Record(GUI_DRAWN_LINE, x, y, w, h);
+  if (!Painting()) return;
   if (g_target.pen_width == 1 && !g_target.dashed && g_target.image >= 0)
     PixelLine(x, y, x + w, y + h, colour, false);
   else
@@ -180,6 +212,8 @@ void GuiDrawBox(int x, int y, int w, int h, uint32_t colour, bool filled) {
   if (w < 0) x += w, w = -w;
   if (h < 0) y += h, h = -h;
   if (w == 0 || h == 0) return;
+  Record(GUI_DRAWN_BOX, x, y, w, h);
+  if (!Painting()) return;
   QPainter *p = g_target.painter;
   const QColor color = ToColor(colour);
   if (filled) {
@@ -204,6 +238,13 @@ void GuiDrawBox(int x, int y, int w, int h, uint32_t colour, bool filled) {
 
 void GuiDrawText(int x, int y, const std::string &text, uint32_t colour) {
   if (!g_target.active || text.empty()) return;
+  if (g_recording) {
+    Record(GUI_DRAWN_TEXT, x, y, 0, 0);
+    g_drawn.back().text = text;
+    g_drawn.back().font = g_target.font;
+    g_drawn.back().opaque = !g_target.text_transparent;
+  }
+  if (!Painting()) return;
   QPainter *p = g_target.painter;
   QFont font = CurrentFont();
   QString shown = GuiShownText(text, g_target.font);
@@ -218,20 +259,25 @@ void GuiDrawText(int x, int y, const std::string &text, uint32_t colour) {
 int GuiTextWidth(const std::string &text) {
   QFont font = CurrentFont();
   QString shown = GuiShownText(text, g_target.font);
-  if (g_target.active) return QFontMetrics(font, g_target.painter->device()).horizontalAdvance(shown);
+  if (Painting()) return QFontMetrics(font, g_target.painter->device()).horizontalAdvance(shown);
   return QFontMetrics(font).horizontalAdvance(shown);
 }
 
 int GuiTextHeight(const std::string &text) {
   (void)text;
   QFont font = CurrentFont();
-  if (g_target.active) return QFontMetrics(font, g_target.painter->device()).height();
+  if (Painting()) return QFontMetrics(font, g_target.painter->device()).height();
   return QFontMetrics(font).height();
 }
 
 void GuiDrawImage(int image, int x, int y, int w, int h) {
   QImage *img = GuiFindImage(image);
   if (!g_target.active || !img) return;
+  if (g_recording) {
+    Record(GUI_DRAWN_IMAGE, x, y, w, h);
+    g_drawn.back().image = image;
+  }
+  if (!Painting()) return;
   QPainter *p = g_target.painter;
   if (w > 0 && h > 0) {
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -240,3 +286,9 @@ void GuiDrawImage(int image, int x, int y, int w, int h) {
     p->drawImage(x, y, *img);
   }
 }
+
+void GuiTestRecordDrawing(bool on) { g_recording = on; }
+const std::vector<GuiDrawn> &GuiTestDrawn() { return g_drawn; }
+void GuiTestClearDrawn() { g_drawn.clear(); }
+
+void GuiRecordPrinterPage() { Record(GUI_DRAWN_PAGE, 0, 0, 0, 0); }

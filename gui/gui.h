@@ -452,6 +452,9 @@ bool GuiDecodeImage(int image, const unsigned char *data, size_t size);
 // the previous one. False when the image does not exist / no print job is running.
 bool GuiBeginDrawingImage(int image);
 bool GuiBeginDrawingPrinter();
+// A target of w x h pixels that paints nothing: with GuiTestRecordDrawing on, the calls are only
+// recorded; texts are measured in the fonts' own pixel sizes. False when w or h is not positive.
+bool GuiBeginDrawingRecorder(int w, int h);
 void GuiEndDrawing();
 bool GuiDrawing();
 // Size of the current target in pixels (0 when none).
@@ -530,8 +533,9 @@ int GuiPrinterDpiY();
 bool GuiBeginPrintJob(const std::string &document_name);
 // Finishes the current page and opens the next one.
 bool GuiNewPrinterPage();
-// Ends the print job (the last page is finished). Ends drawing on the printer first.
-void GuiEndPrintJob();
+// Ends the print job (the last page is finished). Ends drawing on the printer first. False when
+// the printer reported an error at any point of the job (the output is then incomplete).
+bool GuiEndPrintJob();
 
 // ---------------------------------------------------------------------------------------------
 // Desktop and screen
@@ -619,3 +623,25 @@ void GuiTestQueueInputAnswer(bool confirmed, const std::string &text);
 void GuiTestQueueFileAnswer(const std::string &path);   // "" answers Cancel
 // The next print dialog chooses a PDF file as printer (A4, `dpi` pixels per inch); "" cancels.
 void GuiTestQueuePrintAnswer(const std::string &pdf_path, int dpi = 300);
+// Makes the next print job fail as a printer would: the job cannot begin (page 0), or the
+// begin of its page `page` (2, 3, ...) fails. -1 ends the pretence.
+void GuiTestFailPrintJobAt(int page);
+
+// Recording of what is drawn: while on, every drawing call on any target (image, printer page,
+// recorder) is kept in order with its device position and the font selected, so tests can check
+// strings and positions instead of pixels. New printer pages are recorded too.
+enum GuiDrawnKind {
+  GUI_DRAWN_TEXT = 1, GUI_DRAWN_LINE = 2, GUI_DRAWN_BOX = 3, GUI_DRAWN_IMAGE = 4, GUI_DRAWN_PAGE = 5
+};
+struct GuiDrawn {
+  GuiDrawnKind kind = GUI_DRAWN_TEXT;
+  int x = 0, y = 0;    // text: top left of the cell; line: start; box, image: top left
+  int w = 0, h = 0;    // line: end point minus start; box, image: size (image: 0 for own size)
+  std::string text;    // text as the program passed it (before any Symbol mapping)
+  int font = -1;       // font selected for a text
+  bool opaque = false; // text drawn with a filled cell
+  int image = -1;      // image drawn
+};
+void GuiTestRecordDrawing(bool on);
+const std::vector<GuiDrawn> &GuiTestDrawn();
+void GuiTestClearDrawn();

@@ -109,6 +109,8 @@ void GuiEndDrawingPrinter();      // ends drawing when the printer is the target
 // Printing: the painter of the running print job (nullptr when none).
 QPainter *GuiPrintJobPainter();
 void GuiResetPrinting();
+// Records the start of a new printer page while drawing is recorded.
+void GuiRecordPrinterPage();
 
 // Dialog hooks state cleared at shutdown.
 void GuiResetModalHooks();

@@ -22,6 +22,9 @@ struct PrintAnswer {
 std::unique_ptr<QPrinter> g_printer;
 std::unique_ptr<QPainter> g_job;
 std::deque<PrintAnswer> g_print_answers;
+int g_fail_at = -1;       // pretended failure: 0 the job's begin, n the begin of page n
+int g_job_page = 0;       // pages begun in the current job
+bool g_job_failed = false;
 
 QRect Printable() {
   if (!g_printer) return QRect();
@@ -68,21 +71,39 @@ int GuiPrinterDpiY() { return g_printer ? g_printer->resolution() : 0; }
 
 bool GuiBeginPrintJob(const std::string &document_name) {
   if (!g_printer || g_job) return false;
+  if (g_fail_at == 0) {
+    g_fail_at = -1;
+    return false;
+  }
   g_printer->setDocName(Q(document_name));
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(g_printer.get())) return false;
   g_job = std::move(painter);
+  g_job_page = 1;
+  g_job_failed = false;
   return true;
 }
 
-bool GuiNewPrinterPage() { return g_job && g_printer->newPage(); }
-
-void GuiEndPrintJob() {
-  if (!g_job) return;
-  GuiEndDrawingPrinter();  // drawing on an image goes on
-  g_job->end();
-  g_job.reset();
+bool GuiNewPrinterPage() {
+  if (!g_job) return false;
+  ++g_job_page;
+  bool ok = g_job_page != g_fail_at && g_printer->newPage();
+  if (g_job_page == g_fail_at) g_fail_at = -1;
+  if (!ok) g_job_failed = true;
+  else GuiRecordPrinterPage();
+  return ok;
 }
+
+bool GuiEndPrintJob() {
+  if (!g_job) return false;
+  GuiEndDrawingPrinter();  // drawing on an image goes on
+  bool ok = g_job->end() && !g_job_failed && g_printer->printerState() != QPrinter::Error;
+  g_job.reset();
+  g_job_failed = false;
+  return ok;
+}
+
+void GuiTestFailPrintJobAt(int page) { g_fail_at = page; }
 
 QPainter *GuiPrintJobPainter() { return g_job.get(); }
 
@@ -94,4 +115,5 @@ void GuiResetPrinting() {
   GuiEndPrintJob();
   g_printer.reset();
   g_print_answers.clear();
+  g_fail_at = -1;
 }

@@ -114,6 +114,11 @@ std::string FloatToText(double value, int decimals) {
     return text;
 }
 
+std::string PrintedNumber(double value, int decimals) {
+    if (!std::isfinite(value) || std::fabs(value) >= kPrintedNumberLimit) return "-";
+    return FloatToText(value, decimals);
+}
+
 double TextToDouble(std::string_view text) {
     std::size_t start = SkipBlanks(text);
     std::size_t len = ScanDecimal(text, start);

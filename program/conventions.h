@@ -20,6 +20,12 @@ int32_t IntegerPart(double value);
 // shows only zeros carries no sign ("-0.001" with 2 decimals -> "0.00"). Independent of the locale.
 std::string FloatToText(double value, int decimals);
 
+// Every number the printed report, its preview and the result diagrams show: FloatToText with
+// `decimals`, except that a value that is not finite, or whose magnitude reaches
+// kPrintedNumberLimit (a placeholder such as 1e12, never a result), prints as a dash "-".
+inline constexpr double kPrintedNumberLimit = 1.0e11;
+std::string PrintedNumber(double value, int decimals);
+
 // Text to number: optional leading blanks (space, tab), optional sign, digits, optional point and
 // digits, optional exponent (e/E, optional sign, digits); reading stops at the first other character,
 // a comma included. Nothing readable, or a magnitude beyond the float range, gives 0. No inf, nan or

@@ -1,5 +1,5 @@
 // The layer build-up and weights of the appendix as a record (rows from the top down, the extra rows,
-// the notes that apply, the three weights), the loop extent, and the appendix's number texts.
+// the notes that apply, the three weights), and the loop extent.
 #include "report/report.h"
 
 #include "program/conventions.h"
@@ -29,11 +29,6 @@ AppendixLayerRow LayerRow(int i, AppendixLayerTable &table) {
 }
 
 }  // namespace
-
-std::string AppendixNumber(float value, int decimals) {
-    if (!std::isfinite(value) || std::fabs(value) >= 1.0e10f) return "-";
-    return FloatToText(value, decimals);
-}
 
 int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState) {
     return (layer1MaterialState < 3 && vibrationCheckState == 1) ? 11 : 6;

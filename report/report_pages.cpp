@@ -1,0 +1,132 @@
+// The page engine: frame coordinates, the line cursor, text, rules and pictures on the target,
+// the page header and footer, and the page-break check.
+#include "report/report.h"
+
+#include "app/app.h"
+#include "app/conventions.h"
+#include "gui/gui.h"
+
+#include <ctime>
+
+int32_t ReportToPrinterFlag = 0;
+int32_t ReportFireClassState = 0;
+float ReportScaleX = 0.0f;
+float ReportScaleY = 0.0f;
+int32_t ReportPageNumber = 1;
+float ReportLinePitch = 0.4f;
+int32_t ReportPageLimit = 22;
+float ReportCursorY = 3.0f;
+int32_t ReportSelectedFont = 0;
+int32_t ReportPrintFailedFlag = 0;
+std::string ReportDateOverride;
+
+namespace {
+
+constexpr uint32_t kBlack = GuiRgb(0, 0, 0);
+
+// Header logos by language: German, French, Italian.
+constexpr int kHeaderLogos[4] = {30, 30, 300, 301};
+
+}  // namespace
+
+int32_t ReportDeviceX(float cm) { return RoundToInt(ReportScaleX * cm); }
+int32_t ReportDeviceY(float cm) { return RoundToInt(ReportScaleY * cm); }
+
+float ReportPageTop() {
+    if (ReportToPrinterFlag == 1) return 0.0f;
+    return float(ReportPageNumber - 1) * kReportPageHeight;
+}
+
+void SelectReportFont(int font) {
+    // A font that could not be made leaves the one selected before, as the target does.
+    if (!GuiFontExists(font)) return;
+    ReportSelectedFont = font;
+    GuiSetDrawFont(font);
+}
+
+static void DrawReportTextOnTarget(float x, float y, const std::string &text) {
+    GuiDrawText(ReportDeviceX(x), ReportDeviceY(y), text, kBlack);
+}
+
+void DrawReportLine(float x, const std::string &text, int font, float dy) {
+    if (font != 0) SelectReportFont(font);
+    DrawReportTextOnTarget(x, ReportCursorY + dy, text);
+}
+
+void DrawReportTextAt(float x, float yOnPage, const std::string &text, int font) {
+    SelectReportFont(font);
+    DrawReportTextOnTarget(x, ReportPageTop() + yOnPage, text);
+}
+
+float ReportTextWidth(const std::string &text) {
+    if (ReportScaleX <= 0.0f) return 0.0f;
+    return float(GuiTextWidth(text)) / ReportScaleX;
+}
+
+float ReportTextWidthIn(const std::string &text, int font) {
+    SelectReportFont(font);
+    return ReportTextWidth(text);
+}
+
+void DrawReportRule(float x, float length, float dy) {
+    const int32_t y = ReportDeviceY(ReportCursorY + dy);
+    GuiDrawLineWH(ReportDeviceX(x), y, ReportDeviceX(length), 0, kBlack);
+}
+
+void DrawReportPicture(int image, float x, float y, float width, float height) {
+    GuiDrawImage(image, ReportDeviceX(x), ReportDeviceY(y), ReportDeviceX(width), ReportDeviceY(height));
+}
+
+void AdvanceReportLine(float lines) { ReportCursorY += lines * ReportLinePitch; }
+
+std::string ReportDateText() {
+    if (!ReportDateOverride.empty()) return ReportDateOverride;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    return text;
+}
+
+void DrawPageHeader() {
+    // The preview has its own set of the same labels (Italian differs in a colon).
+    const bool printer = ReportToPrinterFlag == 1;
+    const float top = ReportPageTop();
+    DrawReportTextAt(2.0f, 1.0f, TextTable[printer ? 841 : 845], ReportFont40);
+    DrawReportTextAt(3.5f, 0.95f, ReportControls.ProjectName, ReportFont50);
+    GuiDrawLineWH(ReportDeviceX(1.8f), ReportDeviceY(top + 1.7f), ReportDeviceX(17.5f), 0, kBlack);
+    DrawReportTextAt(2.0f, 2.0f, TextTable[printer ? 842 : 846], ReportFont40);
+    DrawReportTextAt(3.5f, 1.95f, ReportDateText(), ReportFont50);
+    DrawReportTextAt(6.0f, 1.95f, TextTable[printer ? 959 : 960] + ReportControls.ProgramVersion, ReportFont50);
+    DrawReportTextAt(14.0f, 2.0f, TextTable[printer ? 843 : 847], ReportFont40);
+    DrawReportTextAt(15.0f, 1.95f, ReportControls.PositionNumber, ReportFont50);
+    DrawReportTextAt(17.8f, 2.0f, TextTable[printer ? 844 : 848], ReportFont40);
+    DrawReportTextAt(19.0f, 1.95f, std::to_string(ReportPageNumber), ReportFont50);
+    const int language = ReportControls.LanguageIndex;
+    const int logo = kHeaderLogos[language >= 1 && language <= 3 ? language : 1];
+    DrawReportPicture(logo, 14.8967f, top + 0.5f, 4.4033f, 0.88f);
+}
+
+void DrawPageFooter() {
+    DrawReportTextAt(2.0f, kReportFooterY, TextTable[664] + ReportControls.ProjectFileName, ReportFont40);
+}
+
+void BeginReportPage() {
+    ReportPageNumber += 1;
+    if (ReportToPrinterFlag == 1 && ReportPrintFailedFlag == 0) {
+        // Font, text cells and pen carry over to the new sheet.
+        if (!GuiNewPrinterPage()) ReportPrintFailedFlag = 1;
+    }
+    DrawPageHeader();
+    ReportCursorY = ReportPageTop() + kReportBodyTop;
+}
+
+float PageLimitThreshold() { return float(ReportPageLimit); }
+
+void BreakPageIfNeeded(float threshold) {
+    if (ReportCursorY >= ReportPageTop() + threshold) {
+        DrawPageFooter();
+        BeginReportPage();
+    }
+}

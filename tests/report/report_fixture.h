@@ -1,0 +1,94 @@
+// Fixture of the report tests: text tables in a chosen language, a preview-like scale, the report
+// fonts, a recording target that paints nothing, and look-ups in what was drawn.
+#pragma once
+#include "analysis/analysis.h"
+#include "app/app.h"
+#include "gui/gui.h"
+#include "input/input.h"
+#include "report/report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(GuiInit(0, nullptr));
+        GuiTestSetModalHooks(true);
+        GuiTestClearShown();
+        LoadTextTables();
+        SelectLanguageTables(1);
+        ReportControls = ReportControlState{};
+        ReportControls.ProjectFileName = "neu";
+        ReportControls.ProgramVersion = "8.08";
+        ReportControls.DinOption = 1;
+        ReportDateOverride = "05.03.2017";
+        ReportSectionsOverride = nullptr;
+        UsePreviewScale(1.0f);
+        GuiTestClearDrawn();
+        GuiTestRecordDrawing(true);
+    }
+
+    void TearDown() override {
+        GuiEndDrawing();
+        GuiTestRecordDrawing(false);
+        GuiTestClearDrawn();
+        ReportSectionsOverride = nullptr;
+        ReportDateOverride.clear();
+        SelectLanguageTables(1);
+    }
+
+    // The preview's frame at a zoom, drawn onto a recorder one page tall.
+    static void UsePreviewScale(float zoom) {
+        ReportToPrinterFlag = 0;
+        ReportScaleX = zoom * 1240.0f / 21.0f;
+        ReportScaleY = zoom * 1754.0f / 29.7f;
+        LoadReportFonts();
+        GuiBeginDrawingRecorder(int(std::lround(1240 * zoom)), int(std::lround(1754 * zoom)) * 6);
+        GuiSetTextBackground(false, GuiRgb(255, 255, 255));
+        ReportPageNumber = 1;
+        ReportCursorY = 3.0f;
+        ReportLinePitch = 0.4f;
+        ReportPageLimit = 22;
+    }
+
+    static void UseLanguage(int language) {
+        SelectLanguageTables(language);
+        ReportControls.LanguageIndex = language;
+    }
+
+    static std::vector<GuiDrawn> Texts() {
+        std::vector<GuiDrawn> out;
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.kind == GUI_DRAWN_TEXT) out.push_back(d);
+        return out;
+    }
+
+    // The first text drawn exactly so; kind NONE-like (text empty) when there is none.
+    static GuiDrawn FindText(const std::string &text) {
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.kind == GUI_DRAWN_TEXT && d.text == text) return d;
+        return GuiDrawn{GUI_DRAWN_PAGE};
+    }
+    static bool Drawn(const std::string &text) { return FindText(text).kind == GUI_DRAWN_TEXT; }
+    static int CountText(const std::string &text) {
+        int n = 0;
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.kind == GUI_DRAWN_TEXT && d.text == text) ++n;
+        return n;
+    }
+    // Texts drawn on the line whose device y is that of `yCm` (within one pixel).
+    static std::vector<std::string> TextsAt(float yCm) {
+        std::vector<std::string> out;
+        const int y = ReportDeviceY(yCm);
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.kind == GUI_DRAWN_TEXT && std::abs(d.y - y) <= 1) out.push_back(d.text);
+        return out;
+    }
+    // Frame position of a drawn text in cm.
+    static float XCm(const GuiDrawn &d) { return float(d.x) / ReportScaleX; }
+    static float YCm(const GuiDrawn &d) { return float(d.y) / ReportScaleY; }
+};

@@ -1,0 +1,167 @@
+// The page engine: frame rounding, fonts, the line cursor, header and footer, page breaks.
+#include "tests/report/report_fixture.h"
+
+#include "app/conventions.h"
+
+#include <cmath>
+
+namespace {
+
+using ReportPages = ReportTest;
+
+TEST_F(ReportPages, FramePointsRoundEachCoordinateHalfToEven) {
+    ReportScaleX = 2.0f;
+    ReportScaleY = 4.0f;
+    EXPECT_EQ(ReportDeviceX(1.25f), 2);  // 2.5 -> 2
+    EXPECT_EQ(ReportDeviceX(1.75f), 4);  // 3.5 -> 4
+    EXPECT_EQ(ReportDeviceY(0.625f), 2);  // 2.5 -> 2
+    EXPECT_EQ(ReportDeviceY(0.875f), 4);  // 3.5 -> 4
+}
+
+TEST_F(ReportPages, FontSizesFollowTheScaleAndTheScreenDpi) {
+    // A4 at 600 dpi less the margins: 229.43 printer pixels per cm down the page.
+    EXPECT_EQ(ReportFontSize(229.43f, 0.25), 57);
+    EXPECT_EQ(ReportFontPixels(229.43f, 0.25, 96), 76);
+    EXPECT_EQ(ReportFontSize(229.43f, 0.2), 45);
+    EXPECT_EQ(ReportFontPixels(229.43f, 0.2, 96), 60);
+    // The preview truncates the size at each zoom: font 50 is smaller in proportion when zoomed out.
+    struct Case { float zoom; int size; int pixels; };
+    const Case cases[] = {{0.25f, 3, 4}, {0.5f, 7, 9}, {0.75f, 11, 15}, {1.0f, 14, 19}};
+    for (const Case &c : cases) {
+        const float scaleY = c.zoom * 1754.0f / 29.7f;
+        EXPECT_EQ(ReportFontSize(scaleY, 0.25), c.size) << c.zoom;
+        EXPECT_EQ(ReportFontPixels(scaleY, 0.25, 96), c.pixels) << c.zoom;
+    }
+}
+
+TEST_F(ReportPages, EveryThresholdBreaksExactlyAtItsValueAndNotAFloatStepBelow) {
+    const float pitch = 0.4f;
+    const float thresholds[] = {22.0f, 22.0f + 4, 22.0f + 2 * pitch, 22.0f + 2, 22.0f - 10 * pitch, 22.0f + 4 * pitch};
+    for (float threshold : thresholds) {
+        ReportPageNumber = 1;
+        ReportCursorY = std::nextafter(threshold, 0.0f);
+        BreakPageIfNeeded(threshold);
+        EXPECT_EQ(ReportPageNumber, 1) << threshold;
+        ReportCursorY = threshold;
+        BreakPageIfNeeded(threshold);
+        EXPECT_EQ(ReportPageNumber, 2) << threshold;
+        EXPECT_FLOAT_EQ(ReportCursorY, 29.7f + 3.0f) << threshold;
+    }
+}
+
+TEST_F(ReportPages, PreviewPagesLieOneBelowTheOtherInThePicture) {
+    ReportPageNumber = 3;
+    EXPECT_FLOAT_EQ(ReportPageTop() + PageLimitThreshold(), 81.4f);
+    ReportCursorY = ReportPageTop() + 22.0f;
+    BreakPageIfNeeded(22.0f);
+    EXPECT_EQ(ReportPageNumber, 4);
+    EXPECT_FLOAT_EQ(ReportCursorY, 92.1f);
+    // The footer of page 3 and the header of page 4 sit at their page's own top.
+    const GuiDrawn footer = FindText("Datei: neu");
+    EXPECT_EQ(footer.y, ReportDeviceY(2 * 29.7f + 29.0f));
+    EXPECT_EQ(FindText("4").y, ReportDeviceY(3 * 29.7f + 1.95f));
+    // On the printer every page is a new sheet.
+    ReportToPrinterFlag = 1;
+    EXPECT_EQ(ReportPageTop(), 0.0f);
+}
+
+TEST_F(ReportPages, LinesKeepTheirFontAndTheCursorAdvancesByPitches) {
+    ReportCursorY = 5.0f;
+    DrawReportLine(2.0f, "a", ReportFont60Underlined);
+    DrawReportLine(4.0f, "b");
+    DrawReportLine(6.0f, "c", ReportFont80, 0.2f);
+    const std::vector<GuiDrawn> texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].font, ReportFont60Underlined);
+    EXPECT_EQ(texts[1].font, ReportFont60Underlined);
+    EXPECT_EQ(texts[2].font, ReportFont80);
+    EXPECT_EQ(texts[1].x, ReportDeviceX(4.0f));
+    EXPECT_EQ(texts[2].y, ReportDeviceY(5.2f));
+    EXPECT_TRUE(texts[0].opaque);
+    AdvanceReportLine(1.5f);
+    AdvanceReportLine(2.0f);
+    EXPECT_FLOAT_EQ(ReportCursorY, 5.0f + 1.5f * 0.4f + 2.0f * 0.4f);
+    // Widths are in cm of the frame: device pixels over the horizontal scale.
+    SelectReportFont(ReportFont50);
+    EXPECT_NEAR(ReportTextWidth("ANMERKUNG: ") * ReportScaleX, float(GuiTextWidth("ANMERKUNG: ")), 1e-3f);
+    EXPECT_GT(ReportTextWidthIn("WWW", ReportFont50), ReportTextWidthIn("WWW", ReportFont80));
+}
+
+TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
+    struct Case { int language; bool printer; const char *project; const char *product; int logo; };
+    const Case cases[] = {
+        {1, true, "Projekt:", "TARVOLIN - Bemessungsprogramm QDM v8.08", 30},
+        {2, true, nullptr, "TARVOLIN - Programme de mesures QDM v8.08", 300},
+        {3, true, "progetto", "TARVOLIN - programma di calcolo QDM v8.08", 301},
+        {3, false, "progetto:", "TARVOLIN - programma di calcolo QDM v8.08", 301},
+    };
+    for (const Case &c : cases) {
+        GuiTestClearDrawn();
+        UseLanguage(c.language);
+        ReportToPrinterFlag = c.printer ? 1 : 0;
+        ReportControls.ProjectName = "Haus Muster";
+        ReportControls.PositionNumber = "";
+        ReportPageNumber = 1;
+        for (int logo : {30, 300, 301}) GuiCreateImage(logo, 380, 76);
+        DrawPageHeader();
+        if (c.project) EXPECT_TRUE(Drawn(c.project)) << c.language;
+        EXPECT_EQ(FindText(c.product).x, ReportDeviceX(6.0f)) << c.language;
+        EXPECT_EQ(FindText("Haus Muster").y, ReportDeviceY(0.95f));
+        EXPECT_EQ(FindText("05.03.2017").x, ReportDeviceX(3.5f));
+        EXPECT_EQ(FindText("1").x, ReportDeviceX(19.0f));
+        // An empty position leaves its place empty; its label is drawn.
+        EXPECT_TRUE(Drawn(TextTable[c.printer ? 843 : 847]));
+        int logos = 0;
+        for (const GuiDrawn &d : GuiTestDrawn()) {
+            if (d.kind != GUI_DRAWN_IMAGE) continue;
+            ++logos;
+            EXPECT_EQ(d.image, c.logo);
+            EXPECT_EQ(d.x, ReportDeviceX(14.8967f));
+            EXPECT_EQ(d.w, ReportDeviceX(4.4033f));
+            EXPECT_EQ(d.h, ReportDeviceY(0.88f));
+        }
+        EXPECT_EQ(logos, 1);
+        bool rule = false;
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.kind == GUI_DRAWN_LINE && d.y == ReportDeviceY(1.7f) && d.x == ReportDeviceX(1.8f) &&
+                d.w == ReportDeviceX(17.5f) && d.h == 0)
+                rule = true;
+        EXPECT_TRUE(rule);
+    }
+    for (int logo : {30, 300, 301}) GuiFreeImage(logo);
+}
+
+TEST_F(ReportPages, ADateHasTwoDigitDayAndMonthAndFourDigitYear) {
+    ReportDateOverride.clear();
+    const std::string date = ReportDateText();
+    ASSERT_EQ(date.size(), 10u);
+    EXPECT_EQ(date[2], '.');
+    EXPECT_EQ(date[5], '.');
+}
+
+void ThreePages() {
+    for (int i = 0; i < 2; ++i) {
+        ReportCursorY = ReportPageTop() + 22.0f;
+        BreakPageIfNeeded(22.0f);
+    }
+    DrawPageFooter();
+}
+
+TEST_F(ReportPages, EveryPageLeftGetsTheFooterWithTheProjectFileName) {
+    ReportControls.ProjectFileName = "Muster.qdm";
+    const std::vector<ReportSection> sections = {ThreePages};
+    ReportSectionsOverride = &sections;
+    DrawReportBody();
+    EXPECT_EQ(ReportPageNumber, 3);
+    int footers = 0;
+    for (const GuiDrawn &d : GuiTestDrawn()) {
+        if (d.kind != GUI_DRAWN_TEXT || d.text != "Datei: Muster.qdm") continue;
+        EXPECT_EQ(d.font, ReportFont40);
+        EXPECT_EQ(d.y, ReportDeviceY(footers * 29.7f + 29.0f));
+        ++footers;
+    }
+    EXPECT_EQ(footers, 3);
+    for (int page = 1; page <= 3; ++page) EXPECT_TRUE(Drawn(std::to_string(page)));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Reading a printed PDF back as text with pdftotext (poppler-utils), page by page.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The text of every page of the PDF (pdftotext -layout; pages end with a form feed).
+inline std::vector<std::string> PdfPages(const std::string &pdf) {
+    std::vector<std::string> pages;
+    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe) return pages;
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+    size_t start = 0;
+    for (size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
+        pages.push_back(text.substr(start, ff - start));
+    return pages;
+}
+
+inline bool Contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
