@@ -30,6 +30,11 @@ AppendixLayerRow LayerRow(int i, AppendixLayerTable &table) {
 
 }  // namespace
 
+std::string AppendixNumber(float value, int decimals) {
+    if (std::fabs(value) >= 1.0e11f) return "-";
+    return PrintedNumber(value, decimals);
+}
+
 int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState) {
     return (layer1MaterialState < 3 && vibrationCheckState == 1) ? 11 : 6;
 }

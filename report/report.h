@@ -326,6 +326,9 @@ struct AppendixLayerTable {
     float WoodWeight = 0, AdditionalWeight = 0, TotalWeight = 0;   // kg/m
 };
 AppendixLayerTable BuildAppendixLayerTable();
+// A number of the appendix as the report prints it; the single-precision placeholders (1e11 is
+// 99999997952 as a float) print as a dash like every other placeholder.
+std::string AppendixNumber(float value, int decimals);
 // The last position of the appendix loop: 11 with the vibration check and no acoustic board, else 6.
 int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState);
 

@@ -1,7 +1,7 @@
 // The report body: its sections in their fixed order, the start of a run and its end.
 #include "report/report.h"
 
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
 

@@ -2,7 +2,9 @@
 #include "report/report.h"
 
 #include "app/app.h"
+#include "catalogue/catalogue.h"
 #include "gui/gui.h"
+#include "input/input.h"
 
 ReportControlState ReportControls;
 

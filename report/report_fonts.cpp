@@ -1,7 +1,7 @@
 // The eight report fonts: faces, size factors and styles, and their sizes for the current scale.
 #include "report/report.h"
 
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "report/report.h"
 
 #include "app/app.h"
-#include "app/conventions.h"
+#include "program/conventions.h"
 #include "gui/gui.h"
 
 #include <ctime>

@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string N(float value, int decimals) { return PrintedNumber(value, decimals); }
+std::string N(float value, int decimals) { return AppendixNumber(value, decimals); }
 std::string I(int value) { return std::to_string(value); }
 
 const char *kRule = "----------------------------";

@@ -1,5 +1,5 @@
 // The one rule for every number of the report, the preview and the diagrams.
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <gtest/gtest.h>
 

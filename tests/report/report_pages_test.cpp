@@ -1,7 +1,7 @@
 // The page engine: frame rounding, fonts, the line cursor, header and footer, page breaks.
 #include "tests/report/report_fixture.h"
 
-#include "app/conventions.h"
+#include "program/conventions.h"
 
 #include <cmath>
 

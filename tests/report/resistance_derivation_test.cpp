@@ -55,9 +55,9 @@ TEST(MomentDerivation, BottomFingerJointReducesTheSaggingLowerEdgeOfTheBottomSub
     const MomentCandidate &lower = d.Sagging.Groups[1].Lower;
     EXPECT_EQ(lower.Member, MomentMember::LowerEdgeFingerJoint);
     // f_m,k 24 with a 26.5 mm bottom layer: k_KZ,u 0.774, 18.6 N/mm2, +M_Rk 35.12 kNm.
-    EXPECT_EQ(PrintedNumber(lower.Factor, 3), "0.774");
-    EXPECT_EQ(PrintedNumber(lower.Strength * lower.Factor, 1), "18.6");
-    EXPECT_EQ(PrintedNumber(lower.Value, 2), "35.12");
+    EXPECT_EQ(AppendixNumber(lower.Factor, 3), "0.774");
+    EXPECT_EQ(AppendixNumber(lower.Strength * lower.Factor, 1), "18.6");
+    EXPECT_EQ(AppendixNumber(lower.Value, 2), "35.12");
     // Hogging: the bottom is in compression, so the plain member; the top finger joint is off.
     EXPECT_EQ(d.Hogging.Groups[1].Lower.Member, MomentMember::LowerEdge);
     EXPECT_EQ(d.Hogging.Groups[0].Upper.Member, MomentMember::UpperEdge);
@@ -131,8 +131,8 @@ TEST(MomentDerivation, AFlippedPositionIsReadFromTheRealTopWithNegatedStresses) 
     EXPECT_EQ(d.Sagging.Groups[1].Centre.Member, MomentMember::CentroidCompression);
     EXPECT_EQ(d.Hogging.Groups[1].Centre.Member, MomentMember::CentroidCompression);
     EXPECT_EQ(d.Sagging.Groups[1].Centre.Value, kInf);
-    EXPECT_EQ(PrintedNumber(d.Sagging.Groups[1].Centre.Value, 2), "-");
-    EXPECT_EQ(PrintedNumber(d.Hogging.Groups[1].Centre.Value, 2), "-");
+    EXPECT_EQ(AppendixNumber(d.Sagging.Groups[1].Centre.Value, 2), "-");
+    EXPECT_EQ(AppendixNumber(d.Hogging.Groups[1].Centre.Value, 2), "-");
     // Real bottom: lower edge = -(turned top edge) = +45 in tension: the finger joint member.
     const MomentGroup &bottom = d.Sagging.Groups[2];
     EXPECT_EQ(bottom.Lower.Member, MomentMember::LowerEdgeFingerJoint);
@@ -166,7 +166,7 @@ TEST(MomentDerivation, WholeSectionTakesTheFingerJointsOnTheEdgesInTension) {
     const MomentDerivation none = DeriveWholeSectionMoments(p);
     EXPECT_EQ(none.Sagging.Resistance, 1.0e11f);
     EXPECT_EQ(none.Hogging.Resistance, -1.0e11f);
-    EXPECT_EQ(PrintedNumber(none.Sagging.Resistance, 2), "-");
+    EXPECT_EQ(AppendixNumber(none.Sagging.Resistance, 2), "-");
 }
 
 // Shear: four layers, cross layer 2; joints 3 (plain, Blockfuge), 2 (above the cross layer) and 1
@@ -201,7 +201,7 @@ TEST(ShearDerivation, ZeroLinesJointsAndTheGoverningValueRecomputed) {
     const ZeroLineCandidate &z = d.ZeroLines[1];
     EXPECT_TRUE(z.HasZeroLine);
     ExpectClose(z.FirstMoment, 2.0e5, "S = ES / E");
-    EXPECT_EQ(PrintedNumber(z.Coefficient, 4), "0.0080");
+    EXPECT_EQ(AppendixNumber(z.Coefficient, 4), "0.0080");
     ExpectClose(z.Value, 4.0 / (0.8 / 100.0), "zero-line V_Rk");
 
     ASSERT_EQ(d.JointCount, 3);
@@ -340,12 +340,12 @@ TEST(ResistanceDerivation, ThePrintedGammaFollowsFromThePrintedValues) {
         const AppendixPosition a = ReadAppendixPosition(3, AppendixDataSet::Resistance);
         turned += a.Flipped ? 1 : 0;
         for (int k : {1, 3}) {
-            const double e = std::stod(PrintedNumber(a.Sub[k].Modulus, 0));
-            const double area = std::stod(PrintedNumber(a.Sub[k].Area, 0));
-            const double K = std::stod(PrintedNumber(ConnectionStiffnessFor(a, k), 0));
+            const double e = std::stod(AppendixNumber(a.Sub[k].Modulus, 0));
+            const double area = std::stod(AppendixNumber(a.Sub[k].Area, 0));
+            const double K = std::stod(AppendixNumber(ConnectionStiffnessFor(a, k), 0));
             const double l = span * 1000.0, pi = std::acos(-1.0);
             const double gamma = 1.0 / (1.0 + pi * pi * e * area / (K * l * l));
-            EXPECT_NEAR(gamma, std::stod(PrintedNumber(a.Sub[k].Gamma, 3)), 0.0006) << "gamma " << k << " flipped " << a.Flipped;
+            EXPECT_NEAR(gamma, std::stod(AppendixNumber(a.Sub[k].Gamma, 3)), 0.0006) << "gamma " << k << " flipped " << a.Flipped;
             // The printed K is the one of the printed cross layer with the same index q.
             int q = 0;
             const AppendixCrossLayer &c = a.Cross[CrossFor(a, k == 1 ? 1 : 2, &q)];
