@@ -154,6 +154,11 @@ std::string ReportNumber(double value, int decimals);
 void DrawReportSubscript(float x, const std::string &before, int font, const std::string &index,
                          float gap = 0.05f);
 
+// The label of field k's row: the left or right cantilever text at 4.5, a span's digit at 5.
+void DrawFieldLabel(int k, int leftCantileverLine, int rightCantileverLine);
+// A superscript in font 80 at x + the width of `before` (measured in `font`) + 0.05, 0.1 cm up.
+void DrawReportSuperscript(float x, const std::string &before, int font, const std::string &index);
+
 void DrawReportOpeningLines();     // element line, section picture, fill warning, design basis
 void DrawSystemAndResistances();   // system picture, field and support resistances, finger joints
 void DrawAreaLoads();

@@ -1,6 +1,7 @@
 // The report body: its sections in their fixed order, the start of a run and its end.
 #include "report/report.h"
 
+#include "app/app.h"
 #include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
@@ -11,6 +12,7 @@ std::string LastSupportLetter;
 
 const std::vector<ReportSection> &ReportBodySections() {
     static const std::vector<ReportSection> sections = {
+        DrawReportOpeningLines, DrawSystemAndResistances, DrawAreaLoads, DrawPointLoads,
     };
     return sections;
 }
@@ -48,4 +50,15 @@ std::string ReportNumber(double value, int decimals) { return PrintedNumber(valu
 void DrawReportSubscript(float x, const std::string &before, int font, const std::string &index, float gap) {
     const float width = ReportTextWidthIn(before, font);
     DrawReportLine(x + width + gap, index, ReportFont80, 0.2f);
+}
+
+void DrawReportSuperscript(float x, const std::string &before, int font, const std::string &index) {
+    const float width = ReportTextWidthIn(before, font);
+    DrawReportLine(x + width + 0.05f, index, ReportFont80, -0.1f);
+}
+
+void DrawFieldLabel(int k, int leftCantileverLine, int rightCantileverLine) {
+    if (k == 0) DrawReportLine(4.5f, TextTable[leftCantileverLine]);
+    else if (k == 6) DrawReportLine(4.5f, TextTable[rightCantileverLine]);
+    else DrawReportLine(5.0f, std::to_string(k));
 }

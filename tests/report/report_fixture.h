@@ -55,6 +55,25 @@ protected:
         ReportPageLimit = 22;
     }
 
+    // A beam of `spans` spans of 4000 mm with the cantilevers asked for (1500 mm), nothing loaded;
+    // absent fields hold the analysis's tiny placeholder lengths.
+    static void SetBeam(int spans, bool left, bool right) {
+        for (int k = 0; k <= 6; ++k) FieldLengths[k] = 1e-6f;
+        for (int k = 1; k <= spans; ++k) FieldLengths[k] = 4000.0f;
+        if (left) FieldLengths[0] = 1500.0f;
+        if (right) FieldLengths[6] = 1500.0f;
+        SpanCount = float(spans);
+        ReportControls.SpanCountState = spans - 1;
+        CantileverChecks.Left = left ? 1 : 0;
+        CantileverChecks.Right = right ? 1 : 0;
+        ElementWidth = 62.5f;
+        for (int k = 0; k < 7; ++k) {
+            ExtraDeadLineLoads[k] = LiveLineLoads[k] = 0.0f;
+            PointLoadsG[k] = PointLoadsQ[k] = PointLoadPositionsG[k] = PointLoadPositionsQ[k] = 0.0f;
+        }
+        CategoryLiveLineLoad = EffectivePartitionLineLoad = SnowLineLoad = 0.0f;
+    }
+
     static void UseLanguage(int language) {
         SelectLanguageTables(language);
         ReportControls.LanguageIndex = language;
@@ -71,7 +90,10 @@ protected:
     static GuiDrawn FindText(const std::string &text) {
         for (const GuiDrawn &d : GuiTestDrawn())
             if (d.kind == GUI_DRAWN_TEXT && d.text == text) return d;
-        return GuiDrawn{GUI_DRAWN_PAGE};
+        GuiDrawn none;
+        none.kind = GUI_DRAWN_PAGE;
+        none.x = none.y = -100000;
+        return none;
     }
     static bool Drawn(const std::string &text) { return FindText(text).kind == GUI_DRAWN_TEXT; }
     static int CountText(const std::string &text) {

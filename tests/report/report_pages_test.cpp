@@ -104,7 +104,9 @@ TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
         ReportPageNumber = 1;
         for (int logo : {30, 300, 301}) GuiCreateImage(logo, 380, 76);
         DrawPageHeader();
-        if (c.project) EXPECT_TRUE(Drawn(c.project)) << c.language;
+        if (c.project) {
+            EXPECT_TRUE(Drawn(c.project)) << c.language;
+        }
         EXPECT_EQ(FindText(c.product).x, ReportDeviceX(6.0f)) << c.language;
         EXPECT_EQ(FindText("Haus Muster").y, ReportDeviceY(0.95f));
         EXPECT_EQ(FindText("05.03.2017").x, ReportDeviceX(3.5f));
