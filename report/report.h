@@ -357,3 +357,22 @@ bool WriteSectionDerivationFile(const std::string &folder);
 // The command: writes the file in the current directory; on failure the "Information" box with
 // "Konnte Datei nicht erstellen!" (section_derivation_file_ui.cpp).
 void WriteExtendedPrintoutText();
+
+// --- the appendix drawn (appendix_*_section.cpp, resistance_derivation_section.cpp)
+// The appendix of the long print-out, the last section of the body: nothing unless control 325 is
+// set; then the layer page, the loop over the positions and, with the acoustic board, the stiffness
+// values. It leaves SectionPositionIndex as it was.
+void DrawAppendix();
+void DrawAppendixLayers();
+void DrawAppendixLoop();
+void DrawStiffnessValues();
+// Pieces of a position, shared by the loop and the stiffness part.
+void DrawAppendixPositionHead(const AppendixPosition &a, bool serviceability);
+void DrawSubSectionValues(const AppendixPosition &a, bool serviceability);
+void DrawWholeSectionValues(const AppendixPosition &a, bool serviceability);
+void DrawAppendixCountLines(int subSections, int crossLayers);
+// The notes on the supports are left out for one span without cantilevers.
+bool AppendixSupportNotes();
+void DrawMomentDerivation(const AppendixPosition &a);
+void DrawShearDerivation(const AppendixPosition &a, int lastPosition);
+void DrawWholeSectionPosition(const AppendixPosition &a, int lastPosition);

@@ -13,6 +13,7 @@ std::string LastSupportLetter;
 const std::vector<ReportSection> &ReportBodySections() {
     static const std::vector<ReportSection> sections = {
         DrawReportOpeningLines, DrawSystemAndResistances, DrawAreaLoads, DrawPointLoads,
+        DrawAppendix,
     };
     return sections;
 }
