@@ -26,6 +26,12 @@ MomentCandidate HoggingFingerJoint(MomentMember member, float stress, float fm, 
     return {member, fm, factor, -(std::fabs(mRef) / (std::fabs(stress) / fm / factor))};
 }
 
+// The hogging check of an edge whose finger joint serves the sagging check: the verification takes
+// the sagging ratio (with 1/k_KZ) back by k_KZ; formed so, the value is the one that was verified.
+MomentCandidate HoggingPlainBesideFingerJoint(float stress, float fm, float factor, float mRef) {
+    return {MomentMember::LowerEdge, fm, 1.0f, -(std::fabs(mRef) / (std::fabs(stress) / factor / fm * factor))};
+}
+
 MomentCandidate CentreCandidate(float sc, bool tension, const AppendixStrengths &f, float mRef, float sign) {
     return tension ? Plain(MomentMember::CentroidTension, sc, f.Ft0, mRef, sign)
                    : Plain(MomentMember::CentroidCompression, sc, f.Fc0, mRef, sign);
@@ -87,9 +93,12 @@ MomentDerivation DeriveMomentResistances(const AppendixPosition &p) {
                         ? HoggingFingerJoint(MomentMember::UpperEdgeFingerJoint, upper, f.Fm, kzo, mRef)
                         : Plain(MomentMember::UpperEdge, upper, f.Fm, mRef, -1.0f);
         hog.Centre = CentreCandidate(centre, centre < 0.0f, f, mRef, -1.0f);
-        hog.Lower = (bottom && p.FingerJointBottom && centre < 0.0f)
-                        ? HoggingFingerJoint(MomentMember::LowerEdgeFingerJoint, lower, f.Fm, kzu, mRef)
-                        : Plain(MomentMember::LowerEdge, lower, f.Fm, mRef, -1.0f);
+        if (bottom && p.FingerJointBottom && centre < 0.0f)
+            hog.Lower = HoggingFingerJoint(MomentMember::LowerEdgeFingerJoint, lower, f.Fm, kzu, mRef);
+        else if (bottom && p.FingerJointBottom)
+            hog.Lower = HoggingPlainBesideFingerJoint(lower, f.Fm, kzu, mRef);
+        else
+            hog.Lower = Plain(MomentMember::LowerEdge, lower, f.Fm, mRef, -1.0f);
     }
     // Governing values by sub-section from the real bottom, as the tables store them.
     for (int g = n - 1; g >= 0; --g) {
@@ -125,7 +134,8 @@ MomentDerivation DeriveWholeSectionMoments(const AppendixPosition &p) {
     hog.PrintedNumber = hog.StorageIndex = 1;
     hog.Upper = p.FingerJointTop ? HoggingFingerJoint(MomentMember::UpperEdgeFingerJoint, top, fm, kzo, mRef)
                                  : Plain(MomentMember::UpperEdge, top, fm, mRef, -1.0f);
-    hog.Lower = Plain(MomentMember::LowerEdge, bottom, fm, mRef, -1.0f);
+    hog.Lower = p.FingerJointBottom ? HoggingPlainBesideFingerJoint(bottom, fm, kzu, mRef)
+                                    : Plain(MomentMember::LowerEdge, bottom, fm, mRef, -1.0f);
     d.Hogging.Resistance = -1.0e11f;
     if (hog.Upper.Value > d.Hogging.Resistance) d.Hogging.Resistance = hog.Upper.Value;
     if (hog.Lower.Value > d.Hogging.Resistance) d.Hogging.Resistance = hog.Lower.Value;

@@ -297,9 +297,9 @@ void ExpectDerivationMatchesSection(const char *name, int position) {
     const bool whole = a.SubSectionCount < 2;
     const MomentDerivation m = whole ? DeriveWholeSectionMoments(a) : DeriveMomentResistances(a);
     const ShearDerivation v = whole ? DeriveWholeSectionShear(a) : DeriveShearResistances(a);
-    EXPECT_FLOAT_EQ(m.Sagging.Resistance, SectionMomentResistances[0]) << name;
-    EXPECT_FLOAT_EQ(m.Hogging.Resistance, SectionMomentResistances[1]) << name;
-    EXPECT_FLOAT_EQ(v.Resistance, SectionShearResistance) << name;
+    EXPECT_EQ(m.Sagging.Resistance, SectionMomentResistances[0]) << name;
+    EXPECT_EQ(m.Hogging.Resistance, SectionMomentResistances[1]) << name;
+    EXPECT_EQ(v.Resistance, SectionShearResistance) << name;
 }
 
 TEST(ResistanceDerivation, GivesTheSectionRoutinesResistancesForEveryKindOfSection) {
