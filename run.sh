@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program (installing what it needs) and starts it with the given project files.
+# Builds the program alone (no tests, no benchmarks) and starts it with the given project files.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
-qdm_setup
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target qdm -j "$(qdm_jobs)"
-exec ./build/app/qdm "$@"
+qdm_setup "$QDM_PROGRAM_PACKAGES"
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQDM_BUILD_TESTS=OFF \
+  -DQDM_BUILD_BENCHMARKS=OFF -DQDM_BUILD_FUZZERS=OFF >/dev/null
+cmake --build build-run --target qdm -j "$(qdm_jobs)"
+exec ./build-run/app/qdm "$@"

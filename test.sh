@@ -3,17 +3,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
-qdm_setup
+qdm_setup "$QDM_PROGRAM_PACKAGES $QDM_TEST_PACKAGES"
 export QT_QPA_PLATFORM=offscreen
 jobs="$(qdm_jobs)"
 
 echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQDM_BUILD_TESTS=ON -DQDM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQDM_SANITIZE=ON -DQDM_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQDM_SANITIZE=ON -DQDM_BUILD_TESTS=ON -DQDM_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \

@@ -3,6 +3,7 @@
 // Qt-free; the few control states it needs arrive through AnalysisControls.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,12 @@ void SolveUnitLoadCases();
 void PrepareEnvelopeCombination(int c);
 // Duration class of combination c as a float code.
 float CombinationDurationClass(int c);
+// Combination c (1 to 5) for the support reactions: as PrepareEnvelopeCombination, but the fire
+// situation takes every load group in full (factors and gamma_M 1).
+void PrepareReactionCombination(int c);
+// Factors on permanent, imposed and snow loads of serviceability case c (1 to 5) into
+// PartialFactorRecord, from the combination factors and DeformationFactor (k_def).
+void SetDeflectionCaseFactors(int c);
 
 // ---- Envelope lists and their release -------------------------------------------------------
 // Ten lists: combination (or case) 1 maximum, 1 minimum, 2 maximum, ..., 5 minimum.
@@ -307,6 +314,21 @@ void CheckVibration();
 // Returns the verdict and leaves f_min in VibrationResults.LowestFrequency.
 VibrationVerdict CheckVibrationEurocode();
 
+// ---- Calculation pipeline (calculation_pipeline.cpp) ------------------------------------------
+// The result families in the order the pipeline computes them.
+enum class AnalysisStep { UnitLoadCases, MomentEnvelopes, ShearEnvelopes, SupportReactions, Deflections };
+// Called once a family is computed, before its envelope point lists are released.
+using AnalysisStepObserver = std::function<void(AnalysisStep)>;
+// The per-field stiffness and resistances from the section in the model. False when the section
+// routines refused the section at some position (SectionInputError is then 1 and says why).
+bool ComputeCalculationResistances();
+// The beam analysis on the per-field values in place: unit load cases, moment and shear envelopes,
+// support reactions, deflections, each family's lists released once its extremes are taken.
+void RunBeamAnalysis(const AnalysisStepObserver &observe = nullptr);
+// The numeric middle of the calculate button: the resistances, then the beam analysis. False when
+// the section was refused: nothing after the resistances has run.
+bool RunAnalysisSteps();
+
 // --- calculation driver and results panel (_ui files)
 // The calculation of the calculate button (calculation_driver_ui.cpp) and the results panel of the
 // main window with the deflection advisory (results_panel_ui.cpp). These read and write controls.
@@ -316,10 +338,6 @@ VibrationVerdict CheckVibrationEurocode();
 void RunCalculation();
 // AnalysisControls := the states of the fire-class, service-class, design-code and vibration controls.
 void ReadAnalysisControls();
-// The numeric middle of the calculation, from the per-field resistances to the deflections, each
-// envelope's point lists released at once. False when the section routines refused the section at
-// some position: nothing after that has run.
-bool RunAnalysisSteps();
 // True when all six utilisations are at most 1.0, the vibration check did not fail and every
 // combination had its k_mod: the calculate button may show its pass picture.
 bool CalculationPassed();

@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kPrintCommand = 275;
 constexpr int kPreviewCommand = 276;
-constexpr int kShortPrintOption = 324;
-constexpr int kLongPrintOption = 325;
-constexpr int kVibrationCheckCombo = 16;
 
 // The section routines refused the section during the calculation: the user hears why once, and
 // nothing of this calculation is presented; the results stay out of date as after an input change.
@@ -25,7 +22,7 @@ void AbandonCalculation() {
 }
 
 void RunVibrationStep() {
-    const int item = GuiGetState(MainWindow, kVibrationCheckCombo);
+    const int item = GuiGetState(MainWindow, VibrationCheckChoice);
     if (item == 1) {
         CheckVibration();
         ShowVibrationResult();
@@ -38,11 +35,11 @@ void RunVibrationStep() {
 
 void EnablePrinting() {
     GuiEnableToolBarButton(MainWindow, MainToolBar, kPrintCommand, true);
-    GuiEnableControl(MainWindow, kShortPrintOption, true);
-    GuiEnableControl(MainWindow, kLongPrintOption, true);
+    GuiEnableControl(MainWindow, ShortPrintOption, true);
+    GuiEnableControl(MainWindow, LongPrintOption, true);
     // The preview exists for the short print-out only.
     GuiEnableToolBarButton(MainWindow, MainToolBar, kPreviewCommand,
-                           GuiGetState(MainWindow, kShortPrintOption) == 1);
+                           GuiGetState(MainWindow, ShortPrintOption) == 1);
 }
 
 }  // namespace
@@ -50,31 +47,11 @@ void EnablePrinting() {
 void (*CalculationPresentedHook)() = nullptr;
 
 void ReadAnalysisControls() {
-    AnalysisControls.FireResistanceText = GuiGetText(MainWindow, 15);
-    AnalysisControls.ServiceClassText = GuiGetText(MainWindow, 14);
-    AnalysisControls.DinOption = GuiGetState(MainWindow, 317);
-    AnalysisControls.EcOption = GuiGetState(MainWindow, 318);
-    AnalysisControls.VibrationCheckItem = GuiGetState(MainWindow, kVibrationCheckCombo);
-}
-
-bool RunAnalysisSteps() {
-    // The section routines only ever raise the error flag; what this calculation raises is its own.
-    const int32_t earlierError = SectionInputError;
-    SectionInputError = 0;
-    ComputeFieldResistances();
-    const bool refused = SectionInputError != 0;
-    SectionInputError = earlierError != 0 || refused ? 1 : 0;
-    if (refused) return false;
-    SolveUnitLoadCases();
-    ComputeMomentEnvelopes();
-    ClearBendingMomentLists();
-    ComputeShearForceEnvelopes();
-    ClearShearForceLists();
-    ComputeSupportReactions();
-    ClearSupportReactionLists();
-    ComputeDeflections();
-    ClearDeflectionLists();
-    return true;
+    AnalysisControls.FireResistanceText = GuiGetText(MainWindow, FireResistanceChoice);
+    AnalysisControls.ServiceClassText = GuiGetText(MainWindow, ServiceClassChoice);
+    AnalysisControls.DinOption = GuiGetState(MainWindow, DesignCodeDinOption);
+    AnalysisControls.EcOption = GuiGetState(MainWindow, DesignCodeEcOption);
+    AnalysisControls.VibrationCheckItem = GuiGetState(MainWindow, VibrationCheckChoice);
 }
 
 bool CalculationPassed() {

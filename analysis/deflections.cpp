@@ -8,6 +8,26 @@ int32_t DeflectionPointCount = 0;
 DeflectionExtremeRecord DeflectionExtremes;
 int32_t DeflectionFieldPointCounts[7] = {};
 
+// Factors on permanent, imposed and snow loads of serviceability case c.
+void SetDeflectionCaseFactors(int c) {
+    const float kdef = DeformationFactor;
+    const float q0 = LiveLoadPsi0, q2 = LiveLoadPsi2, s0 = SnowPsi0, s2 = SnowPsi2;
+    const bool din = AnalysisControls.DinOption == 1;
+    float g = 0.0f, q = 0.0f, s = 0.0f;
+    switch (c) {
+    case 1: g = din ? 0.0f : 1.0f, q = q0, s = 1.0f; break;
+    case 2: g = din ? 0.0f : 1.0f, q = 1.0f, s = s0; break;
+    case 3: g = din ? kdef : 1.0f + kdef, q = q0 + kdef * q2, s = 1.0f + kdef * s2; break;
+    case 4: g = din ? kdef : 1.0f + kdef, q = 1.0f + kdef * q2, s = s0 + kdef * s2; break;
+    default: g = 1.0f + kdef, q = (1.0f + kdef) * q2, s = (1.0f + kdef) * s2; break;
+    }
+    PartialFactorRecord.CombinationNumber = c;
+    PartialFactorRecord.PermanentFactor = g;
+    PartialFactorRecord.ImposedFactor = q;
+    PartialFactorRecord.SnowFactor = s;
+    PartialFactorRecord.PointCounter = 1;
+}
+
 namespace {
 
 struct FieldLoad {
@@ -213,26 +233,6 @@ bool FieldSampled(int f) {
     return static_cast<float>(f) <= SpanCount;
 }
 
-// Factors on permanent, imposed and snow loads of serviceability case c.
-void SetCaseFactors(int c) {
-    const float kdef = DeformationFactor;
-    const float q0 = LiveLoadPsi0, q2 = LiveLoadPsi2, s0 = SnowPsi0, s2 = SnowPsi2;
-    const bool din = AnalysisControls.DinOption == 1;
-    float g = 0.0f, q = 0.0f, s = 0.0f;
-    switch (c) {
-    case 1: g = din ? 0.0f : 1.0f, q = q0, s = 1.0f; break;
-    case 2: g = din ? 0.0f : 1.0f, q = 1.0f, s = s0; break;
-    case 3: g = din ? kdef : 1.0f + kdef, q = q0 + kdef * q2, s = 1.0f + kdef * s2; break;
-    case 4: g = din ? kdef : 1.0f + kdef, q = 1.0f + kdef * q2, s = s0 + kdef * s2; break;
-    default: g = 1.0f + kdef, q = (1.0f + kdef) * q2, s = (1.0f + kdef) * s2; break;
-    }
-    PartialFactorRecord.CombinationNumber = c;
-    PartialFactorRecord.PermanentFactor = g;
-    PartialFactorRecord.ImposedFactor = q;
-    PartialFactorRecord.SnowFactor = s;
-    PartialFactorRecord.PointCounter = 1;
-}
-
 // Samples the fields once for the five cases: the unit deflections of each case, its factor in
 // front, are added to the case's envelopes in case order, as a pass per case would.
 void SampleCases(const float (&factor)[6][18]) {
@@ -281,7 +281,7 @@ void ComputeDeflections() {
     float factor[6][18] = {};
     for (int c = 1; c <= 5; ++c) {
         SetCreepFactor();
-        SetCaseFactors(c);
+        SetDeflectionCaseFactors(c);
         for (int k = 1; k <= 17; ++k) factor[c][k] = CaseFactorOf(k).Action;
     }
     for (std::vector<float> &list : DeflectionEnvelopeLists.Lists) {

@@ -14,17 +14,6 @@ bool FieldExists(int k) {
     return static_cast<float>(k) <= SpanCount;
 }
 
-// Runs the section routines for the current position and turns a flipped section back.
-void EvaluateSection() {
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
-}
-
 float ChosenStiffness() { return FirstLayerMaterial == 3 ? FirstPassBendingStiffness : EffectiveBendingStiffness; }
 
 void FillLengthTables(bool *exists) {
@@ -56,17 +45,19 @@ void ComputeFieldResistances() {
     FillLengthTables(exists);
     bool evaluated[7] = {};
     for (int k = 0; k < 7; ++k) {
+        const float span = static_cast<float>(EffectiveLengthTables.FieldEffective[k]) / 1000.0f;
+        // Recorded even where nothing is evaluated: the editor evaluates at the position last used.
         SectionPositionIndex = k;
-        SectionSpanInput = static_cast<float>(EffectiveLengthTables.FieldEffective[k]) / 1000.0f;
+        SectionSpanInput = span;
         // 100 mm gives exactly the single-precision 0.1 and is evaluated.
-        if (SectionSpanInput < 0.1f) {
+        if (span < 0.1f) {
             FieldStiffness[k] = kPlaceholderStiffness;
             FieldMomentResistancePos[k] = kPlaceholderMomentPos;
             FieldMomentResistanceNeg[k] = kPlaceholderMomentNeg;
             FieldShearResistance[k] = kPlaceholderShear;
             continue;
         }
-        EvaluateSection();
+        EvaluateSectionAtPosition(span, k);
         evaluated[k] = exists[k];
         FieldStiffness[k] = ChosenStiffness();
         FieldMomentResistancePos[k] = SectionMomentResistances[0] * 1000000.0f;
@@ -74,13 +65,14 @@ void ComputeFieldResistances() {
         FieldShearResistance[k] = SectionShearResistance * 1000.0f;
     }
     for (int k = 1; k <= 5; ++k) {
+        const float span = static_cast<float>(EffectiveLengthTables.SpanLengths[k]) / 1000.0f;
         SectionPositionIndex = 6 + k;
-        SectionSpanInput = static_cast<float>(EffectiveLengthTables.SpanLengths[k]) / 1000.0f;
-        if (SectionSpanInput < 0.1f) {
+        SectionSpanInput = span;
+        if (span < 0.1f) {
             SpanVibrationStiffness[k] = kPlaceholderStiffness;
             continue;
         }
-        EvaluateSection();
+        EvaluateSectionAtPosition(span, 6 + k);
         SpanVibrationStiffness[k] = ChosenStiffness();
     }
     // Supports: the weaker of the adjacent existing fields; supports beyond the last span carry 0.

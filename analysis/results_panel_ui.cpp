@@ -7,6 +7,7 @@
 #include "program/texts.h"
 #include "program/conventions.h"
 #include "gui/gui.h"
+#include "input/input.h"
 
 #include <initializer_list>
 
@@ -36,7 +37,7 @@ void ShowVibrationInfoIcon(bool visible) {
 
 void SetText(int control, const std::string &text) { GuiSetText(MainWindow, control, text); }
 
-bool ColdDesign() { return GuiGetText(MainWindow, 15) == LabelTable[189]; }
+bool ColdDesign() { return GuiGetText(MainWindow, FireResistanceChoice) == LabelTable[189]; }
 
 // k_mod of the combination that governs a row; none governed (0) gives 0 and so a value of 0.
 float GoverningKmod(int combination) {
@@ -86,7 +87,7 @@ void FillDeflectionBox(int check) {
     SetText(box.ValueField, DeflectionText(w));
     // With no deflection there is no ratio to form: the check is then insignificant.
     const bool ratioFormed = w > 0.0f;
-    const float ratio = ratioFormed ? l / w : 0.0f;
+    const float ratio = LengthOverDeflection(l, w);
     const bool ratioSmall = ratioFormed && ratio <= 9999.0f;
     const bool significant = w >= 0.01f || ratioSmall;
     if (significant && u <= 1.0f) Show(box.PassIcon, true);
@@ -109,14 +110,15 @@ void FillDeflectionBox(int check) {
 
 // Subscripts of the deflection boxes in the terms of the code in force.
 void SetDeflectionSubscripts() {
-    if (GuiGetState(MainWindow, 317) == 1) {
+    const DesignCodeChoice code = ChosenDesignCode();
+    if (code == DesignCodeDin) {
         SetText(179, "Q,inst");
         SetText(184, "Q,inst");
         SetText(187, "fin-G,inst");
         SetText(192, "fin-G,i.");
         SetText(195, "fin");
         SetText(200, "fin");
-    } else if (GuiGetState(MainWindow, 318) == 1) {
+    } else if (code == DesignCodeEc) {
         SetText(179, "inst");
         SetText(184, "inst");
         SetText(187, "fin");
@@ -230,7 +232,7 @@ void WarnLargeDeflection() {
     if (FailedDeflectionCount != 0 || !ColdDesign()) return;
     const DeflectionCheck &c = DeflectionCheckResults.Checks[2];
     const bool large = DeflectionCheckResults.LargestCheckC > 10.0f;
-    const bool slender = c.W > 0.0f && c.L / c.W < 500.0f;
+    const bool slender = c.W > 0.0f && LengthOverDeflection(c.L, c.W) < 500.0f;
     if (!large && !slender) return;
     GuiMessageBox(TextTable[1041], TextTable[1042] + "\r" + TextTable[1043] + "\r" + TextTable[1044], GUI_MB_OK);
 }
@@ -240,7 +242,7 @@ void InvalidateResults() {
     CalculationCurrentFlag = 0;
     GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
-    GuiEnableControl(MainWindow, 324, false);
-    GuiEnableControl(MainWindow, 325, false);
+    GuiEnableControl(MainWindow, ShortPrintOption, false);
+    GuiEnableControl(MainWindow, LongPrintOption, false);
     if (ResultPanelShownFlag == 1) HideResults();
 }

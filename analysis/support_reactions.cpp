@@ -8,15 +8,6 @@ ReactionExtremeRecord ReactionExtremes;
 CharacteristicReactionRecord CharacteristicReactions;
 int32_t SupportSelector[6] = {};
 
-namespace {
-
-// Reaction of support j (1 to 6) in unit case i, picked by the selector.
-float SelectedReaction(const UnitLoadCaseRecord &record) {
-    float sum = 0.0f;
-    for (int p = 1; p <= 6; ++p) sum += SupportReaction(record, p) * static_cast<float>(SupportSelector[p - 1]);
-    return sum;
-}
-
 // The combinations of the envelopes, except that the fire situation takes all three load groups
 // in full.
 void PrepareReactionCombination(int c) {
@@ -25,6 +16,15 @@ void PrepareReactionCombination(int c) {
         PartialFactorState &p = PartialFactorRecord;
         p.PermanentFactor = p.ImposedFactor = p.SnowFactor = p.GammaM = 1.0f;
     }
+}
+
+namespace {
+
+// Reaction of support j (1 to 6) in unit case i, picked by the selector.
+float SelectedReaction(const UnitLoadCaseRecord &record) {
+    float sum = 0.0f;
+    for (int p = 1; p <= 6; ++p) sum += SupportReaction(record, p) * static_cast<float>(SupportSelector[p - 1]);
+    return sum;
 }
 
 // Characteristic value of a factored part: k_mod multiplied back, load factor and gamma_M divided out;

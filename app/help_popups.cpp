@@ -5,6 +5,7 @@
 #include "program/conventions.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
+#include "input/input.h"
 
 #include <vector>
 
@@ -74,8 +75,9 @@ const std::vector<HelpIconRow> &HelpIconRows() {
 
 // The row of the icon for the code in force; nullptr when neither code option is set.
 const HelpIconRow *FindHelpIconRow(int icon) {
-    const bool din = GuiGetState(MainWindow, 317) == 1;
-    const bool ec = GuiGetState(MainWindow, 318) == 1;
+    const DesignCodeChoice code = ChosenDesignCode();
+    const bool din = code == DesignCodeDin;
+    const bool ec = code == DesignCodeEc;
     for (const HelpIconRow &row : HelpIconRows()) {
         if (row.Icon != icon) continue;
         if (row.Variant == AnyCode || (row.Variant == DinOnly && din) || (row.Variant == EcOnly && ec))

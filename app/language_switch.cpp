@@ -27,15 +27,15 @@ std::string Text(int control) { return GuiGetText(MainWindow, control); }
 
 SavedChoices SaveChoices() {
     SavedChoices s{};
-    s.Series = State(9);
-    s.Height = State(10);
-    s.Wood = State(11);
-    s.Profile = State(12);
-    s.AdditionalLayer = State(13);
-    s.VibrationCheck = State(16);
+    s.Series = State(ElementSeriesChoice);
+    s.Height = State(ElementHeightChoice);
+    s.Wood = State(SoffitWoodChoice);
+    s.Profile = State(SoffitProfileChoice);
+    s.AdditionalLayer = State(AdditionalLayerChoice);
+    s.VibrationCheck = State(VibrationCheckChoice);
     s.LiveLoadCategory = State(4);
     s.LiveLoadDuration = State(5);
-    s.ElementType = State(8);
+    s.ElementType = State(ElementTypeChoice);
     for (int k = 0; k < 3; ++k) s.Partition[k] = State(25 + k);
     for (int k = 0; k < 4; ++k) s.PartitionEnabled[k] = GuiControlEnabled(MainWindow, PartitionControls[k]);
     return s;
@@ -110,7 +110,7 @@ void RelabelFixedLists() {
 
 // The heights themselves come with the element lists; only the placeholder is relabelled.
 void RelabelHeightPlaceholder() {
-    const std::string shown = Text(10);
+    const std::string shown = Text(ElementHeightChoice);
     for (int language = 1; language <= 3; ++language)
         if (shown == LabelTableAll[9][language]) {
             SetItemText(10, 0, LabelTable[9]);
@@ -131,28 +131,27 @@ void RelabelProfileList(int savedSeries) {
 
 // Three entries, or four with the Z1p layer third.
 void RebuildAdditionalLayerList(int savedChoice) {
-    const int count = GuiCountItems(MainWindow, 13);
+    const int count = GuiCountItems(MainWindow, AdditionalLayerChoice);
     if (count != 3 && count != 4) return;
-    GuiClearItems(MainWindow, 13);
-    GuiAddItem(MainWindow, 13, -1, LabelTable[21]);
-    GuiAddItem(MainWindow, 13, -1, LabelTable[22]);
-    if (count == 4) GuiAddItem(MainWindow, 13, -1, TextTable[630]);
-    GuiAddItem(MainWindow, 13, -1, LabelTable[23]);
-    GuiSetState(MainWindow, 13, savedChoice);
+    GuiClearItems(MainWindow, AdditionalLayerChoice);
+    GuiAddItem(MainWindow, AdditionalLayerChoice, -1, LabelTable[21]);
+    GuiAddItem(MainWindow, AdditionalLayerChoice, -1, LabelTable[22]);
+    if (count == 4) GuiAddItem(MainWindow, AdditionalLayerChoice, -1, TextTable[630]);
+    GuiAddItem(MainWindow, AdditionalLayerChoice, -1, LabelTable[23]);
+    GuiSetState(MainWindow, AdditionalLayerChoice, savedChoice);
 }
 
 // EN 1995-1-1: the French list has the garage categories F and G (TextTable 968, 969) before H;
 // the German and Italian list ends with H at entry 13. Returns the saved choice as carried over.
 int RelabelEcCategoryList(int savedChoice) {
     const bool heldFrenchList = GuiCountItems(MainWindow, 4) == 16;
-    int choice = savedChoice;
+    const int choice = CarryLiveLoadCategoryItem(savedChoice, heldFrenchList, LanguageIndex == 2);
     if (LanguageIndex == 2) {
         for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
         SetItemText(4, 13, TextTable[968]);
         if (!heldFrenchList) {
             GuiAddItem(MainWindow, 4, -1, TextTable[969]);
             GuiAddItem(MainWindow, 4, -1, TextTable[892]);
-            if (choice == 13) choice = 15;
         } else {
             SetItemText(4, 14, TextTable[969]);
             SetItemText(4, 15, TextTable[892]);
@@ -162,8 +161,6 @@ int RelabelEcCategoryList(int savedChoice) {
     if (heldFrenchList) {
         GuiRemoveItem(MainWindow, 4, 15);
         GuiRemoveItem(MainWindow, 4, 14);
-        if (choice == 15) choice = 13;
-        else if (choice == 14 || choice == 13) choice = 0;
     }
     for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
     SetItemText(4, 13, TextTable[892]);
@@ -171,11 +168,11 @@ int RelabelEcCategoryList(int savedChoice) {
 }
 
 int RelabelCategoryList(int savedChoice) {
-    if (GuiGetState(MainWindow, 317) == 1) {
+    if (ChosenDesignCode() == DesignCodeDin) {
         SetItemsFromLabelLines(4, 0, 77, 96);
         return savedChoice;
     }
-    if (GuiGetState(MainWindow, 318) == 1) {
+    if (ChosenDesignCode() == DesignCodeEc) {
         const int choice = RelabelEcCategoryList(savedChoice);
         // The remembered category follows, so that a later refill of the list selects the same one.
         if (choice != savedChoice && LiveLoadCategoryIndex == savedChoice) LiveLoadCategoryIndex = choice;
@@ -208,15 +205,15 @@ void RecreatePartitionRow(const SavedChoices &saved) {
 
 void RestoreChoices(const SavedChoices &s, int liveLoadCategory) {
     for (int k = 0; k < 3; ++k) GuiSetState(MainWindow, 25 + k, s.Partition[k]);
-    GuiSetState(MainWindow, 9, s.Series);
-    GuiSetState(MainWindow, 10, s.Height);
-    GuiSetState(MainWindow, 11, s.Wood);
-    GuiSetState(MainWindow, 12, s.Profile);
-    GuiSetState(MainWindow, 13, s.AdditionalLayer);
-    GuiSetState(MainWindow, 16, s.VibrationCheck);
+    GuiSetState(MainWindow, ElementSeriesChoice, s.Series);
+    GuiSetState(MainWindow, ElementHeightChoice, s.Height);
+    GuiSetState(MainWindow, SoffitWoodChoice, s.Wood);
+    GuiSetState(MainWindow, SoffitProfileChoice, s.Profile);
+    GuiSetState(MainWindow, AdditionalLayerChoice, s.AdditionalLayer);
+    GuiSetState(MainWindow, VibrationCheckChoice, s.VibrationCheck);
     GuiSetState(MainWindow, 4, liveLoadCategory);
     GuiSetState(MainWindow, 5, s.LiveLoadDuration);
-    GuiSetState(MainWindow, 8, s.ElementType);
+    GuiSetState(MainWindow, ElementTypeChoice, s.ElementType);
 }
 
 std::string ProfileCodeOf(const std::string &text) {
@@ -238,9 +235,9 @@ std::string AdditionalLayerCodeOf(const std::string &text) {
 }
 
 void DeriveElementCodes() {
-    LastElementTexts.Wood = Text(11);
-    LastElementTexts.Profile = Text(12);
-    ElementCodes.AdditionalLayerText = Text(13);
+    LastElementTexts.Wood = Text(SoffitWoodChoice);
+    LastElementTexts.Profile = Text(SoffitProfileChoice);
+    ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
     ElementCodes.ProfileCode = ProfileCodeOf(LastElementTexts.Profile);
     ElementCodes.WoodCode = WoodCodeOf(LastElementTexts.Wood);
     ElementCodes.AdditionalLayerCode = AdditionalLayerCodeOf(ElementCodes.AdditionalLayerText);

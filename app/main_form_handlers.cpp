@@ -28,7 +28,7 @@ int CurrentHeightBound = 0;
 
 // Granular fill in the voids can trickle through an acoustic soffit without an additional layer.
 void ShowAcousticFillWarning(int titleLine) {
-    const int series = State(9);
+    const int series = State(ElementSeriesChoice);
     if ((series == 1 || series == 2 || series == 7) && AdditionalLayerIndex == 0 &&
         LastElementTexts.Profile == LabelTable[18])
         GuiMessageBox(TextTable[titleLine],
@@ -69,22 +69,22 @@ void EnterFreeSectionMode() {
     ElementSource = 1;
     FireDesignAvailableFlag = 1;
     if (ResultPanelShownFlag == 1) HideResults();
-    GuiSetState(MainWindow, 9, 0);
-    GuiSetState(MainWindow, 8, 0);
+    GuiSetState(MainWindow, ElementSeriesChoice, 0);
+    GuiSetState(MainWindow, ElementTypeChoice, 0);
     UpdateElementLists();
-    if (GuiCountItems(MainWindow, 13) == 4) GuiRemoveItem(MainWindow, 13, 2);
-    GuiSetState(MainWindow, 13, 0);
+    if (GuiCountItems(MainWindow, AdditionalLayerChoice) == 4) GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
+    GuiSetState(MainWindow, AdditionalLayerChoice, 0);
     LiveLoadCategoryIndex = 0;
     SketchCategoryLiveLoad = 0.0f;
     CatalogueRecordSelectedFlag = 0;
     ShowControls({9, 8, 10, 11, 12, 13}, false);
-    GuiSetText(MainWindow, 15, LabelTable[189]);
-    GuiShowControl(MainWindow, 15, false);
+    GuiSetText(MainWindow, FireResistanceChoice, LabelTable[189]);
+    GuiShowControl(MainWindow, FireResistanceChoice, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 273, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 274, false);
     FreeSectionModeFlag = 1;
-    GuiEnableControl(MainWindow, 317, false);
-    GuiEnableControl(MainWindow, 318, false);
+    GuiEnableControl(MainWindow, DesignCodeDinOption, false);
+    GuiEnableControl(MainWindow, DesignCodeEcOption, false);
 }
 
 void LeaveFreeSectionMode() {
@@ -95,8 +95,8 @@ void LeaveFreeSectionMode() {
     GuiEnableToolBarButton(MainWindow, MainToolBar, 273, true);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 274, true);
     FreeSectionModeFlag = 0;
-    GuiSetState(MainWindow, 318, 1);
-    GuiSetState(MainWindow, 317, 0);
+    GuiSetState(MainWindow, DesignCodeEcOption, 1);
+    GuiSetState(MainWindow, DesignCodeDinOption, 0);
     ConfigureLoadInputsForCode();
     ApplySnowLoadOption();
     ComputeSnowLoadDin();
@@ -139,25 +139,25 @@ void HandleInputPanelTab() {
 
 void HandleCalculateButton() {
     if (CalculationCurrentFlag != 0) return;
-    if (ElementSource == 0 && State(15) == 0) {
-        if (ElementHeightFitsSection(TextToInt(Text(10)), SectionHeight)) RunCalculation();
+    if (ElementSource == 0 && State(FireResistanceChoice) == 0) {
+        if (ElementHeightFitsSection(TextToInt(Text(ElementHeightChoice)), SectionHeight)) RunCalculation();
         return;
     }
     RunCalculation();
 }
 
 void HandleElementSeriesChoice() {
-    const std::string series = Text(9);
+    const std::string series = Text(ElementSeriesChoice);
     if (series == LastElementTexts.Series) return;
-    GuiSetState(MainWindow, 13, 0);
+    GuiSetState(MainWindow, AdditionalLayerChoice, 0);
     CatalogueRecordSelectedFlag = 0;
     LastElementTexts.Series = series;
     UpdateElementLists();
     LoadCatalogueElement();
     ApplySectionWidthAndWeight();
-    const int state = State(9);
+    const int state = State(ElementSeriesChoice);
     if (state >= 1 && state <= 8) CurrentHeightBound = SeriesHeightBounds[state];
-    if (State(10) > CurrentHeightBound) GuiSetState(MainWindow, 10, CurrentHeightBound);
+    if (State(ElementHeightChoice) > CurrentHeightBound) GuiSetState(MainWindow, ElementHeightChoice, CurrentHeightBound);
     ShowAcousticFillWarning(257);
     UpdateElementLists();
     StoreElementChoiceTexts();
@@ -166,26 +166,26 @@ void HandleElementSeriesChoice() {
 }
 
 void HandleElementTypeChoice() {
-    if (State(8) == LastElementTypeState) return;
-    LastElementTypeState = State(8);
+    if (State(ElementTypeChoice) == LastElementTypeState) return;
+    LastElementTypeState = State(ElementTypeChoice);
     CatalogueRecordSelectedFlag = 0;
     ReloadElement();
-    LastElementTypeState = State(8);
+    LastElementTypeState = State(ElementTypeChoice);
     ProjectSavedFlag = 0;
 }
 
 void HandleElementHeightChoice() {
-    if (State(10) == ElementHeightIndex) return;
-    ElementHeightIndex = uint8_t(State(10));
+    if (State(ElementHeightChoice) == ElementHeightIndex) return;
+    ElementHeightIndex = uint8_t(State(ElementHeightChoice));
     CatalogueRecordSelectedFlag = 0;
     UpdateHeightListForAdditionalLayer();
     ReloadElement();
-    ElementHeightIndex = uint8_t(State(10));
+    ElementHeightIndex = uint8_t(State(ElementHeightChoice));
     ProjectSavedFlag = 0;
 }
 
 void HandleSoffitWoodChoice() {
-    const std::string wood = Text(11);
+    const std::string wood = Text(SoffitWoodChoice);
     if (wood == LastElementTexts.Wood) return;
     LastElementTexts.Wood = wood;
     CatalogueRecordSelectedFlag = 0;
@@ -201,19 +201,19 @@ void HandleSoffitWoodChoice() {
 }
 
 void HandleSoffitProfileChoice() {
-    const std::string profile = Text(12);
+    const std::string profile = Text(SoffitProfileChoice);
     if (profile == LastElementTexts.Profile) return;
     LastElementTexts.Profile = profile;
     CatalogueRecordSelectedFlag = 0;
-    ElementCodes.AdditionalLayerText = Text(13);
+    ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
     const bool acoustic = profile == LabelTable[18];
-    if (acoustic && GuiGetItemText(MainWindow, 13, 2) != TextTable[265]) {
-        GuiAddItem(MainWindow, 13, 2, TextTable[266]);
-    } else if (!acoustic && GuiGetItemText(MainWindow, 13, 2) == TextTable[267]) {
-        GuiRemoveItem(MainWindow, 13, 2);
+    if (acoustic && GuiGetItemText(MainWindow, AdditionalLayerChoice, 2) != TextTable[265]) {
+        GuiAddItem(MainWindow, AdditionalLayerChoice, 2, TextTable[266]);
+    } else if (!acoustic && GuiGetItemText(MainWindow, AdditionalLayerChoice, 2) == TextTable[267]) {
+        GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
         if (ElementCodes.AdditionalLayerText == TextTable[268]) {
             ElementCodes.AdditionalLayerText = TextTable[269];
-            GuiSetState(MainWindow, 13, 1);
+            GuiSetState(MainWindow, AdditionalLayerChoice, 1);
             ElementCodes.AdditionalLayerCode = TextTable[270];
         }
     }
@@ -234,17 +234,17 @@ void HandleSoffitProfileChoice() {
 }
 
 void HandleAdditionalLayerChoice() {
-    if (State(9) == 4 && State(13) > 1) GuiSetState(MainWindow, 13, 1);
-    if (State(13) == AdditionalLayerIndex) {
+    if (State(ElementSeriesChoice) == 4 && State(AdditionalLayerChoice) > 1) GuiSetState(MainWindow, AdditionalLayerChoice, 1);
+    if (State(AdditionalLayerChoice) == AdditionalLayerIndex) {
         AdditionalLayerChangedFlag = 0;
         return;
     }
-    AdditionalLayerIndex = uint8_t(State(13));
+    AdditionalLayerIndex = uint8_t(State(AdditionalLayerChoice));
     AdditionalLayerChangedFlag = 1;
     CatalogueRecordSelectedFlag = 0;
     UpdateElementLists();
-    ElementCodes.AdditionalLayerText = Text(13);
-    ElementHeightIndex = uint8_t(State(10));
+    ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
+    ElementHeightIndex = uint8_t(State(ElementHeightChoice));
     UpdateHeightListForAdditionalLayer();
     LoadCatalogueElement();
     ApplySectionWidthAndWeight();
@@ -255,11 +255,11 @@ void HandleAdditionalLayerChoice() {
 }
 
 void HandleFireResistanceChoice() {
-    const std::string fireClass = Text(15);
+    const std::string fireClass = Text(FireResistanceChoice);
     if (fireClass == LastFireClassText) return;
     LastFireClassText = fireClass;
     CatalogueRecordSelectedFlag = 0;
-    if (State(15) > 0)
+    if (State(FireResistanceChoice) > 0)
         GuiMessageBox(TextTable[1116], TextTable[1117] + fireClass + "." + "\n" + TextTable[1120], GUI_MB_OK,
                       GUI_ICON_INFO);
     ReloadElement();
@@ -277,7 +277,7 @@ void HandleGraphicsOutputCheck() {
 }
 
 void HandleCrossSectionModeCheck() {
-    if (State(248) == 1) {
+    if (State(CrossSectionModeCheck) == 1) {
         std::string answer;
         const bool confirmed = GuiInputPrompt(TextTable[991], TextTable[992], "", true, &answer);
         if (confirmed && AccessCodeMatches(answer)) {
@@ -285,7 +285,7 @@ void HandleCrossSectionModeCheck() {
         } else {
             GuiMessageBox(TextTable[993], TextTable[994], GUI_MB_OK, GUI_ICON_ERROR);
             ElementSource = 0;
-            GuiSetState(MainWindow, 248, 0);
+            GuiSetState(MainWindow, CrossSectionModeCheck, 0);
             return;
         }
     } else {
@@ -308,14 +308,14 @@ void HandleEditorButton() {
 void HandleElementInfoButton() { OpenElementWebPage(); }
 
 void HandlePrintLengthOption() {
-    if (CurrentEventControl == 324 && State(324) == 1) {
-        GuiSetState(MainWindow, 325, 0);
+    if (CurrentEventControl == 324 && State(ShortPrintOption) == 1) {
+        GuiSetState(MainWindow, LongPrintOption, 0);
         GuiEnableToolBarButton(MainWindow, MainToolBar, 276, true);
         PreviewImageDepth = 32;
         PreviewPageCapacity = 5;
         PreviewMaxZoom = 1;
-    } else if (CurrentEventControl == 325 && State(325) == 1) {
-        GuiSetState(MainWindow, 324, 0);
+    } else if (CurrentEventControl == 325 && State(LongPrintOption) == 1) {
+        GuiSetState(MainWindow, ShortPrintOption, 0);
         GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
         PreviewImageDepth = 8;
         PreviewPageCapacity = 18;

@@ -64,16 +64,16 @@ bool ReadWholeFile(const std::string &path, std::vector<unsigned char> &bytes) {
 
 ProjectFile ProjectFileFromControls() {
     ProjectFile p;
-    p.GraphicsOutput = State(24);
-    p.SeriesItem = State(9);
-    p.TypeItem = State(8);
-    p.HeightItem = State(10);
-    p.WoodItem = State(11);
-    p.ProfileItem = State(12);
-    p.AdditionalLayerItem = State(13);
-    p.ServiceClassItem = State(14);
-    p.FireResistanceItem = State(15);
-    p.VibrationCheckItem = State(16);
+    p.GraphicsOutput = State(GraphicsOutputCheck);
+    p.SeriesItem = State(ElementSeriesChoice);
+    p.TypeItem = State(ElementTypeChoice);
+    p.HeightItem = State(ElementHeightChoice);
+    p.WoodItem = State(SoffitWoodChoice);
+    p.ProfileItem = State(SoffitProfileChoice);
+    p.AdditionalLayerItem = State(AdditionalLayerChoice);
+    p.ServiceClassItem = State(ServiceClassChoice);
+    p.FireResistanceItem = State(FireResistanceChoice);
+    p.VibrationCheckItem = State(VibrationCheckChoice);
     p.ProjectName = Text(111);
     p.PositionNumber = Text(110);
     p.SpanCountItem = State(3);
@@ -110,8 +110,8 @@ ProjectFile ProjectFileFromControls() {
     ReadTexts(p.PositionG, 77);
     ReadTexts(p.PointQ, 84);
     ReadTexts(p.PositionQ, 91);
-    p.DesignCodeDin = State(317);
-    p.DesignCodeEc = State(318);
+    p.DesignCodeDin = State(DesignCodeDinOption);
+    p.DesignCodeEc = State(DesignCodeEcOption);
     p.EcSnowDurationItem = State(320);
     p.EcSnowFactorItem = State(321);
     p.Language = LanguageIndex;
@@ -124,8 +124,8 @@ void SaveProjectFile() {
     // A cancelled dialog keeps the name and path of the project, so the title and the quit
     // question still name it.
     if (path != ".qdm") {
-        AdditionalLayerIndex = static_cast<uint8_t>(State(13));
-        ElementCodes.AdditionalLayerText = Text(13);
+        AdditionalLayerIndex = static_cast<uint8_t>(State(AdditionalLayerChoice));
+        ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
         std::vector<unsigned char> bytes;
         WriteProjectFile(ProjectFileFromControls(), bytes);
         if (WriteFileReplacing(path, bytes) == SaveFileResult::Saved) {
@@ -139,7 +139,7 @@ void SaveProjectFile() {
         }
     }
     StoreElementChoiceTexts();
-    ElementHeightIndex = static_cast<uint8_t>(State(10));
+    ElementHeightIndex = static_cast<uint8_t>(State(ElementHeightChoice));
 }
 
 // ---- Reading: the replay of the handlers, group by group in file order ------------------------
@@ -171,9 +171,9 @@ void RestoreHeightListStart(const ExtraHeight &e) {
     for (int line : {277, 278, 279, 281})
         if (layer == TextTable[line]) known = true;
     if (!known) return;  // another text leaves the list as it is
-    const int count = GuiCountItems(MainWindow, 10);
-    if (present && count == e.FullCount - 1) GuiAddItem(MainWindow, 10, 0, e.Height);
-    if (!present && count == e.FullCount) GuiRemoveItem(MainWindow, 10, 0);
+    const int count = GuiCountItems(MainWindow, ElementHeightChoice);
+    if (present && count == e.FullCount - 1) GuiAddItem(MainWindow, ElementHeightChoice, 0, e.Height);
+    if (!present && count == e.FullCount) GuiRemoveItem(MainWindow, ElementHeightChoice, 0);
 }
 
 void RestoreLayerCode() {
@@ -185,13 +185,13 @@ void RestoreLayerCode() {
 }
 
 void DeriveElementCodes() {
-    const std::string wood = Text(11);
+    const std::string wood = Text(SoffitWoodChoice);
     ElementCodes.WoodCode = wood == TextTable[447] ? TextTable[448] : wood == TextTable[449] ? TextTable[450] : "";
-    const std::string profile = Text(12);
+    const std::string profile = Text(SoffitProfileChoice);
     if (profile == TextTable[451]) ElementCodes.ProfileCode = "";
     else if (profile == TextTable[452]) ElementCodes.ProfileCode = "reflektierend";
     else ElementCodes.ProfileCode = profile;  // "Akustik" and the acoustic codes stand for themselves
-    const std::string layer = Text(13);
+    const std::string layer = Text(AdditionalLayerChoice);
     const int layerLines[4][2] = {{454, 455}, {456, 457}, {458, 459}, {460, 461}};
     ElementCodes.AdditionalLayerCode = "";
     for (const auto &pair : layerLines)
@@ -200,23 +200,23 @@ void DeriveElementCodes() {
 
 // Fields 1 to 7: the element, with the lists shaped as its choices shape them.
 void RestoreElement(const ProjectFile &p) {
-    SetState(24, p.GraphicsOutput);
-    SetState(9, p.SeriesItem);
-    SetState(8, p.TypeItem);
+    SetState(GraphicsOutputCheck, p.GraphicsOutput);
+    SetState(ElementSeriesChoice, p.SeriesItem);
+    SetState(ElementTypeChoice, p.TypeItem);
     UpdateElementLists();
     LoadCatalogueElement();
     ApplySectionWidthAndWeight();
     UpdateElementLists();
     StoreElementChoiceTexts();
 
-    SetState(11, p.WoodItem);
-    SetState(12, p.ProfileItem);
-    const bool acoustic = Text(12) == LabelTable[18];
-    const int layerCount = GuiCountItems(MainWindow, 13);
-    if (acoustic && layerCount == 3) GuiAddItem(MainWindow, 13, 2, TextTable[446]);
-    if (!acoustic && layerCount == 4) GuiRemoveItem(MainWindow, 13, 2);
-    SetState(13, p.AdditionalLayerItem);
-    ElementCodes.AdditionalLayerText = Text(13);
+    SetState(SoffitWoodChoice, p.WoodItem);
+    SetState(SoffitProfileChoice, p.ProfileItem);
+    const bool acoustic = Text(SoffitProfileChoice) == LabelTable[18];
+    const int layerCount = GuiCountItems(MainWindow, AdditionalLayerChoice);
+    if (acoustic && layerCount == 3) GuiAddItem(MainWindow, AdditionalLayerChoice, 2, TextTable[446]);
+    if (!acoustic && layerCount == 4) GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
+    SetState(AdditionalLayerChoice, p.AdditionalLayerItem);
+    ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
 
     for (const ExtraHeight &e : ExtraHeights) {
         if (e.Series != p.SeriesItem) continue;
@@ -224,11 +224,11 @@ void RestoreElement(const ProjectFile &p) {
         RestoreHeightListStart(e);
     }
     UpdateHeightListForAdditionalLayer();
-    SetState(10, p.HeightItem);
+    SetState(ElementHeightChoice, p.HeightItem);
 
-    LastElementTexts.Wood = Text(11);
-    AdditionalLayerIndex = static_cast<uint8_t>(State(13));
-    ElementCodes.AdditionalLayerText = Text(13);
+    LastElementTexts.Wood = Text(SoffitWoodChoice);
+    AdditionalLayerIndex = static_cast<uint8_t>(State(AdditionalLayerChoice));
+    ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
     LoadCatalogueElement();
     ApplySectionWidthAndWeight();
     StoreElementChoiceTexts();
@@ -239,9 +239,9 @@ void RestoreElement(const ProjectFile &p) {
 
 // Fields 8 to 31: options of the Material tab, the static system, the fill and the dead loads.
 void RestoreSystem(const ProjectFile &p) {
-    SetState(14, p.ServiceClassItem);
-    SetState(15, p.FireResistanceItem);
-    SetState(16, p.VibrationCheckItem);
+    SetState(ServiceClassChoice, p.ServiceClassItem);
+    SetState(FireResistanceChoice, p.FireResistanceItem);
+    SetState(VibrationCheckChoice, p.VibrationCheckItem);
     SetText(111, p.ProjectName);
     SetText(110, p.PositionNumber);
     SetState(3, p.SpanCountItem);
@@ -262,9 +262,9 @@ void RestoreSystem(const ProjectFile &p) {
 }
 
 void SetDesignCode(const ProjectFile &p) {
-    SetState(317, p.DesignCodeDin);
-    SetState(318, p.DesignCodeEc);
-    if (p.DesignCodeDin == 0 && p.DesignCodeEc == 0) SetState(317, 1);
+    SetState(DesignCodeDinOption, p.DesignCodeDin);
+    SetState(DesignCodeEcOption, p.DesignCodeEc);
+    if (p.DesignCodeDin == 0 && p.DesignCodeEc == 0) SetState(DesignCodeDinOption, 1);
 }
 
 // The category item means a row of the list of the code and language the project was saved
@@ -354,7 +354,7 @@ void RestorePointLoadsAndCode(const ProjectFile &p) {
     GuiEnableControl(MainWindow, CalculateButton, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
-    Enable({324, 325}, false);
+    Enable({ShortPrintOption, LongPrintOption}, false);
 }
 
 void ApplyProjectFile(const ProjectFile &p) {
@@ -362,8 +362,8 @@ void ApplyProjectFile(const ProjectFile &p) {
     LoadingState = 1;
     if (ResultPanelShownFlag == 1) HideResults();
     for (int c : {9, 8, 10, 11, 12}) SetState(c, 0);
-    if (GuiCountItems(MainWindow, 13) == 4) GuiRemoveItem(MainWindow, 13, 2);
-    SetState(13, 0);
+    if (GuiCountItems(MainWindow, AdditionalLayerChoice) == 4) GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
+    SetState(AdditionalLayerChoice, 0);
     ProjectSavedFlag = 0;
     LiveLoadCategoryIndex = 0;
     SketchCategoryLiveLoad = 0.0f;
@@ -378,7 +378,7 @@ void ApplyProjectFile(const ProjectFile &p) {
     RestorePointLoadsAndCode(p);
 
     StoreElementChoiceTexts();
-    ElementHeightIndex = static_cast<uint8_t>(State(10));
+    ElementHeightIndex = static_cast<uint8_t>(State(ElementHeightChoice));
     LoadCatalogueElement();
     LoadingState = 0;
     ApplyLanguage();

@@ -95,7 +95,7 @@ void ResultDeflectionOption() { RedrawDeflections(); }
 // After a calculation with graphics output: the result window, or on a small desktop the hint
 // that it needs at least 1024 x 768.
 void ShowResultWindowOrHint() {
-    if (GuiGetState(MainWindow, 24) != 1) return;
+    if (GuiGetState(MainWindow, GraphicsOutputCheck) != 1) return;
     if (LargeScreenFlag == 1) {
         OpenResultWindow();
         return;

@@ -23,17 +23,17 @@ void EmptyText(std::initializer_list<int> controls) {
 
 // Code and print-out: EN 1995-1-1 in force, shown but not selectable; the short print-out.
 void ApplyCodeAndPrintDefaults() {
-    GuiSetState(MainWindow, 317, 0);
-    GuiSetState(MainWindow, 318, 1);
-    Enable({317, 318}, false);
+    GuiSetState(MainWindow, DesignCodeDinOption, 0);
+    GuiSetState(MainWindow, DesignCodeEcOption, 1);
+    Enable({DesignCodeDinOption, DesignCodeEcOption}, false);
     Show({319, 320, 321, 322, 323}, false);
-    GuiSetState(MainWindow, 324, 1);
-    GuiSetState(MainWindow, 325, 0);
+    GuiSetState(MainWindow, ShortPrintOption, 1);
+    GuiSetState(MainWindow, LongPrintOption, 0);
     PreviewImageDepth = 32;
     PreviewPageCapacity = 5;
     PreviewMaxZoom = 1;
-    GuiSetState(MainWindow, 24, 0);
-    GuiSetState(MainWindow, 16, 0);
+    GuiSetState(MainWindow, GraphicsOutputCheck, 0);
+    GuiSetState(MainWindow, VibrationCheckChoice, 0);
 }
 
 // Three spans: the cantilevers and spans 4 and 5 take no input until they are chosen.
@@ -76,7 +76,7 @@ void DisableCalculationAndPrinting() {
     Enable({CalculateButton}, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 275, false);
     GuiEnableToolBarButton(MainWindow, MainToolBar, 276, false);
-    Enable({324, 325}, false);
+    Enable({ShortPrintOption, LongPrintOption}, false);
 }
 
 void ClearFieldResults() {

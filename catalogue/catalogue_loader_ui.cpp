@@ -26,8 +26,6 @@ constexpr int LoadingElementPicture = 920;
 constexpr int LoadingProjectPicture = 921;
 // Where the previous section picture waits while a record is read, in case the record is refused.
 constexpr int PreviousSectionPicture = 922;
-constexpr int DinOption = 317;
-constexpr int EcOption = 318;
 
 int State(int control) { return GuiGetState(MainWindow, control); }
 std::string Text(int control) { return GuiGetText(MainWindow, control); }
@@ -250,9 +248,9 @@ void RunSelectionTree() {
     CatalogueRecordSelectedFlag = 0;
     int type = -1, fireClass = -1;
     for (int t = 0; t < 3; ++t)
-        if (Text(8) == LabelTable[185 + t]) type = t;
+        if (Text(ElementTypeChoice) == LabelTable[185 + t]) type = t;
     for (int f = 0; f < 4; ++f)
-        if (Text(15) == LabelTable[189 + f]) fireClass = f;
+        if (Text(FireResistanceChoice) == LabelTable[189 + f]) fireClass = f;
     if (type < 0 || fireClass < 0) return;
     const CatalogueKey key = MaterialTabCatalogueKey();
     if (fireClass == 0) {
@@ -268,36 +266,36 @@ void RunSelectionTree() {
 
 // The choice can no longer be loaded: the series and the additional layer start again.
 void ResetSeriesChoice() {
-    GuiSetState(MainWindow, 9, 0);
-    GuiSetState(MainWindow, 13, 0);
-    if (GuiGetItemText(MainWindow, 13, 2) == TextTable[651]) GuiRemoveItem(MainWindow, 13, 2);
+    GuiSetState(MainWindow, ElementSeriesChoice, 0);
+    GuiSetState(MainWindow, AdditionalLayerChoice, 0);
+    if (GuiGetItemText(MainWindow, AdditionalLayerChoice, 2) == TextTable[651]) GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
 }
 
 void ReportChoiceWithoutRecord() {
     if (CatalogueRecordSelectedFlag != 0 || FireDesignAvailableFlag != 1) return;
-    if (State(9) == 0 || Text(10) == TextTable[647] || State(11) == 0 || State(12) == 0) return;
+    if (State(ElementSeriesChoice) == 0 || Text(ElementHeightChoice) == TextTable[647] || State(SoffitWoodChoice) == 0 || State(SoffitProfileChoice) == 0) return;
     GuiMessageBox("Tarvolin QDM", TextTable[650], GUI_MB_OK);
     ResetSeriesChoice();
 }
 
 void ApplyFireClassControls() {
-    if (Text(15) == LabelTable[189]) {
+    if (Text(FireResistanceChoice) == LabelTable[189]) {
         for (int c : {248, 16, 24}) GuiEnableControl(MainWindow, c, true);
         return;
     }
-    GuiEnableControl(MainWindow, 248, false);
-    GuiSetState(MainWindow, 16, 0);
-    GuiEnableControl(MainWindow, 16, false);
-    GuiSetState(MainWindow, 24, 0);
-    GuiEnableControl(MainWindow, 24, false);
+    GuiEnableControl(MainWindow, CrossSectionModeCheck, false);
+    GuiSetState(MainWindow, VibrationCheckChoice, 0);
+    GuiEnableControl(MainWindow, VibrationCheckChoice, false);
+    GuiSetState(MainWindow, GraphicsOutputCheck, 0);
+    GuiEnableControl(MainWindow, GraphicsOutputCheck, false);
 }
 
 void RememberChoice() {
     if (LoadingState != 0) return;
-    LastElementTexts.Series = Text(9);
-    LastElementTexts.Wood = Text(11);
-    LastElementTexts.Profile = Text(12);
-    int height = State(10), layer = State(13);
+    LastElementTexts.Series = Text(ElementSeriesChoice);
+    LastElementTexts.Wood = Text(SoffitWoodChoice);
+    LastElementTexts.Profile = Text(SoffitProfileChoice);
+    int height = State(ElementHeightChoice), layer = State(AdditionalLayerChoice);
     ElementHeightIndex = uint8_t(height < 0 ? 0 : height);
     AdditionalLayerIndex = uint8_t(layer < 0 ? 0 : layer);
 }
@@ -513,13 +511,8 @@ void ComputeLoadedSection() {
     FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
     FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
     ApplySectionToAnalysis();
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
+    // As the editor does: its own span (0) and the position last used.
+    EvaluateSectionAtPosition(SectionSpanInput, SectionPositionIndex);
     // The waiting picture stays up a moment, so that the change of element can be seen.
     if (CatalogueLoadPauseMs > 0) {
         GuiProcessPending();
@@ -529,7 +522,7 @@ void ComputeLoadedSection() {
 }
 
 void LoadSelectedRecord(const std::string &designationBefore) {
-    const int din = State(DinOption), ec = State(EcOption);
+    const int din = State(DesignCodeDinOption), ec = State(DesignCodeEcOption);
     GuiEnableWindow(MainWindow, false);
     std::unique_ptr<SectionSnapshot> before = SaveSection();
     OpenLoaderWindow(din, ec);
@@ -584,18 +577,18 @@ void LoadSelectedRecord(const std::string &designationBefore) {
 
 CatalogueKey MaterialTabCatalogueKey() {
     CatalogueKey key{};
-    key.series = State(9);
-    key.height = State(10);
-    key.wood = State(11);
-    key.profile = State(12);
-    key.layerClass = AdditionalLayerClassOfText(Text(13), TextTable);
+    key.series = State(ElementSeriesChoice);
+    key.height = State(ElementHeightChoice);
+    key.wood = State(SoffitWoodChoice);
+    key.profile = State(SoffitProfileChoice);
+    key.layerClass = AdditionalLayerClassOfText(Text(AdditionalLayerChoice), TextTable);
     return key;
 }
 
 void LoadCatalogueElement() {
     GuiLoadFont(LoaderFont, "Arial", 18);
     ShowWaitingPicture();
-    if (State(9) == 0) ClearElementInputs();
+    if (State(ElementSeriesChoice) == 0) ClearElementInputs();
     const std::string designationBefore = ElementDesignation;
     RunSelectionTree();
     if (CatalogueRecordSelectedFlag == 1) LoadSelectedRecord(designationBefore);

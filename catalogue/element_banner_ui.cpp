@@ -22,7 +22,7 @@ constexpr int LineFont = 56;
 constexpr int UsageLines[9] = {0, 971, 972, 973, 974, 975, 976, 977, 978};
 
 void ComposeLines(int s, int w, int p) {
-    ElementBannerLines[0] = GuiGetText(MainWindow, 9) + ":";
+    ElementBannerLines[0] = GuiGetText(MainWindow, ElementSeriesChoice) + ":";
     if (FireDesignAvailableFlag == 0) {
         ElementBannerLines[1] = TextTable[1121];
         ElementBannerLines[2] = TextTable[1122];
@@ -36,8 +36,8 @@ void ComposeLines(int s, int w, int p) {
     bool standard = s == 1 || s == 2 || (s >= 5 && s <= 8);
     if (!standard || !(p == 2 || p == 3 || (p == 1 && w != 0))) return;  // the lines stay as they were
     ElementBannerLines[1] = TextTable[UsageLines[s]];
-    const int height = TextToInt(GuiGetText(MainWindow, 10));
-    const bool euroCode = GuiGetState(MainWindow, 318) == 1;
+    const int height = TextToInt(GuiGetText(MainWindow, ElementHeightChoice));
+    const bool euroCode = ChosenDesignCode() == DesignCodeEc;
     if (p == 1 && height >= 143 && w != 0 && !euroCode)
         ElementBannerLines[2] = TextTable[980];
     else

@@ -19,12 +19,6 @@ std::string StoredSeriesText;
 
 namespace {
 
-constexpr int SeriesCombo = 9;
-constexpr int TypeCombo = 8;
-constexpr int HeightCombo = 10;
-constexpr int WoodCombo = 11;
-constexpr int ProfileCombo = 12;
-constexpr int LayerCombo = 13;
 
 int State(int control) { return GuiGetState(MainWindow, control); }
 std::string Text(int control) { return GuiGetText(MainWindow, control); }
@@ -40,27 +34,27 @@ void FillList(int control, std::initializer_list<const char *> items) {
 
 // Full height lists of the series; the trees key on these positions.
 void FillHeightList(int series) {
-    GuiClearItems(MainWindow, HeightCombo);
+    GuiClearItems(MainWindow, ElementHeightChoice);
     static const char *const upTo435[] = {"143", "169", "196", "222", "249", "275", "302", "309 BV",
                                           "335 BV", "355 BV", "375 BV", "395 BV", "415 BV", "435 BV"};
     switch (series) {
     case 1:
     case 2:
-        for (int k = 0; k < 7; ++k) GuiAddItem(MainWindow, HeightCombo, -1, upTo435[k]);
+        for (int k = 0; k < 7; ++k) GuiAddItem(MainWindow, ElementHeightChoice, -1, upTo435[k]);
         break;
-    case 3: FillList(HeightCombo, {"90", "116", "143"}); break;
+    case 3: FillList(ElementHeightChoice, {"90", "116", "143"}); break;
     case 4:
     case 6:
-        for (const char *h : upTo435) GuiAddItem(MainWindow, HeightCombo, -1, h);
+        for (const char *h : upTo435) GuiAddItem(MainWindow, ElementHeightChoice, -1, h);
         break;
-    case 5: FillList(HeightCombo, {"70", "90", "116", "143"}); break;
+    case 5: FillList(ElementHeightChoice, {"70", "90", "116", "143"}); break;
     case 7:
-        GuiAddItem(MainWindow, HeightCombo, -1, "116");
-        for (const char *h : upTo435) GuiAddItem(MainWindow, HeightCombo, -1, h);
+        GuiAddItem(MainWindow, ElementHeightChoice, -1, "116");
+        for (const char *h : upTo435) GuiAddItem(MainWindow, ElementHeightChoice, -1, h);
         break;
     case 8:
-        FillList(HeightCombo, {"90", "116"});
-        for (int k = 0; k < 7; ++k) GuiAddItem(MainWindow, HeightCombo, -1, upTo435[k]);
+        FillList(ElementHeightChoice, {"90", "116"});
+        for (int k = 0; k < 7; ++k) GuiAddItem(MainWindow, ElementHeightChoice, -1, upTo435[k]);
         break;
     default: break;
     }
@@ -68,11 +62,11 @@ void FillHeightList(int series) {
 
 // Profile lists: the four standard items (their first three lines by series) or the acoustic codes.
 void FillProfileList(int series) {
-    GuiClearItems(MainWindow, ProfileCombo);
+    GuiClearItems(MainWindow, SoffitProfileChoice);
     if (series == 3 || series == 4) {
-        GuiAddItem(MainWindow, ProfileCombo, -1, TextTable[496]);
+        GuiAddItem(MainWindow, SoffitProfileChoice, -1, TextTable[496]);
         for (const char *code : {"625-95-30", "625-105-20", "625-126-30", "625-136-20"})
-            GuiAddItem(MainWindow, ProfileCombo, -1, code);
+            GuiAddItem(MainWindow, SoffitProfileChoice, -1, code);
         return;
     }
     int first = 480;
@@ -84,8 +78,8 @@ void FillProfileList(int series) {
     case 8: first = 605; break;
     default: break;
     }
-    for (int k = 0; k < 3; ++k) GuiAddItem(MainWindow, ProfileCombo, -1, TextTable[first + k]);
-    GuiAddItem(MainWindow, ProfileCombo, -1, LabelTable[18]);
+    for (int k = 0; k < 3; ++k) GuiAddItem(MainWindow, SoffitProfileChoice, -1, TextTable[first + k]);
+    GuiAddItem(MainWindow, SoffitProfileChoice, -1, LabelTable[18]);
 }
 
 // The additional-layer code of an additional-layer text of the current language.
@@ -98,18 +92,18 @@ std::string LayerCodeOf(const std::string &text) {
 
 void RebuildListsForSeries(int series, int oldProfile, int oldProfileCount) {
     FillHeightList(series);
-    int count = GuiCountItems(MainWindow, HeightCombo);
+    int count = GuiCountItems(MainWindow, ElementHeightChoice);
     int index = ElementHeightIndex < count ? ElementHeightIndex : count - 1;
     ElementHeightIndex = ByteIndex(index);
-    SetState(HeightCombo, index);
+    SetState(ElementHeightChoice, index);
     FillProfileList(series);
-    int newCount = GuiCountItems(MainWindow, ProfileCombo);
+    int newCount = GuiCountItems(MainWindow, SoffitProfileChoice);
     bool sameKind = (oldProfileCount == 4 || oldProfileCount == 5) && oldProfileCount == newCount;
-    SetState(ProfileCombo, sameKind && oldProfile >= 0 && oldProfile < newCount ? oldProfile : 0);
-    GuiSetControlFont(MainWindow, ProfileCombo, 1);
+    SetState(SoffitProfileChoice, sameKind && oldProfile >= 0 && oldProfile < newCount ? oldProfile : 0);
+    GuiSetControlFont(MainWindow, SoffitProfileChoice, 1);
     // The series handler has put the additional layer back to none; its code must follow, or the
     // sketch label and the report would name the layer of the series before.
-    ElementCodes.AdditionalLayerCode = LayerCodeOf(Text(LayerCombo));
+    ElementCodes.AdditionalLayerCode = LayerCodeOf(Text(AdditionalLayerChoice));
 }
 
 bool Placeholder(const std::string &text, int line) { return text == TextTable[line]; }
@@ -119,9 +113,9 @@ bool Placeholder(const std::string &text, int line) { return text == TextTable[l
 // one the acoustic-classic series 3 and 4 have no record either, and calculating would use the
 // section of the element chosen before.
 int FirstIncompleteChoice() {
-    LastElementTexts.Series = Text(SeriesCombo);
-    LastElementTexts.Wood = Text(WoodCombo);
-    LastElementTexts.Profile = Text(ProfileCombo);
+    LastElementTexts.Series = Text(ElementSeriesChoice);
+    LastElementTexts.Wood = Text(SoffitWoodChoice);
+    LastElementTexts.Profile = Text(SoffitProfileChoice);
     if (Placeholder(LastElementTexts.Series, 320)) return 896;
     if (Placeholder(LastElementTexts.Wood, 321)) return 898;
     if (Placeholder(LastElementTexts.Profile, 322)) return 900;
@@ -137,49 +131,49 @@ void FailMaterialTab(const std::string &title, const std::string &text) {
 } // namespace
 
 void UpdateElementLists() {
-    const int s = State(SeriesCombo);
+    const int s = State(ElementSeriesChoice);
     // A height list that still holds only the placeholder was never built for a series: a main
     // window built anew (a new start in the same process) must not keep the lists of the old one.
-    const bool unbuilt = GuiCountItems(MainWindow, HeightCombo) <= 1 && s >= 1 && s <= 8;
+    const bool unbuilt = GuiCountItems(MainWindow, ElementHeightChoice) <= 1 && s >= 1 && s <= 8;
     const bool changed = s != ListsSeriesIndex || unbuilt;
     ListsSeriesIndex = s;
-    LastElementTexts.Series = Text(SeriesCombo);
-    ElementHeightIndex = ByteIndex(State(HeightCombo));
-    const int w = State(WoodCombo);
-    const int p = State(ProfileCombo);
-    const int profileCount = GuiCountItems(MainWindow, ProfileCombo);
-    AdditionalLayerIndex = ByteIndex(State(LayerCombo));
-    ElementCodes.AdditionalLayerText = Text(LayerCombo);
+    LastElementTexts.Series = Text(ElementSeriesChoice);
+    ElementHeightIndex = ByteIndex(State(ElementHeightChoice));
+    const int w = State(SoffitWoodChoice);
+    const int p = State(SoffitProfileChoice);
+    const int profileCount = GuiCountItems(MainWindow, SoffitProfileChoice);
+    AdditionalLayerIndex = ByteIndex(State(AdditionalLayerChoice));
+    ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
 
     if (s <= 0 || s > 8) {
-        Enable(TypeCombo, true);
-        SetState(TypeCombo, 0);
-        GuiClearItems(MainWindow, HeightCombo);
-        GuiAddItem(MainWindow, HeightCombo, -1, TextTable[466]);
-        SetState(HeightCombo, 0);
-        Enable(LayerCombo, true);
-        Enable(ProfileCombo, true);
+        Enable(ElementTypeChoice, true);
+        SetState(ElementTypeChoice, 0);
+        GuiClearItems(MainWindow, ElementHeightChoice);
+        GuiAddItem(MainWindow, ElementHeightChoice, -1, TextTable[466]);
+        SetState(ElementHeightChoice, 0);
+        Enable(AdditionalLayerChoice, true);
+        Enable(SoffitProfileChoice, true);
         if (changed) {
             FillProfileList(1);
-            GuiSetControlFont(MainWindow, ProfileCombo, 1);
+            GuiSetControlFont(MainWindow, SoffitProfileChoice, 1);
         }
-        SetState(ProfileCombo, 0);
-        Enable(WoodCombo, true);
-        SetState(WoodCombo, 0);
+        SetState(SoffitProfileChoice, 0);
+        Enable(SoffitWoodChoice, true);
+        SetState(SoffitWoodChoice, 0);
     } else {
         // Catalogue elements are always looked up as type "B".
-        Enable(TypeCombo, true);
-        if (State(TypeCombo) != 2) SetState(TypeCombo, 2);
+        Enable(ElementTypeChoice, true);
+        if (State(ElementTypeChoice) != 2) SetState(ElementTypeChoice, 2);
         if (changed) RebuildListsForSeries(s, p, profileCount);
         if (s == 3 || s == 5) {
-            Enable(LayerCombo, false);
-            SetState(LayerCombo, 0);
+            Enable(AdditionalLayerChoice, false);
+            SetState(AdditionalLayerChoice, 0);
             ElementCodes.AdditionalLayerCode.clear();
         } else {
-            Enable(LayerCombo, true);
+            Enable(AdditionalLayerChoice, true);
         }
-        Enable(ProfileCombo, true);
-        Enable(WoodCombo, true);
+        Enable(SoffitProfileChoice, true);
+        Enable(SoffitWoodChoice, true);
     }
     RefreshElementBanner(s, w, p);
 }
@@ -198,7 +192,7 @@ void UpdateHeightListForAdditionalLayer() {
     // with; the classes from `shortFrom` on use the shorter list.
     const char *full = nullptr, *shorter = nullptr;
     int shortFrom = 4;
-    switch (State(SeriesCombo)) {
+    switch (State(ElementSeriesChoice)) {
     case 1:
     case 2:
     case 6: full = "143"; shorter = "169"; shortFrom = 3; break;
@@ -206,15 +200,15 @@ void UpdateHeightListForAdditionalLayer() {
     case 8: full = "90"; shorter = "116"; shortFrom = 1; break;
     default: return;
     }
-    const std::string first = GuiGetItemText(MainWindow, HeightCombo, 0);
+    const std::string first = GuiGetItemText(MainWindow, ElementHeightChoice, 0);
     if (layer < shortFrom && first == shorter) {
-        GuiAddItem(MainWindow, HeightCombo, 0, full);
+        GuiAddItem(MainWindow, ElementHeightChoice, 0, full);
         ElementHeightIndex = ByteIndex(ElementHeightIndex + 1);
-        SetState(HeightCombo, ElementHeightIndex);
+        SetState(ElementHeightChoice, ElementHeightIndex);
     } else if (layer >= shortFrom && first == full) {
-        GuiRemoveItem(MainWindow, HeightCombo, 0);
+        GuiRemoveItem(MainWindow, ElementHeightChoice, 0);
         if (ElementHeightIndex > 0) --ElementHeightIndex;
-        SetState(HeightCombo, ElementHeightIndex);
+        SetState(ElementHeightChoice, ElementHeightIndex);
     }
 }
 
@@ -271,6 +265,6 @@ void UpdateFillCheckbox() {
 }
 
 void StoreElementChoiceTexts() {
-    StoredHeightText = Text(HeightCombo);
-    StoredSeriesText = Text(SeriesCombo);
+    StoredHeightText = Text(ElementHeightChoice);
+    StoredSeriesText = Text(ElementSeriesChoice);
 }

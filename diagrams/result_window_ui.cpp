@@ -7,6 +7,7 @@
 #include "program/pictures.h"
 #include "program/texts.h"
 #include "gui/gui.h"
+#include "input/input.h"
 
 ResultWindowRecord ResultWindowState;
 
@@ -51,8 +52,9 @@ bool CreateButtons() {
 // The serviceability options in the terms of the code in force; none without a chosen code.
 bool CreateDeflectionOptions() {
     const int *lines = nullptr;
-    if (GuiGetState(MainWindow, 317) == 1) lines = kDinDeflectionLines;
-    else if (GuiGetState(MainWindow, 318) == 1) lines = kEcDeflectionLines;
+    const DesignCodeChoice code = ChosenDesignCode();
+    if (code == DesignCodeDin) lines = kDinDeflectionLines;
+    else if (code == DesignCodeEc) lines = kEcDeflectionLines;
     if (lines == nullptr) return true;
     for (int k = 0; k < 5; ++k)
         if (!GuiCreateOption(ResultWindow, 401 + k, kDeflectionOptionX[k], 57, 192, 20, TextTable[lines[k]]))

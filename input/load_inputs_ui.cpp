@@ -111,8 +111,8 @@ void ApplyEcSnowChoices() {
 } // namespace
 
 DesignCodeChoice ChosenDesignCode() {
-    if (Ticked(317)) return DesignCodeDin;
-    if (Ticked(318)) return DesignCodeEc;
+    if (Ticked(DesignCodeDinOption)) return DesignCodeDin;
+    if (Ticked(DesignCodeEcOption)) return DesignCodeEc;
     return DesignCodeNone;
 }
 

@@ -106,13 +106,13 @@ std::string SelfWeightLabel(int *x) {
     const float centre = TotalLength * SketchScale / 2.0f + 40.0f;
     const std::string values = FloatToText(SelfWeightLineLoad, 2) + " kN/m (" +
                                FloatToText(SelfWeightAreaLoad * 1000.0f / 9.81f, 1) + " kg/m²)";
-    if (GuiGetState(MainWindow, 248) == 1) {
+    if (GuiGetState(MainWindow, CrossSectionModeCheck) == 1) {
         *x = RoundToInt(centre - 115.0f);
         return TextTable[314] + ": " + values;
     }
     *x = RoundToInt(centre - 215.0f);
-    return TextTable[314] + " (" + GuiGetText(MainWindow, 9) + " " + ElementCodes.ProfileCode + " " +
-           ElementCodes.WoodCode + " " + ElementCodes.AdditionalLayerCode + " - " + GuiGetText(MainWindow, 10) +
+    return TextTable[314] + " (" + GuiGetText(MainWindow, ElementSeriesChoice) + " " + ElementCodes.ProfileCode + " " +
+           ElementCodes.WoodCode + " " + ElementCodes.AdditionalLayerCode + " - " + GuiGetText(MainWindow, ElementHeightChoice) +
            "): " + values;
 }
 

@@ -16,3 +16,23 @@ constexpr int MainToolBar = 272;
 constexpr int CalculateButton = 243;
 constexpr int BannerImageControl = 252;   // shows the element banner or the check icons
 constexpr int SketchImageControl = 257;   // shows the system and load sketch or a section picture
+
+// Controls of the main window that several parts read or set; every reader uses these names.
+// Material tab: the element choice and its options.
+constexpr int ElementTypeChoice = 8;
+constexpr int ElementSeriesChoice = 9;
+constexpr int ElementHeightChoice = 10;
+constexpr int SoffitWoodChoice = 11;
+constexpr int SoffitProfileChoice = 12;
+constexpr int AdditionalLayerChoice = 13;
+constexpr int ServiceClassChoice = 14;
+constexpr int FireResistanceChoice = 15;
+constexpr int VibrationCheckChoice = 16;    // item 1: check, 0: no check
+constexpr int GraphicsOutputCheck = 24;     // the result window opens after a calculation
+constexpr int CrossSectionModeCheck = 248;  // the free cross-section mode
+// The design code (one option group); read it through ChosenDesignCode() (input/input.h).
+constexpr int DesignCodeDinOption = 317;
+constexpr int DesignCodeEcOption = 318;
+// Length of the print-out (one option group).
+constexpr int ShortPrintOption = 324;
+constexpr int LongPrintOption = 325;

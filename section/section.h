@@ -287,7 +287,8 @@ extern float JointShearFactors[9];         // 2 at the "Blockfuge" joint, else 1
 // ---------------------------------------------------------------------------------------------
 // Section routines. Calling order: set SectionSpanInput and SectionPositionIndex;
 // ComputeSectionValues; ComputeUnitUtilisations; ComputeSectionResistances; then, when
-// SectionFlipped is 1, FlipSection and SectionFlipped := 0.
+// SectionFlipped is 1, FlipSection and SectionFlipped := 0. EvaluateSectionAtPosition runs exactly
+// that; every caller outside the routines' own tests goes through it.
 // A section the routines cannot compute (no layers in a sub-section, a finger-joint layer of 6 mm or
 // less, a zero width or reference force, a result that is not finite) is refused: SectionInputError
 // := 1, SectionInputErrorText says why; the stiffnesses, resistances, mass and the position row are 0.
@@ -301,6 +302,9 @@ void ComputeSectionWithoutAcousticLayers();
 void ComputeUnitUtilisations();
 void ComputeSectionResistances();
 void AfterSectionHook();
+// The whole evaluation of the section in the model for a span (m) at a position (0 to 11): the
+// values by the gamma method, the unit utilisations, the resistances, and the flip back.
+void EvaluateSectionAtPosition(float spanMetres, int position);
 // 1 when the last ComputeSectionValues/ComputeUnitUtilisations refused the section.
 extern uint8_t SectionComputationRefused;
 

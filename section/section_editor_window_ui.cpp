@@ -393,8 +393,8 @@ void ResetCrossLayerListAndPasses() {
 void ReturnToMainWindow(int designDin, int designEc, int applied) {
     GuiEnableWindow(MainWindow, true);
     GuiCloseWindow(SectionEditorWindow);
-    if (GuiControlExists(MainWindow, 317)) GuiSetState(MainWindow, 317, designDin);
-    if (GuiControlExists(MainWindow, 318)) GuiSetState(MainWindow, 318, designEc);
+    if (GuiControlExists(MainWindow, DesignCodeDinOption)) GuiSetState(MainWindow, DesignCodeDinOption, designDin);
+    if (GuiControlExists(MainWindow, DesignCodeEcOption)) GuiSetState(MainWindow, DesignCodeEcOption, designEc);
     if (SectionEditorClosedHook) SectionEditorClosedHook(applied);
 }
 
@@ -558,13 +558,8 @@ void EditorApply() {
     FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
     FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
     ApplySectionToAnalysis();
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
+    // The editor evaluates at its own span (0) and the position last used.
+    EvaluateSectionAtPosition(SectionSpanInput, SectionPositionIndex);
     if (SectionInputError != 0) {
         // The section routines show nothing themselves.
         if (!SectionInputErrorText.empty())

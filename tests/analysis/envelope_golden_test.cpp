@@ -5,9 +5,7 @@
 // tests of the other files would still pass.
 #include "beam_fixture.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
@@ -33,12 +31,6 @@ struct Hash {
         for (const std::vector<float> &list : set.Lists) Add(list);
     }
 };
-
-std::string Hex(uint64_t v) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(v));
-    return text;
-}
 
 // One hash per result family, so a mismatch names the routine whose results moved.
 struct Hashes {
@@ -135,23 +127,18 @@ uint64_t HashVibration() {
     return h.value;
 }
 
-// The numeric steps in the order of the calculation driver, each family hashed before its lists go.
+// The calculation's own beam analysis, each family hashed before its lists go, then the vibration check.
 Hashes RunAndHash() {
     Hashes out{};
-    SolveUnitLoadCases();
-    out.UnitCases = HashUnitCases();
-    ComputeMomentEnvelopes();
-    out.Moments = HashMoments();
-    ClearBendingMomentLists();
-    ComputeShearForceEnvelopes();
-    out.Shears = HashShears();
-    ClearShearForceLists();
-    ComputeSupportReactions();
-    out.Reactions = HashReactions();
-    ClearSupportReactionLists();
-    ComputeDeflections();
-    out.Deflections = HashDeflections();
-    ClearDeflectionLists();
+    RunBeamAnalysis([&](AnalysisStep step) {
+        switch (step) {
+        case AnalysisStep::UnitLoadCases: out.UnitCases = HashUnitCases(); break;
+        case AnalysisStep::MomentEnvelopes: out.Moments = HashMoments(); break;
+        case AnalysisStep::ShearEnvelopes: out.Shears = HashShears(); break;
+        case AnalysisStep::SupportReactions: out.Reactions = HashReactions(); break;
+        case AnalysisStep::Deflections: out.Deflections = HashDeflections(); break;
+        }
+    });
     CheckVibration();
     out.Vibration = HashVibration();
     return out;
@@ -283,10 +270,11 @@ TEST_F(EnvelopeGolden, EveryResultBitMatchesTheReferenceCalculation) {
         const uint64_t want[] = {c.expected.UnitCases, c.expected.Moments,     c.expected.Shears,
                                  c.expected.Reactions, c.expected.Deflections, c.expected.Vibration};
         if (std::memcmp(got, want, sizeof got) != 0) {
-            // The hashes in the form of the table above, for a deliberate change of the results.
-            std::string line = "{";
-            for (int i = 0; i < 6; ++i) line += Hex(got[i]) + (i == 5 ? "}" : ", ");
-            ADD_FAILURE() << c.name << " now hashes to " << line;
+            // New hashes are no fix: a changed result needs its engineering reason first.
+            ADD_FAILURE() << c.name << ": the results above changed bit for bit. Before the table is "
+                          << "touched, name the engineering reason (which rule, load, factor or rounding "
+                          << "changed, and why the new value is right) and check it against a hand "
+                          << "calculation; an unexplained change is a fault.";
         }
     }
 }

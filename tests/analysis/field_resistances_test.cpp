@@ -11,15 +11,7 @@ struct SectionResult {
 
 // The section routines run directly for one span, as the analysis should run them.
 SectionResult Direct(int position, float metres) {
-    SectionPositionIndex = position;
-    SectionSpanInput = metres;
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
+    EvaluateSectionAtPosition(metres, position);
     return {EffectiveBendingStiffness, SectionMomentResistances[0] * 1.0e6f, SectionMomentResistances[1] * 1.0e6f,
             SectionShearResistance * 1000.0f, FirstPassBendingStiffness};
 }

@@ -23,23 +23,15 @@ void SetUpSystemAndLoads() {
 
 void SetUpStiffness() { SetUniformSection(2.0e12f, 5.0e7f, -5.0e7f, 5.0e4f); }
 
-// The whole numeric calculation in the order of the calculation driver.
+// The whole numeric calculation: the calculate button's steps and the vibration check.
 void BM_WholeCalculation(benchmark::State &state) {
     SetUpSystemAndLoads();
     BuildFiveLayerSection();
     AnalysisControls.DinOption = 0;
     AnalysisControls.EcOption = 1;
     for (auto _ : state) {
-        ComputeFieldResistances();
-        SolveUnitLoadCases();
-        ComputeMomentEnvelopes();
-        ClearBendingMomentLists();
-        ComputeShearForceEnvelopes();
-        ClearShearForceLists();
-        ComputeSupportReactions();
-        ClearSupportReactionLists();
-        ComputeDeflections();
-        ClearDeflectionLists();
+        const bool calculated = RunAnalysisSteps();
+        benchmark::DoNotOptimize(calculated);
         CheckVibration();
         benchmark::DoNotOptimize(VibrationStatus);
     }

@@ -36,15 +36,7 @@ void EvaluatePositions(benchmark::State &state, bool acoustic) {
     SetEightLayers(acoustic);
     int position = 0;
     for (auto _ : state) {
-        SectionPositionIndex = position;
-        SectionSpanInput = 2.0f + 0.5f * static_cast<float>(position);
-        ComputeSectionValues();
-        ComputeUnitUtilisations();
-        ComputeSectionResistances();
-        if (SectionFlipped == 1) {
-            FlipSection();
-            SectionFlipped = 0;
-        }
+        EvaluateSectionAtPosition(2.0f + 0.5f * static_cast<float>(position), position);
         benchmark::DoNotOptimize(SectionMomentResistances[0]);
         benchmark::DoNotOptimize(SectionShearResistance);
         position = (position + 1) % kPositionCount;

@@ -60,15 +60,7 @@ inline void SetSection(const std::vector<Layer> &layers, int contact = 0, int fi
 
 // The calling order of every caller: values, ratios, resistances, then the flip-back.
 inline void Evaluate(double spanMetres, int position = 0) {
-    SectionSpanInput = static_cast<float>(spanMetres);
-    SectionPositionIndex = position;
-    ComputeSectionValues();
-    ComputeUnitUtilisations();
-    ComputeSectionResistances();
-    if (SectionFlipped == 1) {
-        FlipSection();
-        SectionFlipped = 0;
-    }
+    EvaluateSectionAtPosition(static_cast<float>(spanMetres), position);
 }
 
 // ---- independent gamma method, double precision ----
