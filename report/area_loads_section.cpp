@@ -2,7 +2,8 @@
 // on partitions and on the snow load's duration class.
 #include "report/report.h"
 
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "program/conventions.h"
 #include "input/input.h"
 #include "section/section.h"

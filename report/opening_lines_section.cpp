@@ -2,7 +2,8 @@
 // acoustic soffits and the design basis.
 #include "report/report.h"
 
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "input/input.h"
 #include "section/section.h"
 

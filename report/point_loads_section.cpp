@@ -1,7 +1,8 @@
 // The point loads per field with their positions and the duration class of the variable ones.
 #include "report/report.h"
 
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "program/conventions.h"
 #include "input/input.h"
 

@@ -88,6 +88,10 @@ struct ReportControlState {
 extern ReportControlState ReportControls;
 // Takes ReportControls from the main window; without a main window (tests) it keeps them as set.
 void ReadReportControls();
+// Defined by the shell, which owns these records: ReportControls.ProjectFileName and
+// ProgramVersion from its own, and the answer of a report message box kept as every answer is.
+void ReadShellRecordsForReport();
+void KeepReportMessageAnswer(int answer);
 
 // ---- Frame and drawing ----------------------------------------------------------------------
 // Device coordinate of a frame length: round-half-even(scale x cm), in single precision.

@@ -1,7 +1,8 @@
 // The report body: its sections in their fixed order, the start of a run and its end.
 #include "report/report.h"
 
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "program/conventions.h"
 #include "gui/gui.h"
 #include "input/input.h"
@@ -12,7 +13,9 @@ std::string LastSupportLetter;
 
 const std::vector<ReportSection> &ReportBodySections() {
     static const std::vector<ReportSection> sections = {
-        DrawReportOpeningLines, DrawSystemAndResistances, DrawAreaLoads, DrawPointLoads,
+        DrawReportOpeningLines, DrawSystemAndResistances,    DrawAreaLoads,
+        DrawPointLoads,         DrawDesignForces,            DrawLoadBearingVerification,
+        DrawDeflections,        DrawSupportReactions,        DrawVibrationAndFireNotes,
         DrawAppendix,
     };
     return sections;
@@ -23,6 +26,7 @@ const std::vector<ReportSection> *ReportSectionsOverride = nullptr;
 void DrawReportBody() {
     ReportFireClassState = ReportControls.FireClassState;
     ReportPageNumber = 1;
+    ReportPrintFailedFlag = 0;  // a failure of an earlier job says nothing about this run
     // Text cells are opaque white: a text drawn later over an earlier one replaces it.
     GuiSetTextBackground(false, GuiRgb(255, 255, 255));
     GuiSetPen(1);

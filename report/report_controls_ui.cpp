@@ -1,10 +1,11 @@
 // What a report run takes from the main window's controls and the shell's records.
 #include "report/report.h"
 
-#include "app/app.h"
 #include "catalogue/catalogue.h"
-#include "gui/gui.h"
 #include "input/input.h"
+#include "program/texts.h"
+#include "program/windows.h"
+#include "gui/gui.h"
 
 ReportControlState ReportControls;
 
@@ -30,8 +31,7 @@ void ReadReportControls() {
     c.SnowCheckState = GuiGetState(MainWindow, 20);
     c.AltitudeText = GuiGetText(MainWindow, 112);
     c.LongPrintOut = GuiGetState(MainWindow, 325);
-    c.ProjectFileName = ProjectFileName;
-    c.ProgramVersion = ProgramVersion;
+    ReadShellRecordsForReport();
     c.SoffitProfileText = LastElementTexts.Profile;
     c.ProfileCode = ElementCodes.ProfileCode;
     c.WoodCode = ElementCodes.WoodCode;

@@ -2,7 +2,8 @@
 // the page header and footer, and the page-break check.
 #include "report/report.h"
 
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "program/conventions.h"
 #include "gui/gui.h"
 

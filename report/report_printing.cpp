@@ -2,7 +2,8 @@
 // the print job around the body, and the one message a failed job gives.
 #include "report/report.h"
 
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "gui/gui.h"
 
 void SetReportScalesFromPrinter() {
@@ -12,7 +13,7 @@ void SetReportScalesFromPrinter() {
 
 void ReportPrintFailure(bool jobBegan) {
     // "Printer not ready" once pages were lost, "the job could not be started" before any.
-    LastMessageAnswer = GuiMessageBox("Tarvolin QDM", TextTable[jobBegan ? 894 : 895], GUI_MB_OK, GUI_ICON_WARNING);
+    KeepReportMessageAnswer(GuiMessageBox("Tarvolin QDM", TextTable[jobBegan ? 894 : 895], GUI_MB_OK, GUI_ICON_WARNING));
 }
 
 // Begins the job and its first page; false (job ended, message shown) when either fails.

@@ -3,7 +3,8 @@
 #include "report/report.h"
 
 #include "analysis/analysis.h"
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "input/input.h"
 
 namespace {

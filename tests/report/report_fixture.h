@@ -2,7 +2,8 @@
 // fonts, a recording target that paints nothing, and look-ups in what was drawn.
 #pragma once
 #include "analysis/analysis.h"
-#include "app/app.h"
+#include "program/texts.h"
+#include "program/pictures.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "report/report.h"

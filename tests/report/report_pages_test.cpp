@@ -99,7 +99,7 @@ TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
         GuiTestClearDrawn();
         UseLanguage(c.language);
         ReportToPrinterFlag = c.printer ? 1 : 0;
-        ReportControls.ProjectName = "Haus Muster";
+        ReportControls.ProjectName = c.language == 2 ? "" : "Haus Muster";
         ReportControls.PositionNumber = "";
         ReportPageNumber = 1;
         for (int logo : {30, 300, 301}) GuiCreateImage(logo, 380, 76);
@@ -108,7 +108,14 @@ TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
             EXPECT_TRUE(Drawn(c.project)) << c.language;
         }
         EXPECT_EQ(FindText(c.product).x, ReportDeviceX(6.0f)) << c.language;
-        EXPECT_EQ(FindText("Haus Muster").y, ReportDeviceY(0.95f));
+        if (c.language == 2) {
+            // An empty project name leaves its place empty.
+            for (const GuiDrawn &d : GuiTestDrawn())
+                EXPECT_FALSE(d.kind == GUI_DRAWN_TEXT && d.x == ReportDeviceX(3.5f) && d.y == ReportDeviceY(0.95f));
+            EXPECT_TRUE(Drawn("Projet:"));
+        } else {
+            EXPECT_EQ(FindText("Haus Muster").y, ReportDeviceY(0.95f));
+        }
         EXPECT_EQ(FindText("05.03.2017").x, ReportDeviceX(3.5f));
         EXPECT_EQ(FindText("1").x, ReportDeviceX(19.0f));
         // An empty position leaves its place empty; its label is drawn.

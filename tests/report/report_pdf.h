@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The text of every page of the PDF (pdftotext -layout; pages end with a form feed).
@@ -17,6 +18,11 @@ inline std::vector<std::string> PdfPages(const std::string &pdf) {
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
     pclose(pipe);
+    // The faces set "fi", "fl", "ff" as ligatures; pdftotext gives them back as one character.
+    const std::pair<const char *, const char *> ligatures[] = {
+        {"\uFB03", "ffi"}, {"\uFB04", "ffl"}, {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}};
+    for (const auto &[ligature, letters] : ligatures)
+        for (size_t at; (at = text.find(ligature)) != std::string::npos;) text.replace(at, std::string(ligature).size(), letters);
     size_t start = 0;
     for (size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
         pages.push_back(text.substr(start, ff - start));

@@ -93,6 +93,22 @@ TEST_F(ReportPrinting, AJobThatFailsSaysSoOnceInTheCurrentLanguage) {
     }
 }
 
+TEST_F(ReportPrinting, APreviewAfterAFailedJobDrawsTheWholeBody) {
+    const std::vector<ReportSection> sections = {TwoPagesOfLines};
+    ReportSectionsOverride = &sections;
+    GuiTestQueuePrintAnswer(pdf_, 150);
+    GuiTestFailPrintJobAt(2);
+    PrintReportToPrinter();
+    ASSERT_EQ(ReportPrintFailedFlag, 1);
+    UsePreviewScale(0.5f);
+    GuiTestClearDrawn();
+    g_bodyRuns = 0;
+    DrawReportBody();
+    EXPECT_EQ(g_bodyRuns, 1);
+    EXPECT_TRUE(Drawn("Zweite Seite"));
+    EXPECT_EQ(ReportPageNumber, 2);
+}
+
 TEST_F(ReportPrinting, ResultViewPrintsOnePageWithFileElementAndTheStretchedDiagram) {
     ReportControls.ProjectFileName = "Decke.qdm";
     ReportControls.SeriesText = "SARVO Velda Q3";
