@@ -9,6 +9,8 @@
 #include "section/section.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +157,86 @@ TEST_F(Appendix, WeightsAddUpAndTheLayerTableRunsFromTheTop) {
     EXPECT_EQ(numbers, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
     EXPECT_EQ(CountText(TextTable[1000]), 2) << "two cross layers";
     AdditionalSelfWeight = 0.0f;
+}
+
+// The number in a printed text after its last "= ", up to the next blank.
+double PrintedValue(const std::string &text) {
+    const size_t at = text.rfind("= ");
+    return std::stod(text.substr(at + 2));
+}
+
+std::vector<std::string> TextsStartingWith(const std::string &head) {
+    std::vector<std::string> out;
+    for (const GuiDrawn &d : GuiTestDrawn())
+        if (d.kind == GUI_DRAWN_TEXT && d.text.rfind(head, 0) == 0) out.push_back(d.text);
+    return out;
+}
+
+TEST_F(Appendix, AReaderGetsThePrintedGammaBackFromThePrintedValues) {
+    for (const auto *layers : {&kThreeParts, &kTurnedThreeParts}) {
+        Design(*layers, 1, false, false);
+        Draw();
+        const std::vector<std::string> e = TextsStartingWith("E          = "), a = TextsStartingWith("A      = ");
+        const std::vector<std::string> k = TextsStartingWith("  = G         * b"), g = TextsStartingWith("  = 1 / (1 + pi");
+        const std::vector<std::string> l = TextsStartingWith(TextTable[1020] + ": ");
+        ASSERT_EQ(e.size(), 3u);
+        ASSERT_EQ(a.size(), 3u);
+        ASSERT_EQ(k.size(), 2u);
+        ASSERT_EQ(g.size(), 2u);
+        ASSERT_EQ(l.size(), 1u);
+        const double span = std::stod(l[0].substr(TextTable[1020].size() + 2)), pi = std::acos(-1.0);
+        const int sub[2] = {1, 3};
+        for (int i = 0; i < 2; ++i) {
+            const double ea = PrintedValue(e[sub[i] - 1].substr(0, e[sub[i] - 1].find(" N/mm"))) *
+                              PrintedValue(a[sub[i] - 1].substr(0, a[sub[i] - 1].find(" mm")));
+            const double kk = PrintedValue(k[i].substr(0, k[i].find(" N/mm")));
+            const double gamma = 1.0 / (1.0 + pi * pi * ea / (kk * span * span));
+            EXPECT_NEAR(gamma, PrintedValue(g[i]), 0.0006) << "gamma " << sub[i] << (Drawn(TextTable[1021]) ? " turned" : "");
+        }
+    }
+}
+
+TEST_F(Appendix, BsshLayerAndExtraRowsAreNamedWithTheirNotes) {
+    Design(kThreeParts, 1, false, false);
+    BsshFlag[3] = 1;
+    BsshFlag[4] = 0;
+    AppliedLayerMaterials.Index[3] = 2;
+    AppliedLayerMaterials.Text[3] = "BSSH 1320";
+    ExtraRowValues.BottomOn = 1;
+    ExtraRowValues.BottomSlots = 1;
+    ExtraRowValues.BottomLowerThickness = 19.0f;
+    ExtraRowValues.BottomUpperThickness = 26.5f;
+    ExtraRowValues.BottomShare = 50.0f;
+    ExtraRowValues.BottomBoardWidth = 625.0f;
+    BottomAcousticRowOn = 1;
+    Draw();
+    EXPECT_TRUE(Drawn("BSSH *)"));
+    EXPECT_TRUE(Drawn("*) " + TextTable[1082] + " 3 " + TextTable[1083]));
+    EXPECT_TRUE(Drawn("BSSH 1320: L > 1280 mm, B < 0,10*L, B < 125 mm, max. d = 26.5 mm"));
+    EXPECT_TRUE(Drawn("467")) << "625 mm of slotted board count 0.747";
+    EXPECT_TRUE(Drawn("26.5"));
+    EXPECT_TRUE(Drawn(TextTable[1084]));
+    BsshFlag[3] = 0;
+    ExtraRowValues = ExtraRowValuesRecord{};
+    BottomAcousticRowOn = 0;
+}
+
+TEST_F(Appendix, TheTextFileThatCannotBeWrittenSaysSo) {
+    // The current directory is gone: no file can be made in it, whoever runs the test.
+    const std::string folder = ::testing::TempDir() + "qdm-derivation-ui-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    Design(kOnePart, 1, false, false);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    ASSERT_EQ(rmdir(folder.c_str()), 0);
+    GuiTestClearShown();
+    WriteExtendedPrintoutText();
+    ASSERT_EQ(chdir(before), 0);
+    ASSERT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_EQ(GuiTestShown()[0].kind, GUI_SHOWN_MESSAGE);
+    EXPECT_EQ(GuiTestShown()[0].title, "Information");
+    EXPECT_EQ(GuiTestShown()[0].text, "Konnte Datei nicht erstellen!");
 }
 
 }  // namespace
