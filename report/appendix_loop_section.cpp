@@ -59,29 +59,30 @@ void DrawSubSectionBlocks(const AppendixPosition &a) {
 void DrawGammaLines(const AppendixPosition &a) {
     for (int k = 1; k <= a.SubSectionCount; ++k) {
         const std::string kk = I(k);
+        // The formula goes first: its opaque cells would cover an index that reaches past 4.8 cm.
         if (k == 2) {
+            DrawReportLine(4.8f, "  = 1", ReportFont50);
             DrawReportLine(4.5f, "g", ReportFont90);
             DrawReportSubscript(4.5f, "g", ReportFont90, "2");
-            DrawReportLine(4.8f, "  = 1", ReportFont50);
             AdvanceReportLine(2);
             Check();
             continue;
         }
         // The K that gamma_k was computed with, indexed like the cross layer printed with it.
-        DrawReportLine(4.5f, "K", ReportFont50);
-        Sub(4.5f, "K", kk);
         const std::string k1 = "  = G         * b     * f     / d      = " + N(ConnectionStiffnessFor(a, k), 0) + " N/mm";
         DrawReportLine(4.8f, k1, ReportFont50);
+        DrawReportLine(4.5f, "K", ReportFont50);
+        Sub(4.5f, "K", kk);
         Sub(4.8f, "  = G", "R,mean," + kk);
         Sub(4.8f, "  = G         * b", "QL," + kk);
         Sub(4.8f, "  = G         * b     * f", "QL," + kk);
         Sub(4.8f, "  = G         * b     * f     / d", "QL," + kk);
         Sup(4.8f, k1, "2");
         AdvanceReportLine(1.5f);
-        DrawReportLine(4.5f, "g", ReportFont90);
-        DrawReportSubscript(4.5f, "g", ReportFont90, kk);
         const std::string g = "  = 1 / (1 + pi  * E         * A     / (K  * l    )) = " + N(a.Sub[k].Gamma, 3);
         DrawReportLine(4.8f, g, ReportFont50);
+        DrawReportLine(4.5f, "g", ReportFont90);
+        DrawReportSubscript(4.5f, "g", ReportFont90, kk);
         Sup(4.8f, "  = 1 / (1 + pi", "2");
         Sub(4.8f, "  = 1 / (1 + pi  * E", "0,mean," + kk);
         Sub(4.8f, "  = 1 / (1 + pi  * E         * A", "TQ," + kk);
