@@ -206,7 +206,7 @@ void DrawFingerJointNote(int first, float t, const char *index) {
     AdvanceReportLine(2);
 }
 
-void DrawLoopHead(int last) {
+void DrawLoopHead() {
     DrawReportLine(2.0f, TextTable[Layer1State() < 3 ? 995 : 1086], ReportFont60Underlined);
     AdvanceReportLine(1.5f);
     if (SubSectionCount > 1) {
@@ -216,7 +216,6 @@ void DrawLoopHead(int last) {
     if (FingerJointsApplied[1] == 1) DrawFingerJointNote(1012, LayerThickness[LayerCount], "KZ,o");
     if (FingerJointsApplied[0] == 1) DrawFingerJointNote(1014, LayerThickness[GammaPassState.FirstLayer], "KZ,u");
     Check();
-    (void)last;
 }
 
 }  // namespace
@@ -227,7 +226,7 @@ bool AppendixSupportNotes() {
 
 void DrawAppendixLoop() {
     const int last = AppendixLastPosition(Layer1State(), ReportControls.VibrationCheckState);
-    DrawLoopHead(last);
+    DrawLoopHead();
     // The loop keeps its own counter: the section routines' position index is not the report's.
     for (int p = 0; p <= last; ++p) {
         ResetPositionResistances(p);

@@ -107,8 +107,9 @@ TEST_F(CatalogueAppendix, EveryR0ElementDerivesTheResistancesTheVerificationUsed
     RecordProperty("positions", checked);
     RecordProperty("turned", turned);
     RecordProperty("bitwise_differing", differing);
-    std::printf("appendix over the catalogue: %d positions, %d turned, bitwise different: %s\n", checked, turned,
-                differing.empty() ? "none" : differing.c_str());
+    std::printf("appendix over the catalogue: %zu distinct records (%d with the acoustic board, %d of one "
+                "sub-section), %d positions, %d turned, bitwise different: %s\n",
+                seen.size(), acoustic, single, checked, turned, differing.empty() ? "none" : differing.c_str());
 }
 
 TEST_F(CatalogueAppendix, LongPrintOutOfAnAcousticElementPrintsToPdfWithItsAppendix) {
