@@ -13,6 +13,7 @@ void DrawStiffnessValues() {
     const int last = (ReportControls.VibrationCheckState == 1) ? 11 : 6;
     // Its own counter, as the loop before: nothing the section routines read is touched.
     for (int p = 0; p <= last; ++p) {
+        if (ReportPrintFailedFlag != 0) return;  // the printer gave up: nothing more reaches paper
         const AppendixPosition a = ReadAppendixPosition(p, AppendixDataSet::Serviceability);
         if (a.Length < 100) continue;
         DrawAppendixPositionHead(a, true);
