@@ -346,6 +346,8 @@ bool CalculationPassed();
 extern int32_t CalculationCurrentFlag;
 // 1 while the results panel must be hidden at the next change.
 extern uint8_t ResultPanelShownFlag;
+// Both flags above back to 0.
+void ResetCalculationState();
 // What the shell shows once a calculation is presented (the result window or its hint); the shell
 // sets it at start-up, nullptr shows nothing more.
 extern void (*CalculationPresentedHook)();

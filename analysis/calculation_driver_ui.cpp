@@ -4,7 +4,6 @@
 #include "analysis/analysis.h"
 #include "program/windows.h"
 #include "program/pictures.h"
-#include "program/texts.h"
 #include "gui/gui.h"
 #include "input/input.h"
 #include "section/section.h"

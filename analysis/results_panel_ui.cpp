@@ -2,6 +2,7 @@
 // icons, the three deflection checks of the cold design, the vibration row, and the advisory on a
 // large deflection that still passes the code's limits.
 #include "analysis/analysis.h"
+#include "program/state_list.h"
 #include "program/pictures.h"
 #include "program/windows.h"
 #include "program/texts.h"
@@ -12,8 +13,14 @@
 #include <initializer_list>
 
 uint8_t FailedDeflectionCount = 0;
-int32_t CalculationCurrentFlag = 0;
-uint8_t ResultPanelShownFlag = 0;
+// Whether the results are current and shown, with their start values.
+#define CALCULATION_STATE(X)               \
+    X(int32_t, CalculationCurrentFlag, 0)  \
+    X(uint8_t, ResultPanelShownFlag, 0)
+
+QDM_DEFINE_STATE(CALCULATION_STATE)
+
+void ResetCalculationState() { QDM_RESET_STATE(CALCULATION_STATE) }
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include "program/conventions.h"
 #include "program/events.h"
 #include "program/printing.h"
+#include "program/session.h"
 #include "program/pictures.h"
 #include "program/texts.h"
 #include "program/windows.h"
 
 struct GuiEvent;
 
-// --- application shell (startup.cpp, main_window.cpp, event_loop.cpp and the handler files)
+// --- application shell (startup_ui.cpp, main_window_ui.cpp, event_loop_ui.cpp and the handler files)
 
-// ---- Start-up (startup.cpp) -----------------------------------------------------------------
-extern std::string ProgramVersion;  // "8.08": window titles, message boxes, about box, report
+// ---- Start-up (startup_ui.cpp) -----------------------------------------------------------------
 // 1 when the desktop is at least 1024 x 768: the result window may open.
 extern int32_t LargeScreenFlag;
 // The desktop as read before the main window was built.
@@ -24,9 +24,6 @@ extern int32_t DesktopWidth;
 extern int32_t DesktopHeight;
 // 1 when the single-instance check found no other copy: start-up then opens the first argument.
 extern int32_t FirstInstanceFlag;
-extern std::string ProjectPath;
-extern std::string ProjectFileName;
-extern int32_t LastMessageAnswer;  // the answer of the last question box
 
 // The whole start: resources, single-instance check, main window, start states, the first
 // command-line argument. False when the program is to end at once (No at the instance question).
@@ -45,14 +42,15 @@ void ApplyStartDefaults();
 void ApplyEditorStartDefaults();
 // Element width, self weight, fill kind and area and the lamella figure back to 0.
 void ClearElementValues();
-// Every shared value of the shell back to 0 / empty (the first step of the start).
+// Every shared value the shell and the parts reset at start back to its start value (the first step
+// of the start): the shell's own list and each owner's Reset...() function.
 void ClearShellState();
 // Measurement hooks for tools/startup_time.sh and screenshots, run once the main window stands:
 // QDM_REPORT_SHOWN=1 prints "shown <Unix time in ns>" on stdout, QDM_GRAB_MAIN_WINDOW=<png> saves a
 // picture of window 0. True when one of them ran: the program then ends without entering the loop.
 bool RunStartupProbe();
 
-// ---- Main window (main_window.cpp) ----------------------------------------------------------
+// ---- Main window (main_window_ui.cpp) ----------------------------------------------------------
 // Window 0 with the toolbar, the scroll area, the result strip, the four tabs and the sketch.
 void BuildMainWindow();
 // Inner size of window 0 and height of its scroll area for a desktop of that size.
@@ -61,11 +59,10 @@ int MainWindowHeightFor(int desktopHeight);
 int MainScrollAreaHeightFor(int desktopHeight);
 
 // ---- State shared by the shell's handlers ---------------------------------------------------
-extern int32_t ProjectSavedFlag;        // 1 while nothing needs saving
 extern int32_t FreeSectionModeFlag;     // 1 while the free cross-section mode is on
 extern int32_t OpenWithDialogFlag;      // LoadProjectFile: 1 ask with the open dialog, 0 open ProjectPath
 
-// ---- Event loop (event_loop.cpp) ------------------------------------------------------------
+// ---- Event loop (event_loop_ui.cpp) ------------------------------------------------------------
 // Set by EndProgram; the loop returns at the end of that turn.
 extern int32_t ProgramEndRequested;
 
@@ -105,7 +102,7 @@ HandlerProcedure FindControlHandler(int window, int control);
 // The handler of a command sent from that window; nullptr when there is none.
 HandlerProcedure FindCommandHandler(int window, int command);
 
-// ---- Handlers of the toolbar commands (commands.cpp) -----------------------------------------
+// ---- Handlers of the toolbar commands (commands_ui.cpp) -----------------------------------------
 void CommandCloseHelpPopup();   // 2, Esc of window 5
 void CommandOpenProject();      // 273
 void CommandSaveProject();      // 274
@@ -116,7 +113,7 @@ void CommandGerman();           // 278
 void CommandFrench();           // 279
 void CommandItalian();          // 280
 
-// ---- Result window (window 3) handlers (result_window_handlers.cpp) ---------------------------
+// ---- Result window (window 3) handlers (result_window_handlers_ui.cpp) ---------------------------
 void ResultShowMoments();       // 301
 void ResultShowShearForces();   // 302
 void ResultShowReactions();     // 303
@@ -128,7 +125,7 @@ void ResultDeflectionOption();  // 401..405
 // What a presented calculation shows next (registered as the analysis's CalculationPresentedHook).
 void ShowResultWindowOrHint();
 
-// ---- Preview window (window 4) handlers (preview_window_handlers.cpp) -------------------------
+// ---- Preview window (window 4) handlers (preview_window_handlers_ui.cpp) -------------------------
 void PreviewPrint();            // 701
 void PreviewPageBack();         // 702
 void PreviewPageForward();      // 703
@@ -136,7 +133,7 @@ void PreviewZoomOut();          // 704
 void PreviewZoomIn();           // 705
 void PreviewClose();            // 706
 
-// ---- Help popup (help_popups.cpp) -----------------------------------------------------------
+// ---- Help popup (help_popups_ui.cpp) -----------------------------------------------------------
 // Enables the main window again and closes window 5 (close icon 949 and Esc).
 void CloseHelpPopup();
 
@@ -201,7 +198,7 @@ void PrintEvaluationView();
 // --- end application shell
 
 // --- language, help popups, about box
-// (language_switch.cpp, help_popups.cpp, about_box.cpp, element_web_page.cpp)
+// (language_switch_ui.cpp, help_popups_ui.cpp, about_box_ui.cpp, element_web_page_ui.cpp)
 
 // ---- Help popup (window 5) ------------------------------------------------------------------
 constexpr int HelpCloseIconControl = 949;  // the close icon (picture 5)
@@ -230,7 +227,7 @@ void ShowHelpPopup();
 // ---- About box and element web page ---------------------------------------------------------
 // Settings of this build: the publisher and author texts of the about box and the maker's web
 // pages, one per row of the page choice (rows 1 to 11 by series and height, row 12 the general
-// elements page; slot 0 unused). Kept together in about_box.cpp.
+// elements page; slot 0 unused). Kept together in about_box_ui.cpp.
 extern const char *const PublisherText;
 extern const char *const AuthorText;
 constexpr int ElementWebPageRowCount = 12;

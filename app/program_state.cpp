@@ -2,62 +2,34 @@
 // the program.
 #include "analysis/analysis.h"
 #include "app/app.h"
+#include "program/state_list.h"
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
 #include "input/input.h"
 #include "section/section.h"
 
-int32_t ProjectSavedFlag = 0;
-int32_t FreeSectionModeFlag = 0;
-int32_t OpenWithDialogFlag = 0;
-int32_t ProgramEndRequested = 0;
+// The shell's values with their start values; ClearShellState resets them from the same list.
+#define SHELL_STATE(X)                        \
+    X(int32_t, LargeScreenFlag, 0)            \
+    X(int32_t, DesktopWidth, 0)               \
+    X(int32_t, DesktopHeight, 0)              \
+    X(int32_t, FirstInstanceFlag, 0)          \
+    X(int32_t, FreeSectionModeFlag, 0)        \
+    X(int32_t, OpenWithDialogFlag, 0)         \
+    X(int32_t, ProgramEndRequested, 0)
 
-// Every start looks the same: nothing survives from an earlier run in this process either.
+QDM_DEFINE_STATE(SHELL_STATE)
+
+// Every start looks the same: nothing survives from an earlier run in this process either. Each
+// part resets the shared values it owns from the list that defines them.
 void ClearShellState() {
-    ProgramVersion.clear();
-    LargeScreenFlag = 0;
-    EditorGuiScale = 0.0f;
-    DesktopWidth = 0;
-    DesktopHeight = 0;
-    FirstInstanceFlag = 0;
-    ProjectPath.clear();
-    ProjectFileName.clear();
-    LastMessageAnswer = 0;
-    MaterialTabPicture = 0;
-
-    CalculationCurrentFlag = 0;
-    ResultPanelShownFlag = 0;
-    ProjectSavedFlag = 0;
-    ElementSource = 0;
-    FreeSectionModeFlag = 0;
-    OpenWithDialogFlag = 0;
-    ElementSelectedFlag = 0;
-    SelfWeightAreaLoad = 0.0f;
-    ElementLamellaFigure = 0.0f;
-    LiveLoadCategoryIndex = 0;
-    LastElementTexts = ElementChoiceTexts{};
-    LastFireClassText.clear();
-    LastElementTypeState = 0;
-    ElementHeightIndex = 0;
-    AdditionalLayerIndex = 0;
-    AdditionalLayerChangedFlag = 0;
-    ElementCodes = ElementCodeTexts{};
-
-    PreviewZoom = 0.0f;
-    PreviewPageImage = 0;
-    PreviewLastPageImage = 0;
-    PreviewPageCapacity = 0;
-    PreviewImageDepth = 0;
-    PreviewMaxZoom = 0;
-    PreviewOnFirstPageFlag = 0;
-    PreviewOnLastPageFlag = 0;
-    ResultWindowState = ResultWindowRecord{};
-
-    CurrentEventKind = 0;
-    CurrentEventWindow = 0;
-    CurrentEventControl = 0;
-    CurrentEventType = 0;
-    CurrentEventSubKind = 0;
-    LastFocusedControl = 0;
-    ProgramEndRequested = 0;
+    QDM_RESET_STATE(SHELL_STATE)
+    ResetSessionState();
+    ResetSectionSharedState();
+    ResetInputSharedState();
+    ResetElementChoiceState();
+    ResetCalculationState();
+    ResetResultWindowState();
+    ResetPrintingState();
+    ResetCurrentEvent();
 }

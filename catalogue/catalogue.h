@@ -117,6 +117,8 @@ extern uint8_t AdditionalLayerIndex;
 extern int32_t AdditionalLayerChangedFlag;
 // Picture shown in the sketch control while the Material tab is open.
 extern int32_t MaterialTabPicture;
+// The change detection and the picture above back to their start values.
+void ResetElementChoiceState();
 
 // 1 when the Material tab held a complete choice at the last CheckMaterialTabComplete.
 extern int32_t MaterialTabCompleteFlag;

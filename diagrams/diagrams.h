@@ -10,6 +10,8 @@ struct ResultWindowRecord {
     int32_t View = 0;               // 1 moments, 2 shear forces, 3 reactions, 4 deflections
 };
 extern ResultWindowRecord ResultWindowState;
+// The remembered options and view back to none.
+void ResetResultWindowState();
 
 // Draw the diagrams of the checked combination or serviceability case onto the canvas.
 void DrawBendingMomentDiagram();

@@ -11,6 +11,8 @@
 
 ResultWindowRecord ResultWindowState;
 
+void ResetResultWindowState() { ResultWindowState = ResultWindowRecord{}; }
+
 namespace {
 
 constexpr int kDiagramControl = 300;

@@ -70,6 +70,8 @@ extern float PointLoadPositionsQ[7];
 extern int32_t LiveLoadInputMode;
 // Item of the imposed-load category list last chosen.
 extern int32_t LiveLoadCategoryIndex;
+// SelfWeightAreaLoad, ElementLamellaFigure, ElementCodes and LiveLoadCategoryIndex back to their start values.
+void ResetInputSharedState();
 // Load-duration classes: 1 very short, 2 short, 3 medium, 4 long (5 permanent is used by the analysis).
 extern int32_t LiveLoadDurationClass;
 extern int32_t SnowDurationClass;

@@ -1,5 +1,6 @@
 // The shared records of the static system and the load set, with their start values.
 #include "input/input.h"
+#include "program/state_list.h"
 
 float FieldLengths[7] = {};
 float SpanCount = 3.0f;
@@ -11,10 +12,6 @@ CantileverCheckStates CantileverChecks;
 float SelfWeightLineLoad = 0.0f;
 float ElementWidth = 0.0f;
 int32_t FillPresentFlag = 0;
-float SelfWeightAreaLoad = 0.0f;
-float ElementLamellaFigure = 0.0f;
-ElementCodeTexts ElementCodes;
-int32_t LiveLoadCategoryIndex = 0;
 float FillDensity = 0.0f;
 float FillLineLoad = 0.0f;
 float SnowLineLoad = 0.0f;
@@ -37,3 +34,14 @@ float LiveLoadPsi2 = 0.3f;
 float SnowPsi0 = 0.5f;
 float SnowPsi2 = 0.0f;
 int32_t SnowInputMemory[3] = {};
+
+// The element values and the category choice the shell resets at start, with their start values.
+#define INPUT_SHARED_STATE(X)             \
+    X(float, SelfWeightAreaLoad, 0.0f)    \
+    X(float, ElementLamellaFigure, 0.0f)  \
+    X(ElementCodeTexts, ElementCodes, )   \
+    X(int32_t, LiveLoadCategoryIndex, 0)
+
+QDM_DEFINE_STATE(INPUT_SHARED_STATE)
+
+void ResetInputSharedState() { QDM_RESET_STATE(INPUT_SHARED_STATE) }

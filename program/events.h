@@ -9,3 +9,6 @@ extern int32_t CurrentEventWindow;
 extern int32_t CurrentEventControl;
 extern int32_t CurrentEventType;
 extern int32_t CurrentEventSubKind;
+
+// Every value above back to 0.
+void ResetCurrentEvent();

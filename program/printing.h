@@ -11,3 +11,6 @@ extern int32_t PreviewImageDepth;     // 32 short, 8 long
 extern int32_t PreviewMaxZoom;        // 1 short, 0 long
 extern int32_t PreviewOnFirstPageFlag;
 extern int32_t PreviewOnLastPageFlag;
+
+// Every value above back to 0.
+void ResetPrintingState();

@@ -101,6 +101,8 @@ extern int32_t ElementSource;
 extern float EditorGuiScale;
 // The control from which the editor's keyboard navigation starts; the event loop keeps it.
 extern int32_t LastFocusedControl;
+// ElementSource, EditorGuiScale and LastFocusedControl back to their start values.
+void ResetSectionSharedState();
 // Height of the section last computed (mm) and the image of the own section's drawing; the editor
 // and the catalogue loader write them, the input handlers read them.
 extern float SectionHeight;
@@ -421,7 +423,6 @@ void EditorMessage(const std::string &title, const std::string &text);  // OK bo
 void FocusEditorControl(int control);
 
 // Window and buttons (section_editor_window_ui.cpp).
-// SectionHeight and SectionPictureHandle are declared in input/input.h for now.
 void OpenCrossSectionEditor();               // the main window's editor button 246
 void BuildEditorHeader();
 void BuildLayerGrid();

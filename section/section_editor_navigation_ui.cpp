@@ -3,11 +3,12 @@
 #include "section/section.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "gui/gui.h"
+#include "program/conventions.h"
 #include "program/events.h"
 #include "program/windows.h"
-#include "program/conventions.h"
-#include "gui/gui.h"
 
 std::vector<int32_t> FocusOrderListA;
 std::vector<int32_t> FocusOrderListB;
@@ -265,110 +266,124 @@ bool InLayerRange(int c, int base, int first, int last) { return c >= base + fir
 // Controls whose events leave the error flag alone.
 bool KeepsErrorFlag(int c) { return c == 6009 || c == 5190 || InLayerRange(c, 9040, 2, 7); }
 
+// One route of the editor's events: the controls First to Last, when the route acts, and what it does
+// with the control's number. The first route that holds the control takes the event, acting or not.
+enum class RouteWhen { AnyEvent, FocusLost };
+struct EditorRoute {
+    int First;
+    int Last;
+    RouteWhen When;
+    void (*Handler)(int control);
+};
+
+// The buttons and the design code leave the error flag as it is.
+const EditorRoute EditorButtons[] = {
+    {222, 222, RouteWhen::AnyEvent, [](int) { EditorNewSection(); }},
+    {444, 444, RouteWhen::AnyEvent, [](int) { EditorOpenFile(); }},
+    {666, 666, RouteWhen::AnyEvent, [](int) { EditorSaveFile(); }},
+    {1234, 1234, RouteWhen::AnyEvent, [](int) { EditorApply(); }},
+    {1111, 1111, RouteWhen::AnyEvent, [](int) { EditorClose(); }},
+    {6667, 6668, RouteWhen::AnyEvent, [](int) { EditorDesignCodeOption(); }},
+};
+
+void OnElementWidthField(int) {
+    ReadElementWidth();
+    if (Individual()) ComputeContactWidthsFromJoints();
+    Tail();
+}
+
+void OnMaterialChoice(int c) {
+    ReadMaterialIndices();
+    DrawCrossSection();
+    if (c == 5021 && LayerCount > 2) OnAcousticBoardChoice();
+}
+
+void OnThicknessField(int) {
+    ReadThicknessesAndTotalHeight();
+    UpdateBsshOptions();
+    ReadBsshFlags();
+    UpdateBsshMaterialNames();
+    CheckAbsorberAndDimensionLayers();
+    Tail();
+}
+
+void OnFingerJointBox(int) {
+    FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
+    FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
+}
+
+void OnAbsorberOrDimensionField(int) {
+    CheckAbsorberAndDimensionLayers();
+    DrawCrossSection();
+    TrimEditorFields();
+    SelectAllEditorFields();
+}
+
+void Draw(int) { DrawCrossSection(); }
+void TopRowField(int) { OnTopRowField(); }
+void BottomRowField(int) { OnBottomRowField(); }
+void BoardOrJointWidth(int) { OnBoardOrJointWidth(); }
+
+bool Route(const EditorRoute *routes, std::size_t count, int c, bool lost) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const EditorRoute &r = routes[k];
+        if (c < r.First || c > r.Last) continue;
+        if (r.When == RouteWhen::AnyEvent || lost) r.Handler(c);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void HandleSectionEditorEvent() {
     if (CurrentEventKind != GUI_EVENT_CONTROL) return;
-    int c = CurrentEventControl;
-    int n = LayerCount;
-    bool lost = CurrentEventSubKind == GUI_SUB_FOCUS_LOST || CurrentEventType == GUI_TYPE_LOST_FOCUS;
-    switch (c) {
-    case 222: EditorNewSection(); return;
-    case 444: EditorOpenFile(); return;
-    case 666: EditorSaveFile(); return;
-    case 1234: EditorApply(); return;
-    case 1111: EditorClose(); return;
-    case 6667:
-    case 6668: EditorDesignCodeOption(); return;
-    default: break;
-    }
+    const int c = CurrentEventControl;
+    const int n = LayerCount;
+    const bool lost = CurrentEventSubKind == GUI_SUB_FOCUS_LOST || CurrentEventType == GUI_TYPE_LOST_FOCUS;
+    if (Route(EditorButtons, std::size(EditorButtons), c, lost)) return;
     if (!KeepsErrorFlag(c)) SectionInputError = 0;
-    if (c == 6002) return OnLayerCount();
-    if (c == 6004) return OnBoardWidthMode();
-    if (c == 6009) {
-        if (lost) OnAdditionalWeight();
-        return;
-    }
-    if (InLayerRange(c, 5010, 2, n - 1)) return OnCrossLayerBox(c - 5010);
-    if (c == 6007) {
-        if (!lost) return;
-        ReadElementWidth();
-        if (Individual()) ComputeContactWidthsFromJoints();
-        return Tail();
-    }
-    if (InLayerRange(c, 5020, 1, n)) {
-        ReadMaterialIndices();
-        DrawCrossSection();
-        if (c == 5021 && n > 2) OnAcousticBoardChoice();
-        return;
-    }
-    if (InLayerRange(c, 5030, 1, n)) {
-        if (!lost) return;
-        ReadThicknessesAndTotalHeight();
-        UpdateBsshOptions();
-        ReadBsshFlags();
-        UpdateBsshMaterialNames();
-        CheckAbsorberAndDimensionLayers();
-        return Tail();
-    }
-    if (InLayerRange(c, 5040, 2, 7)) {
-        if (lost) {
-            ReadCrossLayerShares();
-            Tail();
-        }
-        return;
-    }
-    if (InLayerRange(c, 7040, 2, 7)) {
-        if (lost) {
-            ReadCrossBoardWidths();
-            Tail();
-        }
-        return;
-    }
-    if (InLayerRange(c, 9040, 2, 7)) return DrawCrossSection();
-    if (c >= 5291 && c <= 5298) {
-        ReadBsshFlags();
-        UpdateBsshMaterialNames();
-        return Tail();
-    }
-    if (c >= 5190 && c <= 5198) return DrawCrossSection();
-    if (c == 8043 || c == 8044) {
-        FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
-        FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
-        return;
-    }
-    if (c == 5010) return OnRowBox(ApplyTopCrossLayerMode);
-    if (c == 6010) return OnRowBox(ApplyBottomAcousticMode);
-    if (c == 9049) {
-        CheckTopCrossLayerRow();
-        return Tail();
-    }
-    if (c == 6070 || c == 9040) {
-        CheckBottomAcousticRow();
-        return Tail();
-    }
-    if (c == 7004) return ApplyFillKind();
-    if (c == 7006) return ReadFillArea();
-    if (!lost) return;
-    // The rest act when their field loses the focus.
-    if (c == 5030 || c == 5050 || c == 5060 || c == 5110 || c == 7049) OnTopRowField();
-    if (c == 6030 || c == 6040 || c == 6050 || c == 6060 || c == 6110 || c == 7040) return OnBottomRowField();
-    if (c == 7052 || c == 7054 || c == 7055) {
-        CheckAbsorberAndDimensionLayers();
-        DrawCrossSection();
-        TrimEditorFields();
-        SelectAllEditorFields();
-        return;
-    }
-    if (c == 7007) return ReadFillArea();
-    if (c >= 5051 && c <= 5178) return OnBoardOrJointWidth();
-    if (c >= 5181 && c <= 5188) {
-        ReadNetWidths();
-        ReadContactWidths();
-        return Tail();
-    }
-    if (c >= 5201 && c <= 5208) {
-        ReadContactWidths();
-        return Tail();
-    }
+    // The layer rows reach as far as the section has layers.
+    const EditorRoute fields[] = {
+        {6002, 6002, RouteWhen::AnyEvent, [](int) { OnLayerCount(); }},
+        {6004, 6004, RouteWhen::AnyEvent, [](int) { OnBoardWidthMode(); }},
+        {6009, 6009, RouteWhen::FocusLost, [](int) { OnAdditionalWeight(); }},
+        {5012, 5010 + n - 1, RouteWhen::AnyEvent, [](int control) { OnCrossLayerBox(control - 5010); }},
+        {6007, 6007, RouteWhen::FocusLost, OnElementWidthField},
+        {5021, 5020 + n, RouteWhen::AnyEvent, OnMaterialChoice},
+        {5031, 5030 + n, RouteWhen::FocusLost, OnThicknessField},
+        {5042, 5047, RouteWhen::FocusLost, [](int) { ReadCrossLayerShares(); Tail(); }},
+        {7042, 7047, RouteWhen::FocusLost, [](int) { ReadCrossBoardWidths(); Tail(); }},
+        {9042, 9047, RouteWhen::AnyEvent, Draw},
+        {5291, 5298, RouteWhen::AnyEvent, [](int) { ReadBsshFlags(); UpdateBsshMaterialNames(); Tail(); }},
+        {5190, 5198, RouteWhen::AnyEvent, Draw},
+        {8043, 8044, RouteWhen::AnyEvent, OnFingerJointBox},
+        {5010, 5010, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyTopCrossLayerMode); }},
+        {6010, 6010, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyBottomAcousticMode); }},
+        {9049, 9049, RouteWhen::AnyEvent, [](int) { CheckTopCrossLayerRow(); Tail(); }},
+        {6070, 6070, RouteWhen::AnyEvent, [](int) { CheckBottomAcousticRow(); Tail(); }},
+        {9040, 9040, RouteWhen::AnyEvent, [](int) { CheckBottomAcousticRow(); Tail(); }},
+        {7004, 7004, RouteWhen::AnyEvent, [](int) { ApplyFillKind(); }},
+        {7006, 7006, RouteWhen::AnyEvent, [](int) { ReadFillArea(); }},
+        // The rest act when their field loses the focus. Fields 5060 and 5110 of the top row are
+        // also board-width fields and take both steps.
+        {5030, 5030, RouteWhen::FocusLost, TopRowField},
+        {5050, 5050, RouteWhen::FocusLost, TopRowField},
+        {5060, 5060, RouteWhen::FocusLost, [](int) { OnTopRowField(); OnBoardOrJointWidth(); }},
+        {5110, 5110, RouteWhen::FocusLost, [](int) { OnTopRowField(); OnBoardOrJointWidth(); }},
+        {7049, 7049, RouteWhen::FocusLost, TopRowField},
+        {6030, 6030, RouteWhen::FocusLost, BottomRowField},
+        {6040, 6040, RouteWhen::FocusLost, BottomRowField},
+        {6050, 6050, RouteWhen::FocusLost, BottomRowField},
+        {6060, 6060, RouteWhen::FocusLost, BottomRowField},
+        {6110, 6110, RouteWhen::FocusLost, BottomRowField},
+        {7040, 7040, RouteWhen::FocusLost, BottomRowField},
+        {7052, 7052, RouteWhen::FocusLost, OnAbsorberOrDimensionField},
+        {7054, 7055, RouteWhen::FocusLost, OnAbsorberOrDimensionField},
+        {7007, 7007, RouteWhen::FocusLost, [](int) { ReadFillArea(); }},
+        {5051, 5178, RouteWhen::FocusLost, BoardOrJointWidth},
+        {5181, 5188, RouteWhen::FocusLost, [](int) { ReadNetWidths(); ReadContactWidths(); Tail(); }},
+        {5201, 5208, RouteWhen::FocusLost, [](int) { ReadContactWidths(); Tail(); }},
+    };
+    Route(fields, std::size(fields), c, lost);
 }

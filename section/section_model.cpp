@@ -1,6 +1,7 @@
 // The cross-section model and the section routines' interface values: the program-wide records,
 // the defaults of a new section and the values of program start.
 #include "section/section.h"
+#include "program/state_list.h"
 
 uint8_t LayerCount = 3;
 uint8_t CrossLayerFlag[9] = {};
@@ -38,9 +39,6 @@ uint8_t NewSectionMark = 0;
 int32_t RememberedBsshLayer = 0;
 int32_t RememberedBsshMaterial = 0;
 int32_t CurrentEditorWindow = 11;
-int32_t ElementSource = 0;
-float EditorGuiScale = 0.0f;
-int32_t LastFocusedControl = 0;
 float SectionHeight = 0.0f;
 int32_t SectionPictureHandle = -1;
 
@@ -125,3 +123,13 @@ void SetSectionStartValues() {
 }
 
 void AfterSectionHook() {}
+
+// The values of the section model the shell shares, with their start values.
+#define SECTION_SHARED_STATE(X)        \
+    X(int32_t, ElementSource, 0)       \
+    X(float, EditorGuiScale, 0.0f)     \
+    X(int32_t, LastFocusedControl, 0)
+
+QDM_DEFINE_STATE(SECTION_SHARED_STATE)
+
+void ResetSectionSharedState() { QDM_RESET_STATE(SECTION_SHARED_STATE) }

@@ -289,6 +289,32 @@ TEST_F(StartupTest, SharedValuesHaveTheirStartValues) {
     EXPECT_EQ(SectionFileName, "C:\\neu.qxs");
 }
 
+// The first step of every start clears what an earlier run in this process left, in every part
+// that owns shared values, not only in the shell.
+TEST_F(StartupTest, ClearingTheStateReachesEveryOwner) {
+    LargeScreenFlag = 1;
+    ProjectPath = "/tmp/old.qdm";
+    LastMessageAnswer = 7;
+    EditorGuiScale = 0.5f;
+    ElementLamellaFigure = 3.0f;
+    AdditionalLayerChangedFlag = 1;
+    CalculationCurrentFlag = 1;
+    ResultWindowState.View = 4;
+    PreviewOnLastPageFlag = 1;
+    CurrentEventControl = 243;
+    ClearShellState();
+    EXPECT_EQ(LargeScreenFlag, 0);
+    EXPECT_EQ(ProjectPath, "");
+    EXPECT_EQ(LastMessageAnswer, 0);
+    EXPECT_EQ(EditorGuiScale, 0.0f);
+    EXPECT_EQ(ElementLamellaFigure, 0.0f);
+    EXPECT_EQ(AdditionalLayerChangedFlag, 0);
+    EXPECT_EQ(CalculationCurrentFlag, 0);
+    EXPECT_EQ(ResultWindowState.View, 0);
+    EXPECT_EQ(PreviewOnLastPageFlag, 0);
+    EXPECT_EQ(CurrentEventControl, 0);
+}
+
 // Nothing to save after start: closing the window asks nothing.
 TEST_F(StartupTest, ClosingRightAfterStartAsksNothing) {
     ASSERT_TRUE(StartProgram());

@@ -8,14 +8,6 @@
 #include "data/data.h"
 #include "gui/gui.h"
 
-std::string ProgramVersion;
-int32_t LargeScreenFlag = 0;
-int32_t DesktopWidth = 0;
-int32_t DesktopHeight = 0;
-int32_t FirstInstanceFlag = 0;
-std::string ProjectPath;
-std::string ProjectFileName;
-int32_t LastMessageAnswer = 0;
 
 namespace {
 

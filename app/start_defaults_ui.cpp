@@ -2,10 +2,10 @@
 // the start-up (the cross-section editor's start values are in editor_start_defaults.cpp).
 #include "analysis/analysis.h"
 #include "app/app.h"
-#include "section/section.h"
 #include "catalogue/catalogue.h"
 #include "gui/gui.h"
 #include "input/input.h"
+#include "section/section.h"
 
 namespace {
 
@@ -42,6 +42,7 @@ void ApplyGeometryDefaults() {
     Enable({56, 60, 61, 62, 70, 74, 75, 76, 77, 81, 82, 83, 84, 88, 89, 90, 91, 95, 96, 97}, false);
 }
 
+// Snow switched off with its fields empty and locked; the fill density locked.
 void ApplySnowAndFillDefaults() {
     EmptyText({54, 112, 113});
     GuiSetState(MainWindow, 17, -1);
@@ -79,6 +80,7 @@ void DisableCalculationAndPrinting() {
     Enable({ShortPrintOption, LongPrintOption}, false);
 }
 
+// The per-field stiffness and resistances and the characteristic reactions back to 0.
 void ClearFieldResults() {
     for (int k = 0; k < 8; ++k) {
         FieldStiffness[k] = 0.0f;
@@ -93,37 +95,45 @@ void ClearFieldResults() {
 } // namespace
 
 void ApplyStartDefaults() {
-    for (float &ratio : UtilisationRatios) ratio = 0.0f;                      // 1
-    LanguageIndex = 1;                                                       // 2
+    // No results yet; German; a catalogue element, none chosen.
+    for (float &ratio : UtilisationRatios) ratio = 0.0f;
+    LanguageIndex = 1;
     ElementSelectedFlag = 0;
     ElementSource = 0;
-    ApplyCodeAndPrintDefaults();                                             // 3-7
-    ApplyGeometryDefaults();                                                 // 8-9
-    ApplySnowAndFillDefaults();                                              // 10-11
-    ApplyLiveLoadDefaults();                                                 // 12-17
-    DisableCalculationAndPrinting();                                         // 18
-    SnowDurationClass = 2;                                                   // 19
+    // The control states of every tab, with printing and the calculate button off.
+    ApplyCodeAndPrintDefaults();
+    ApplyGeometryDefaults();
+    ApplySnowAndFillDefaults();
+    ApplyLiveLoadDefaults();
+    DisableCalculationAndPrinting();
+    // Snow of short duration with psi 0.5 / 0; three spans.
+    SnowDurationClass = 2;
     SnowDurationText = TextTable[5];
     SpanCount = 3.0f;
     SnowPsi0 = 0.5f;
     SnowPsi2 = 0.0f;
-    Enable({22, 124, 125, 210}, false);                                      // 20
+    // No fill, and the preview at full size.
+    Enable({22, 124, 125, 210}, false);
     PreviewZoom = 1.0f;
     FillPresentFlag = 0;
-    MaterialTabPicture = StartPicture;                                       // 21
+    // The sketch control shows the system sketch; the Material tab its start picture.
+    MaterialTabPicture = StartPicture;
     GuiSetControlImage(MainWindow, SketchImageControl, SystemSketchImage);
-    HideResults();                                                           // 22
-    ConfigureLoadInputsForCode();                                            // 23
+    // The results panel hidden; the load inputs as the design code in force has them.
+    HideResults();
+    ConfigureLoadInputsForCode();
     ApplyLiveLoadMode();
-    ClearElementValues();                                                    // 24
-    LastElementTexts = {TextTable[6], TextTable[7], TextTable[8]};           // 25
+    // No element values, and the element choice texts of "nothing chosen" for the change detection.
+    ClearElementValues();
+    LastElementTexts = {TextTable[6], TextTable[7], TextTable[8]};
     LastFireClassText = LabelTable[189];
     FireDesignAvailableFlag = 1;
-    ElementCodes = {"", "", "", TextTable[9]};                               // 26
+    ElementCodes = {"", "", "", TextTable[9]};
     ElementHeightIndex = 0;
     AdditionalLayerIndex = 0;
-    PreviewPageImage = 901;                                                  // 27
-    ClearFieldResults();                                                     // 28
-    ProjectSavedFlag = 1;                                                    // 29
+    // The preview starts at page 1; no per-field results; nothing to save; the free mode off.
+    PreviewPageImage = 901;
+    ClearFieldResults();
+    ProjectSavedFlag = 1;
     FreeSectionModeFlag = 0;
 }
