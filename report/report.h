@@ -45,7 +45,8 @@ extern float ReportLinePitch;          // 0.4 cm
 extern int32_t ReportPageLimit;        // 22 cm
 extern float ReportCursorY;            // cm from the top of the target (the preview: of the picture)
 extern int32_t ReportSelectedFont;     // font selected last (lines that name none use it)
-// Set when a printer page could not be begun during the run: the rest is not drawn.
+// Set when a printer page could not be begun during the run (the rest is then not drawn) or
+// the printer reported an error when the job ended; a new body starts with it clear.
 extern int32_t ReportPrintFailedFlag;
 
 // The A4 page frame in cm.
@@ -132,17 +133,22 @@ extern std::string ReportDateOverride;  // "" = today
 // The sections of the body in their fixed order; each draws itself (or nothing) with the engine.
 using ReportSection = void (*)();
 const std::vector<ReportSection> &ReportBodySections();
+// The sections of the appendix, drawn after them with the long print-out (control 325).
+const std::vector<ReportSection> &ReportAppendixSections();
 // Tests draw a body of their own sections through the real entry points; nullptr normally.
 extern const std::vector<ReportSection> *ReportSectionsOverride;
 // Page 1 header, cursor at 3 cm, the sections, EndReport. The target is open when it is called.
 void DrawReportBody();
 void EndReport();
 // Creates the fonts; on the printer begins the job named ProjectFileName and its first page and
-// then draws the body. False when the job or its page could not begin (nothing drawn).
+// then draws the body once. False when the job or its page could not begin: nothing is drawn
+// and the failure is said (as is a job that fails part-way).
 bool LoadReportFontsAndBeginPrintJob();
 
 // ---- Entry points -------------------------------------------------------------------------
+// The print command: the print dialog (cancel: nothing, silently), the scales, the job.
 void PrintReportToPrinter();
+// The result window's diagram on one page with the printer header, "Datei:" and "Element:".
 void PrintEvaluationView();
 // Scales from the chosen printer's printable area.
 void SetReportScalesFromPrinter();

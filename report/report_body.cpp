@@ -21,6 +21,12 @@ const std::vector<ReportSection> &ReportBodySections() {
     return sections;
 }
 
+// The appendix of the long print-out follows the short one; its sections plug in here.
+const std::vector<ReportSection> &ReportAppendixSections() {
+    static const std::vector<ReportSection> sections = {};
+    return sections;
+}
+
 const std::vector<ReportSection> *ReportSectionsOverride = nullptr;
 
 void DrawReportBody() {
@@ -38,6 +44,12 @@ void DrawReportBody() {
     for (ReportSection section : sections) {
         if (ReportPrintFailedFlag != 0) break;  // the printer gave up: nothing more reaches paper
         section();
+    }
+    if (ReportSectionsOverride == nullptr && ReportControls.LongPrintOut == 1) {
+        for (ReportSection section : ReportAppendixSections()) {
+            if (ReportPrintFailedFlag != 0) break;
+            section();
+        }
     }
     EndReport();
 }

@@ -12,25 +12,25 @@ ReportControlState ReportControls;
 void ReadReportControls() {
     if (!GuiWindowExists(MainWindow)) return;
     ReportControlState &c = ReportControls;
-    c.ProjectName = GuiGetText(MainWindow, 111);
-    c.PositionNumber = GuiGetText(MainWindow, 110);
-    c.SeriesState = GuiGetState(MainWindow, 9);
-    c.SeriesText = GuiGetText(MainWindow, 9);
-    c.HeightText = GuiGetText(MainWindow, 10);
-    c.ServiceClassText = GuiGetText(MainWindow, 14);
-    c.FireClassState = GuiGetState(MainWindow, 15);
-    c.FireClassText = GuiGetText(MainWindow, 15);
-    c.CrossSectionMode = GuiGetState(MainWindow, 248);
-    c.DinOption = GuiGetState(MainWindow, 317);
-    c.EcOption = GuiGetState(MainWindow, 318);
-    c.LiveLoadDurationText = GuiGetText(MainWindow, 5);
-    c.VibrationCheckState = GuiGetState(MainWindow, 16);
-    c.SpanCountState = GuiGetState(MainWindow, 3);
-    for (int i = 0; i < 3; ++i) c.PartitionOptions[i] = GuiGetState(MainWindow, 25 + i);
-    c.FillCheckState = GuiGetState(MainWindow, 22);
-    c.SnowCheckState = GuiGetState(MainWindow, 20);
-    c.AltitudeText = GuiGetText(MainWindow, 112);
-    c.LongPrintOut = GuiGetState(MainWindow, 325);
+    c.ProjectName = GuiGetText(MainWindow, 111);  // project name
+    c.PositionNumber = GuiGetText(MainWindow, 110);  // position number
+    c.SeriesState = GuiGetState(MainWindow, ElementSeriesChoice);
+    c.SeriesText = GuiGetText(MainWindow, ElementSeriesChoice);
+    c.HeightText = GuiGetText(MainWindow, ElementHeightChoice);
+    c.ServiceClassText = GuiGetText(MainWindow, ServiceClassChoice);
+    c.FireClassState = GuiGetState(MainWindow, FireResistanceChoice);
+    c.FireClassText = GuiGetText(MainWindow, FireResistanceChoice);
+    c.CrossSectionMode = GuiGetState(MainWindow, CrossSectionModeCheck);
+    c.DinOption = GuiGetState(MainWindow, DesignCodeDinOption);
+    c.EcOption = GuiGetState(MainWindow, DesignCodeEcOption);
+    c.LiveLoadDurationText = GuiGetText(MainWindow, 5);  // duration class of the imposed loads
+    c.VibrationCheckState = GuiGetState(MainWindow, VibrationCheckChoice);
+    c.SpanCountState = GuiGetState(MainWindow, 3);  // span count, 0 = one span
+    for (int i = 0; i < 3; ++i) c.PartitionOptions[i] = GuiGetState(MainWindow, 25 + i);  // no / 0.80 / 1.20 kN/m² partitions
+    c.FillCheckState = GuiGetState(MainWindow, 22);  // designed with its fill
+    c.SnowCheckState = GuiGetState(MainWindow, 20);  // snow load on
+    c.AltitudeText = GuiGetText(MainWindow, 112);  // altitude as typed
+    c.LongPrintOut = GuiGetState(MainWindow, LongPrintOption);
     ReadShellRecordsForReport();
     c.SoffitProfileText = LastElementTexts.Profile;
     c.ProfileCode = ElementCodes.ProfileCode;
