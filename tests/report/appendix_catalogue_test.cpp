@@ -6,6 +6,7 @@
 
 #include "analysis/analysis.h"
 #include "catalogue/catalogue.h"
+#include "program/conventions.h"
 #include "program/texts.h"
 #include "report/report.h"
 #include "section/section.h"
@@ -152,6 +153,11 @@ TEST_F(CatalogueAppendix, LongPrintOutOfAnAcousticElementPrintsToPdfWithItsAppen
     EXPECT_TRUE(Contains(all, "maßgebender Wert"));
     EXPECT_FALSE(Contains(all, "inf")) << "an unbounded candidate prints as a dash";
     EXPECT_FALSE(Contains(all, "e+")) << "no number in exponent form";
+    // The stiffness part takes the acoustic layers in: two sub-sections there, and the stiffness of the
+    // serviceability checks (the field table's EI_ef,ser) per position.
+    EXPECT_TRUE(Contains(all, "Anzahl der Teilquerschnitte = 2"));
+    for (int p : {1, 2, 3})
+        EXPECT_TRUE(Contains(all, "EI ef,ser = " + FloatToText(FieldStiffness[p] / 1.0e9f, 2) + " kNm")) << p;
     // The resistances the appendix leaves are those of the field table.
     for (int p : {0, 1, 2, 3, 6}) {
         EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[p] * 1.0e6f, FieldMomentResistancePos[p]) << p;
