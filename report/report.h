@@ -205,7 +205,7 @@ struct AppendixSubSection {
     float ZeroLineWidth = 0;                         // mm
 };
 
-struct AppendixCrossLayer {                          // in the position's numbering of 6.126 (see CrossFor)
+struct AppendixCrossLayer {
     float RollingShearModulus = 0, ContactWidth = 0, Share = 0, Thickness = 0;  // share as a fraction
 };
 
@@ -242,7 +242,7 @@ struct AppendixPosition {
 
 // The position record of data set `set` as the last calculation left it.
 AppendixPosition ReadAppendixPosition(int position, AppendixDataSet set);
-// The cross layer that 6.126 prints above sub-section k (1 or 2) of the position, and its printed
+// The cross layer the appendix prints above sub-section k (1 or 2) of the position, and its printed
 // number q (1 or 3): the index of the gamma factor that was computed with it.
 int CrossFor(const AppendixPosition &p, int k, int *printedNumber);
 // K of the gamma factor gamma_k (k = 1 or 3) of the position: the connection stiffness of the cross
