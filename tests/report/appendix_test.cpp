@@ -196,6 +196,18 @@ TEST_F(Appendix, AReaderGetsThePrintedGammaBackFromThePrintedValues) {
     }
 }
 
+TEST_F(Appendix, TwoSubSectionsHaveOneCrossLayerOneConnectionAndGamma2One) {
+    Design({{40, 620}, {20, 620, true, 0, 50}, {60, 620, false, 1}}, 1, false, false, 1, 0);
+    Draw();
+    EXPECT_EQ(TextsStartingWith("  = G         * b").size(), 1u);
+    EXPECT_EQ(TextsStartingWith("  = 1 / (1 + pi").size(), 1u);
+    EXPECT_TRUE(Drawn("  = 1")) << "gamma_2 = 1";
+    EXPECT_TRUE(Drawn("f      = 50 %")) << "the cross layer's share";
+    EXPECT_EQ(CountText(TextTable[1047] + " 2"), 3) << "sagging, hogging and zero-line group of the top sub-section";
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
+}
+
 TEST_F(Appendix, BsshLayerAndExtraRowsAreNamedWithTheirNotes) {
     Design(kThreeParts, 1, false, false);
     BsshFlag[3] = 1;
