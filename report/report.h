@@ -194,3 +194,206 @@ void DrawVibrationAndFireNotes();
 extern std::string LastSupportLetter;
 // The imposed-load duration text of the load table.
 extern std::string ReportLiveDurationText;
+
+// ==== The appendix of the long print-out and the section derivation text file. The records and
+// derivations below are Qt-free (qdm_report_core); the drawing steps draw through the engine above.
+// --- appendix: one position's section values (appendix_position.cpp)
+// Everything the appendix prints or derives for one beam position, gathered from the per-position
+// tables and the section values the calculation left. Sub-section values are in the position's own
+// numbering (turned when the position was computed upside down); strengths, cross layers and layer
+// numbers are those of the section the right way up.
+constexpr int kAppendixPositions = 12;
+
+enum class AppendixDataSet { Resistance, Serviceability };
+
+struct AppendixSubSection {
+    float Height = 0, Area = 0, Modulus = 0;         // h (mm), A (mm²), E_0,mean (N/mm²)
+    float Gamma = 0, Distance = 0;                   // gamma, a (signed, as stored)
+    float Centroid = 0, SecondMoment = 0;            // z (mm), I (mm⁴)
+    float TopStress = 0, CentroidStress = 0, BottomStress = 0;   // per reference moment, N/mm²
+    float ZeroLineFirstMoment = 0;                   // E·S beyond the zero line, N·mm
+    float ZeroLineShear = 0;                         // tau under the reference shear, N/mm²
+    float ZeroLineWidth = 0;                         // mm
+};
+
+struct AppendixCrossLayer {
+    float RollingShearModulus = 0, ContactWidth = 0, Share = 0, Thickness = 0;  // share as a fraction
+};
+
+struct AppendixStrengths {
+    float Fm = 0, Ft0 = 0, Fc0 = 0, Fv = 0;          // N/mm², sub-section counted from the real bottom
+};
+
+struct AppendixPosition {
+    int Position = 0;
+    int Length = 0, EffectiveLength = 0;             // whole mm
+    int SubSectionCount = 1, CrossLayerCount = 0;
+    bool Flipped = false;
+    float Stiffness = 0;                             // EI_ef, N·mm²
+    AppendixSubSection Sub[4];                       // k = 1..3, position numbering
+    AppendixCrossLayer Cross[3];                     // c = 1..2 as stored: c = 1 the lower one
+    float ConnectionStiffness[4] = {};               // K_1, K_3 of the section the right way up
+    // Whole section (one sub-section).
+    float WholeHeight = 0, WholeArea = 0, WholeModulus = 0, WholeSecondMoment = 0, WholeZeroLine = 0;
+    float WholeTopStress = 0, WholeBottomStress = 0;
+    // Joints j = 1..8 between layers j and j+1, in the position's numbering.
+    float JointFirstMoment[9] = {}, JointShear[9] = {};
+    // Read in the real layer order.
+    int LayerCount = 1, FirstLayer = 1;              // first layer of the computation (1, or 3)
+    int ContactWidth[10] = {};                       // entry j+1 = joint j
+    float JointDivisor[9] = {};                      // 2 at a "Blockfuge" joint
+    float JointCrossShare[9] = {};                   // percent, at the cross layer's layer number
+    int CrossLayerNumber[3] = {};                    // layer of cross layer 1 and 2, 0 = none
+    float CrossRollingStrength[3] = {};              // f_r,k of cross layer 1 and 2
+    AppendixStrengths Strength[4];
+    float TopThickness = 0, BottomThickness = 0;     // outer layers of the computation, mm
+    bool FingerJointTop = false, FingerJointBottom = false;
+    float ReferenceShear = 100, ReferenceMoment = 100;   // kN, kNm
+};
+
+// The position record of data set `set` as the last calculation left it.
+AppendixPosition ReadAppendixPosition(int position, AppendixDataSet set);
+// The cross layer the appendix prints above sub-section k (1 or 2) of the position, and its printed
+// number q (1 or 3): the index of the gamma factor that was computed with it.
+int CrossFor(const AppendixPosition &p, int k, int *printedNumber);
+// K of the gamma factor gamma_k (k = 1 or 3) of the position: the connection stiffness of the cross
+// layer next to sub-section k in the position's numbering.
+float ConnectionStiffnessFor(const AppendixPosition &p, int k);
+// 1 - 6/t: a finger joint takes 6 mm of an outer layer out of action.
+float FingerJointFactorOf(float thickness);
+
+// --- appendix: characteristic moment resistances (moment_derivation.cpp)
+enum class MomentMember {
+    UpperEdge, UpperEdgeFingerJoint, CentroidTension, CentroidCompression, LowerEdge, LowerEdgeFingerJoint
+};
+struct MomentCandidate {
+    MomentMember Member = MomentMember::UpperEdge;
+    float Strength = 0;                              // f as printed (positive)
+    float Factor = 1;                                // k_KZ on a finger-joint member
+    float Value = 0;                                 // kNm, signed; inf when the stress is 0
+};
+struct MomentGroup {
+    int PrintedNumber = 0;                           // k as printed
+    int StorageIndex = 0;                            // counted from the real bottom
+    MomentCandidate Upper, Centre, Lower;
+    float Governing = 0;
+};
+struct MomentDirection {
+    int GroupCount = 0;
+    MomentGroup Groups[3];                           // in printing order: real top first
+    float Resistance = 0;                            // smallest sagging / nearest-zero hogging candidate
+};
+struct MomentDerivation {
+    MomentDirection Sagging, Hogging;
+};
+// Several sub-sections: groups, candidates and governing values.
+MomentDerivation DeriveMomentResistances(const AppendixPosition &p);
+// One sub-section: sagging lower then upper edge, hogging upper then lower edge (group 0 only,
+// no centroid member); the resistances start from +-1e11.
+MomentDerivation DeriveWholeSectionMoments(const AppendixPosition &p);
+
+// --- appendix: characteristic shear resistances (shear_derivation.cpp)
+enum class JointRule { Plain, Blockfuge, RollingShear };
+struct ZeroLineCandidate {
+    int PrintedNumber = 0, StorageIndex = 0;
+    bool HasZeroLine = true;
+    float FirstMoment = 0;                           // S = E·S / E, mm³
+    float Modulus = 0, Width = 0;
+    float Coefficient = 0;                           // tau / V_ref
+    float Strength = 0;                              // f_v,k as printed
+    float Value = 0;                                 // kN; inf when unbounded
+};
+struct JointCandidate {
+    int Joint = 0;                                   // j: between layers j and j+1
+    int StorageIndex = 0;
+    int SubSection = 1;                              // i, counted from the real bottom
+    bool CrossJoint = false;
+    float Share = 0;                                 // percent of the adjoining cross layer
+    float FirstMoment = 0, Modulus = 0;
+    int Width = 0;
+    float Coefficient = 0;                           // as printed (divided by the share at a cross joint)
+    JointRule Rule = JointRule::Plain;
+    float Strength = 0;                              // as printed (0.5 f_v at a "Blockfuge")
+    float Value = 0;
+};
+struct ShearDerivation {
+    int ZeroLineCount = 0;
+    ZeroLineCandidate ZeroLines[3];
+    int JointCount = 0;
+    JointCandidate Joints[8];                        // from the top joint down
+    float Resistance = 1.0e11f;
+};
+ShearDerivation DeriveShearResistances(const AppendixPosition &p);
+ShearDerivation DeriveWholeSectionShear(const AppendixPosition &p);
+
+// --- appendix: the candidate and resistance tables (appendix_tables.cpp)
+// MomentResistanceCandidates are ReportAppendixTables.Tables4[0..7] (sagging upper, centroid, lower,
+// governing; hogging the same), the zero-line candidates Tables4[8], the joint candidates Table9.
+void StoreMomentDerivation(int position, const MomentDerivation &d, bool wholeSection);
+void StoreShearDerivation(int position, const ShearDerivation &d);
+// +-1e14 at the start of a position, as the appendix loop does.
+void ResetPositionResistances(int position);
+
+// --- appendix: layer build-up and weights (appendix_layers.cpp)
+struct AppendixLayerRow {
+    std::string Number;                              // "X" for the extra rows
+    std::string Grade;                               // "BSSH *)", the grade name, or empty
+    bool Cross = false;
+    std::string Share, Thickness, NetWidth;          // printed texts; empty where nothing is printed
+    std::string ContactWidth;                        // the joint below, on its own line; empty for none
+};
+struct AppendixLayerTable {
+    std::vector<AppendixLayerRow> Rows;              // top cross row, layers n..1 (bottom row apart)
+    bool BottomRow = false;
+    AppendixLayerRow BottomCross, BottomLong;        // the two lines of the bottom acoustic row
+    int BsshLayer = 0, BsshMaterialState = 0;
+    std::string BsshLine;                            // the second line of the BSSH note; empty for none
+    bool ExtraRowNote = false, AcousticBoardNote = false;
+    float WoodWeight = 0, AdditionalWeight = 0, TotalWeight = 0;   // kg/m
+};
+AppendixLayerTable BuildAppendixLayerTable();
+// A number of the appendix as the report prints it; the single-precision placeholders (1e11 is
+// 99999997952 as a float) print as a dash like every other placeholder.
+std::string AppendixNumber(float value, int decimals);
+// The last position of the appendix loop: 11 with the vibration check and no acoustic board, else 6.
+int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState);
+
+
+// --- section derivation text file (section_derivation_file.cpp)
+// What one position's derivation leaves in the resistance tables.
+struct PositionDerivation {
+    int Position = 0;
+    bool WholeSection = false;
+    MomentDerivation Moments;
+    ShearDerivation Shear;
+};
+// The whole text (UTF-8 lines) for the positions 0..11 that exist, with their derivations.
+std::vector<std::string> SectionDerivationLines(std::vector<PositionDerivation> *derived);
+// The tables as the appendix leaves them: every position reset, the derived ones stored.
+void StoreDerivations(const std::vector<PositionDerivation> &derived);
+// Writes "Erweiterung_Ausdruck.txt" in `folder` (CP-1252, CR LF) through the file-replacing routine
+// and then fills the resistance tables; false when it could not be written: the old file and the
+// tables then stay as they were.
+bool WriteSectionDerivationFile(const std::string &folder);
+// The command: writes the file in the current directory; on failure the "Information" box with
+// "Konnte Datei nicht erstellen!" (section_derivation_file_ui.cpp).
+void WriteExtendedPrintoutText();
+
+// --- the appendix drawn (appendix_*_section.cpp, resistance_derivation_section.cpp)
+// The appendix of the long print-out, the last section of the body: nothing unless control 325 is
+// set; then the layer page, the loop over the positions and, with the acoustic board, the stiffness
+// values. It leaves SectionPositionIndex as it was.
+void DrawAppendix();
+void DrawAppendixLayers();
+void DrawAppendixLoop();
+void DrawStiffnessValues();
+// Pieces of a position, shared by the loop and the stiffness part.
+void DrawAppendixPositionHead(const AppendixPosition &a, bool serviceability);
+void DrawSubSectionValues(const AppendixPosition &a, bool serviceability);
+void DrawWholeSectionValues(const AppendixPosition &a, bool serviceability);
+void DrawAppendixCountLines(int subSections, int crossLayers);
+// The notes on the supports are left out for one span without cantilevers.
+bool AppendixSupportNotes();
+void DrawMomentDerivation(const AppendixPosition &a);
+void DrawShearDerivation(const AppendixPosition &a, int lastPosition);
+void DrawWholeSectionPosition(const AppendixPosition &a, int lastPosition);

@@ -16,6 +16,7 @@ const std::vector<ReportSection> &ReportBodySections() {
         DrawReportOpeningLines, DrawSystemAndResistances,    DrawAreaLoads,
         DrawPointLoads,         DrawDesignForces,            DrawLoadBearingVerification,
         DrawDeflections,        DrawSupportReactions,        DrawVibrationAndFireNotes,
+        DrawAppendix,
     };
     return sections;
 }

@@ -565,6 +565,10 @@ void ComputeSingleSection() {
     t.SingleBottomStress[p] = s.BottomStress;
     t.SingleTopStress[p] = s.TopStress;
     t.SingleCentroidStress[p] = s.CentroidStress;
+    // The report's whole-section shear reads the zero line per position, as for several sub-sections.
+    t.ZeroLineFirstMoment[p][1] = first;
+    t.ZeroLineShear[p][1] = s.ZeroLineShear;
+    t.ZeroLineWidth[p][1] = s.ZeroLineWidth;
     for (int i = 1; i <= kMaxLayers; ++i) {
         t.JointShear[p][i] = LayerSectionValues[i].JointShear;
         t.CumulativeFirstMoment[p][i] = LayerSectionValues[i].CumulativeFirstMoment;

@@ -1,0 +1,80 @@
+// The layer build-up and weights of the appendix as a record (rows from the top down, the extra rows,
+// the notes that apply, the three weights), and the loop extent.
+#include "report/report.h"
+
+#include "program/conventions.h"
+#include "section/section.h"
+
+#include <cmath>
+
+namespace {
+
+AppendixLayerRow LayerRow(int i, AppendixLayerTable &table) {
+    AppendixLayerRow row;
+    row.Number = std::to_string(i);
+    if (BsshFlag[i] == 1) {
+        row.Grade = "BSSH *)";
+        table.BsshLayer = i;  // rows run from the top down: the lowest BSSH layer is named
+        table.BsshMaterialState = AppliedLayerMaterials.Index[i];
+    } else {
+        const int r = MaterialIndex[i] + 1;
+        row.Grade = (r >= 1 && r <= kMaxMaterials) ? MaterialNames[r][kColName] : std::string();
+    }
+    row.Cross = CrossLayerFlag[i] == 1;
+    if (row.Cross) row.Share = std::to_string(CrossShare[i]);
+    row.Thickness = FloatToText(LayerThickness[i], 1);
+    row.NetWidth = FloatToText(NetWidth[i], 0);
+    if (i > 1) row.ContactWidth = std::to_string(ContactWidth[i]);
+    return row;
+}
+
+}  // namespace
+
+std::string AppendixNumber(float value, int decimals) {
+    if (std::fabs(value) >= 1.0e11f) return "-";
+    return PrintedNumber(value, decimals);
+}
+
+int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState) {
+    return (layer1MaterialState < 3 && vibrationCheckState == 1) ? 11 : 6;
+}
+
+AppendixLayerTable BuildAppendixLayerTable() {
+    AppendixLayerTable t;
+    const ExtraRowValuesRecord &x = ExtraRowValues;
+    if (x.TopOn == 1) {
+        AppendixLayerRow top;
+        top.Number = "X";
+        top.Cross = true;
+        top.Share = FloatToText(x.TopShare, 0);
+        top.Thickness = FloatToText(x.TopThickness, 1);
+        top.NetWidth = FloatToText(x.TopBoardWidth, 0);
+        t.Rows.push_back(top);
+    }
+    for (int i = LayerCount; i >= 1; --i) t.Rows.push_back(LayerRow(i, t));
+    if (x.BottomOn == 1) {
+        t.BottomRow = true;
+        t.BottomCross.Number = t.BottomLong.Number = "X";
+        t.BottomCross.Cross = true;
+        t.BottomCross.Share = FloatToText(x.BottomShare, 0);
+        t.BottomCross.Thickness = FloatToText(x.BottomUpperThickness, 1);
+        t.BottomCross.NetWidth = FloatToText(x.BottomBoardWidth, 0);
+        // Slots take a quarter of the soffit board's width out of the section.
+        const float factor = (x.BottomSlots != 0) ? 0.747f : 1.0f;
+        t.BottomLong.Thickness = FloatToText(x.BottomLowerThickness, 1);
+        t.BottomLong.NetWidth = FloatToText(x.BottomBoardWidth * factor, 0);
+    }
+    if (t.BsshLayer > 0) {
+        const std::string &name = AppliedLayerMaterials.Text[t.BsshLayer];
+        if (t.BsshMaterialState == 0 || t.BsshMaterialState == 1)
+            t.BsshLine = name + ": L > 640 mm, B < 0,15*L, B < 125 mm, max. d = 26.5 mm";
+        else if (t.BsshMaterialState == 2)
+            t.BsshLine = name + ": L > 1280 mm, B < 0,10*L, B < 125 mm, max. d = 26.5 mm";
+    }
+    t.ExtraRowNote = TopCrossRowOn == 1 || BottomAcousticRowOn == 1;
+    t.AcousticBoardNote = FirstLayerMaterial == 3;
+    t.TotalWeight = SectionMassPerMetre;
+    t.AdditionalWeight = AdditionalSelfWeight;
+    t.WoodWeight = SectionMassPerMetre - AdditionalSelfWeight;
+    return t;
+}

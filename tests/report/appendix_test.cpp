@@ -1,0 +1,254 @@
+// The appendix of the long print-out drawn from real section values: which positions it prints and
+// in what form, the footer on every page it ends, what it leaves in the resistance tables, and
+// that the report changes nothing the calculation reads.
+#include "tests/report/report_fixture.h"
+#include "tests/section/section_fixture.h"
+
+#include "program/conventions.h"
+#include "program/texts.h"
+#include "section/section.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using section_test::Layer;
+
+const std::vector<Layer> kThreeParts = {{30, 620}, {20, 620, true, 0, 80}, {40, 620}, {20, 620, true}, {30, 620}};
+const std::vector<Layer> kTurnedThreeParts = {{20, 620}, {20, 620, true, 0, 60}, {30, 620, false, 1}, {20, 620, true}, {80, 620}};
+const std::vector<Layer> kOnePart = {{26.5, 620}, {40, 620}, {30, 620}};
+
+class Appendix : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        ReportControls.LongPrintOut = 1;
+        FirstLayerMaterial = 0;
+    }
+    // The section, a beam and the calculation's per-position values, then the appendix drawn.
+    void Design(const std::vector<Layer> &layers, int spans, bool left, bool right, int fingerBottom = 0,
+                int fingerTop = 0, int blockJoint = 0) {
+        section_test::SetSection(layers, 0, fingerBottom, fingerTop, blockJoint);
+        SetBeam(spans, left, right);
+        for (int k = 0; k <= 6; ++k)
+            if (FieldLengths[k] < 1.0f) FieldLengths[k] = 0.0f;
+        ComputeFieldResistances();
+        ASSERT_EQ(SectionComputationRefused, 0) << SectionInputErrorText;
+    }
+    void Draw() {
+        sections_ = {DrawAppendix};
+        ReportSectionsOverride = &sections_;
+        GuiTestClearDrawn();
+        DrawReportBody();
+    }
+    static int Footers() { return CountText(TextTable[664] + ReportControls.ProjectFileName); }
+    std::vector<ReportSection> sections_;
+};
+
+TEST(AppendixLoop, EndsWithTheWholeSpansOnlyForTheVibrationCheckWithoutAcousticBoard) {
+    const struct { int layer1, vibration, last; } cases[] = {{0, 1, 11}, {0, 0, 6}, {3, 1, 6}, {3, 0, 6}, {2, 1, 11}};
+    for (const auto &c : cases) EXPECT_EQ(AppendixLastPosition(c.layer1, c.vibration), c.last) << c.layer1 << c.vibration;
+}
+
+TEST_F(Appendix, TheShortPrintOutHasNoAppendix) {
+    Design(kThreeParts, 1, false, false);
+    ReportControls.LongPrintOut = 0;
+    Draw();
+    EXPECT_EQ(ReportPageNumber, 1);
+    EXPECT_FALSE(Drawn(TextTable[996]));
+}
+
+TEST_F(Appendix, PrintsThePositionsThatExistAndKeepsTheSectionRoutinesIndex) {
+    Design(kThreeParts, 2, true, false, 1, 1);
+    SectionPositionIndex = 4;  // whatever the calculation left
+    Draw();
+    EXPECT_EQ(SectionPositionIndex, 4);
+    EXPECT_GE(ReportPageNumber, 2);
+    EXPECT_TRUE(Drawn(TextTable[996]));
+    EXPECT_TRUE(Drawn(TextTable[995]));
+    EXPECT_TRUE(Drawn(TextTable[1016])) << "left cantilever";
+    EXPECT_TRUE(Drawn("1. " + TextTable[1018]));
+    EXPECT_TRUE(Drawn("2. " + TextTable[1018]));
+    EXPECT_FALSE(Drawn("3. " + TextTable[1018])) << "a span shorter than 100 mm is skipped";
+    EXPECT_FALSE(Drawn(TextTable[1017]));
+    EXPECT_FALSE(Drawn("1. " + TextTable[1037])) << "no vibration check asked for";
+    EXPECT_EQ(CountText(TextTable[1045]), 3) << "one sagging derivation per position";
+    EXPECT_TRUE(Drawn("d = 30.0mm -> f     = (1-6/d) = 0.800"));
+    EXPECT_TRUE(Drawn(TextTable[1052])) << "support notes for a continuous beam";
+}
+
+TEST_F(Appendix, WithTheVibrationCheckTheWholeSpansFollowWithTheirValuesOnly) {
+    Design(kThreeParts, 2, false, false);
+    ReportControls.VibrationCheckState = 1;
+    Draw();
+    EXPECT_TRUE(Drawn("1. " + TextTable[1037]));
+    EXPECT_TRUE(Drawn("2. " + TextTable[1037]));
+    EXPECT_FALSE(Drawn("3. " + TextTable[1037]));
+    EXPECT_EQ(CountText(TextTable[1045]), 2) << "resistances for the fields 1 and 2 only";
+    EXPECT_EQ(CountText(TextTable[1034] + ":"), 4);
+}
+
+TEST_F(Appendix, EveryPageOfTheAppendixCarriesItsFooter) {
+    for (int vibration : {0, 1}) {
+        for (const auto *layers : {&kThreeParts, &kOnePart}) {
+            Design(*layers, 3, true, true);
+            ReportControls.VibrationCheckState = vibration;
+            Draw();
+            // Page 1 is the body's (not drawn here); every appendix page ends with a footer.
+            std::vector<int> pages;
+            for (const GuiDrawn &d : GuiTestDrawn())
+                if (d.kind == GUI_DRAWN_TEXT && d.text == TextTable[664] + ReportControls.ProjectFileName) {
+                    const int page = int(std::floor(YCm(d) / 29.7f)) + 1;
+                    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+                }
+            for (int page = 2; page <= ReportPageNumber; ++page)
+                EXPECT_NE(std::find(pages.begin(), pages.end(), page), pages.end())
+                    << "page " << page << " of " << ReportPageNumber << ", vibration " << vibration << ", "
+                    << layers->size() << " layers";
+        }
+    }
+}
+
+TEST_F(Appendix, LeavesTheResistancesTheFieldTablePrinted) {
+    Design(kTurnedThreeParts, 3, true, true, 1, 1, 4);
+    Draw();
+    for (int p = 0; p <= 6; ++p) {
+        if (EffectiveLengthTables.PositionLengths[p] < 100) continue;
+        EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[p] * 1.0e6f, FieldMomentResistancePos[p]) << p;
+        EXPECT_EQ(ReportAppendixTables.SpanResistanceMNeg[p] * 1.0e6f, FieldMomentResistanceNeg[p]) << p;
+        EXPECT_EQ(ReportAppendixTables.SpanResistanceV[p] * 1.0e3f, FieldShearResistance[p]) << p;
+    }
+    EXPECT_TRUE(Drawn(TextTable[1021])) << "the turned section is said so";
+}
+
+TEST_F(Appendix, OneSubSectionPrintsTheWholeSectionForm) {
+    Design(kOnePart, 1, false, false, 1, 0, 2);
+    Draw();
+    EXPECT_TRUE(Drawn(TextTable[1072] + ":"));
+    EXPECT_FALSE(Drawn(TextTable[1024] + " 1:"));
+    EXPECT_FALSE(Drawn(TextTable[1023])) << "no numbering note for one sub-section";
+    // f_m,k 24 with the 26.5 mm bottom layer.
+    EXPECT_TRUE(Drawn("   < f    * f     = 24.0 * 0.774 = 18.6 N/mm"));
+    EXPECT_EQ(CountText(TextTable[1063] + " 3, 2") + CountText(TextTable[1063] + " 2, 1"), 2);
+    EXPECT_EQ(CountText(TextTable[1071]), 1) << "the Blockfuge of joint 2";
+    const GuiDrawn note = FindText(TextTable[1071]);
+    EXPECT_EQ(note.font, ReportFont80);
+    EXPECT_FALSE(Drawn(TextTable[1052])) << "one span without cantilevers has no support notes";
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
+}
+
+TEST_F(Appendix, WeightsAddUpAndTheLayerTableRunsFromTheTop) {
+    Design(kThreeParts, 1, false, false);
+    AdditionalSelfWeight = 12.5f;
+    SectionMassPerMetre += 12.5f;
+    Draw();
+    const std::string wood = "g = " + FloatToText(SectionMassPerMetre - 12.5f, 2) + " kg/m";
+    EXPECT_TRUE(Drawn(wood));
+    EXPECT_TRUE(Drawn("g = 12.50 kg/m"));
+    EXPECT_TRUE(Drawn("g = " + FloatToText(SectionMassPerMetre, 2) + " kg/m"));
+    // The layer numbers stand at 4.5 cm, layer 5 first.
+    std::vector<std::string> numbers;
+    for (const GuiDrawn &d : GuiTestDrawn())
+        if (d.kind == GUI_DRAWN_TEXT && std::fabs(XCm(d) - 4.5f) < 0.02f && d.text.size() == 1 && std::isdigit(static_cast<unsigned char>(d.text[0])))
+            numbers.push_back(d.text);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(CountText(TextTable[1000]), 2) << "two cross layers";
+    AdditionalSelfWeight = 0.0f;
+}
+
+// The number in a printed text after its last "= ", up to the next blank.
+double PrintedValue(const std::string &text) {
+    const size_t at = text.rfind("= ");
+    return std::stod(text.substr(at + 2));
+}
+
+std::vector<std::string> TextsStartingWith(const std::string &head) {
+    std::vector<std::string> out;
+    for (const GuiDrawn &d : GuiTestDrawn())
+        if (d.kind == GUI_DRAWN_TEXT && d.text.rfind(head, 0) == 0) out.push_back(d.text);
+    return out;
+}
+
+TEST_F(Appendix, AReaderGetsThePrintedGammaBackFromThePrintedValues) {
+    for (const auto *layers : {&kThreeParts, &kTurnedThreeParts}) {
+        Design(*layers, 1, false, false);
+        Draw();
+        const std::vector<std::string> e = TextsStartingWith("E          = "), a = TextsStartingWith("A      = ");
+        const std::vector<std::string> k = TextsStartingWith("  = G         * b"), g = TextsStartingWith("  = 1 / (1 + pi");
+        const std::vector<std::string> l = TextsStartingWith(TextTable[1020] + ": ");
+        ASSERT_EQ(e.size(), 3u);
+        ASSERT_EQ(a.size(), 3u);
+        ASSERT_EQ(k.size(), 2u);
+        ASSERT_EQ(g.size(), 2u);
+        ASSERT_EQ(l.size(), 1u);
+        const double span = std::stod(l[0].substr(TextTable[1020].size() + 2)), pi = std::acos(-1.0);
+        const int sub[2] = {1, 3};
+        for (int i = 0; i < 2; ++i) {
+            const double ea = PrintedValue(e[sub[i] - 1].substr(0, e[sub[i] - 1].find(" N/mm"))) *
+                              PrintedValue(a[sub[i] - 1].substr(0, a[sub[i] - 1].find(" mm")));
+            const double kk = PrintedValue(k[i].substr(0, k[i].find(" N/mm")));
+            const double gamma = 1.0 / (1.0 + pi * pi * ea / (kk * span * span));
+            EXPECT_NEAR(gamma, PrintedValue(g[i]), 0.0006) << "gamma " << sub[i] << (Drawn(TextTable[1021]) ? " turned" : "");
+        }
+    }
+}
+
+TEST_F(Appendix, TwoSubSectionsHaveOneCrossLayerOneConnectionAndGamma2One) {
+    Design({{40, 620}, {20, 620, true, 0, 50}, {60, 620, false, 1}}, 1, false, false, 1, 0);
+    Draw();
+    EXPECT_EQ(TextsStartingWith("  = G         * b").size(), 1u);
+    EXPECT_EQ(TextsStartingWith("  = 1 / (1 + pi").size(), 1u);
+    EXPECT_TRUE(Drawn("  = 1")) << "gamma_2 = 1";
+    EXPECT_TRUE(Drawn("f      = 50 %")) << "the cross layer's share";
+    EXPECT_EQ(CountText(TextTable[1047] + " 2"), 3) << "sagging, hogging and zero-line group of the top sub-section";
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
+}
+
+TEST_F(Appendix, BsshLayerAndExtraRowsAreNamedWithTheirNotes) {
+    Design(kThreeParts, 1, false, false);
+    BsshFlag[3] = 1;
+    BsshFlag[4] = 0;
+    AppliedLayerMaterials.Index[3] = 2;
+    AppliedLayerMaterials.Text[3] = "BSSH 1320";
+    ExtraRowValues.BottomOn = 1;
+    ExtraRowValues.BottomSlots = 1;
+    ExtraRowValues.BottomLowerThickness = 19.0f;
+    ExtraRowValues.BottomUpperThickness = 26.5f;
+    ExtraRowValues.BottomShare = 50.0f;
+    ExtraRowValues.BottomBoardWidth = 625.0f;
+    BottomAcousticRowOn = 1;
+    Draw();
+    EXPECT_TRUE(Drawn("BSSH *)"));
+    EXPECT_TRUE(Drawn("*) " + TextTable[1082] + " 3 " + TextTable[1083]));
+    EXPECT_TRUE(Drawn("BSSH 1320: L > 1280 mm, B < 0,10*L, B < 125 mm, max. d = 26.5 mm"));
+    EXPECT_TRUE(Drawn("467")) << "625 mm of slotted board count 0.747";
+    EXPECT_TRUE(Drawn("26.5"));
+    EXPECT_TRUE(Drawn(TextTable[1084]));
+    BsshFlag[3] = 0;
+    ExtraRowValues = ExtraRowValuesRecord{};
+    BottomAcousticRowOn = 0;
+}
+
+TEST_F(Appendix, TheTextFileThatCannotBeWrittenSaysSo) {
+    // The current directory is gone: no file can be made in it, whoever runs the test.
+    const std::string folder = ::testing::TempDir() + "qdm-derivation-ui-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    char before[4096];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    Design(kOnePart, 1, false, false);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    ASSERT_EQ(rmdir(folder.c_str()), 0);
+    GuiTestClearShown();
+    WriteExtendedPrintoutText();
+    ASSERT_EQ(chdir(before), 0);
+    ASSERT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_EQ(GuiTestShown()[0].kind, GUI_SHOWN_MESSAGE);
+    EXPECT_EQ(GuiTestShown()[0].title, "Information");
+    EXPECT_EQ(GuiTestShown()[0].text, "Konnte Datei nicht erstellen!");
+}
+
+}  // namespace

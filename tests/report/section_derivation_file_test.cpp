@@ -1,0 +1,128 @@
+// The section derivation text file: German CP-1252 lines with CR LF, every position that exists,
+// the same resistances the appendix leaves, and a failed write that keeps the old file and tables.
+#include "analysis/analysis.h"
+#include "input/input.h"
+#include "program/conventions.h"
+#include "report/report.h"
+#include "section/section.h"
+#include "tests/section/section_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using section_test::Layer;
+
+class SectionDerivationFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = ::testing::TempDir() + "qdm-derivation-" + std::to_string(getpid());
+        mkdir(folder_.c_str(), 0700);
+        path_ = folder_ + "/Erweiterung_Ausdruck.txt";
+        // Three sub-sections with finger joints on a single span of 4 m, no cantilevers.
+        section_test::SetSection({{30, 620}, {20, 620, true, 0, 80}, {40, 620}, {20, 620, true}, {30, 620}}, 0, 1, 1, 3);
+        for (float &l : FieldLengths) l = 0.0f;
+        FieldLengths[1] = 4000.0f;
+        SpanCount = 1.0f;
+        CantileverChecks = CantileverCheckStates{};
+        ComputeFieldResistances();
+        ASSERT_EQ(SectionComputationRefused, 0);
+    }
+    void TearDown() override {
+        chmod(folder_.c_str(), 0700);
+        unlink(path_.c_str());
+        rmdir(folder_.c_str());
+    }
+    std::string Read() const {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string folder_, path_;
+};
+
+TEST_F(SectionDerivationFile, WritesGermanCp1252LinesWithCrLfForEveryPositionThatExists) {
+    ASSERT_TRUE(WriteSectionDerivationFile(folder_));
+    const std::string text = Read();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.rfind("Querschnittsaufbau (1=unten):\r\n\r\n", 0), 0u);
+    // Every line ends with CR LF; no bare LF.
+    for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) ASSERT_EQ(text[i - 1], '\r');
+    // "Längs" in Windows-1252: a single byte 0xE4.
+    EXPECT_NE(text.find("Lage 1: L\xE4ngs, Werkstoff = C24, H = 30.0 mm. B_netto = 620 mm.\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Lage 2: Quer mit 80% Anteil in L\xE4ngsrichtung"), std::string::npos);
+    EXPECT_NE(text.find("Anzahl der Teilquerschnitte = 3\r\n"), std::string::npos);
+    EXPECT_NE(text.find("fKZ,o = (1-6/d) = 0.800 mit d = 30.0 mm\r\n"), std::string::npos);
+    // Position 1 and the whole span 1 (7) exist: both are written, independent of the vibration check.
+    EXPECT_NE(text.find("\r\n1. Feld\r\n"), std::string::npos);
+    size_t fields = 0;
+    for (size_t i = text.find("\r\n1. Feld\r\n"); i != std::string::npos; i = text.find("\r\n1. Feld\r\n", i + 1)) ++fields;
+    EXPECT_EQ(fields, 2u);
+    EXPECT_EQ(text.find("Linker Kragarm"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    EXPECT_EQ(text.find("e+"), std::string::npos);
+    const std::string governing = "+MRk = " + FloatToText(FieldMomentResistancePos[1] / 1.0e6f, 2) + " kNm\r\n";
+    EXPECT_NE(text.find(governing), std::string::npos) << governing;
+}
+
+TEST_F(SectionDerivationFile, LeavesTheResistancesOfTheAppendixAndReplacesTheFileOnASecondRun) {
+    for (float &v : ReportAppendixTables.SpanResistanceV) v = -7.0f;
+    ASSERT_TRUE(WriteSectionDerivationFile(folder_));
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMNeg[1] * 1.0e6f, FieldMomentResistanceNeg[1]);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
+    // Positions that do not exist keep the start values of the moments and an untouched shear.
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[0], 1.0e14f);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMNeg[0], -1.0e14f);
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[0], -7.0f);
+    const std::string first = Read();
+    ASSERT_TRUE(WriteSectionDerivationFile(folder_));
+    EXPECT_EQ(Read(), first) << "the second run replaces the file with the same text";
+}
+
+TEST_F(SectionDerivationFile, AFailedWriteKeepsTheOldFileAndTheTables) {
+    {
+        std::ofstream old(path_, std::ios::binary);
+        old << "alt\r\n";
+    }
+    for (float &v : ReportAppendixTables.SpanResistanceMPos) v = 5.0f;
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    chmod(folder_.c_str(), 0500);  // no new file can be made beside the old one
+    EXPECT_FALSE(WriteSectionDerivationFile(folder_));
+    chmod(folder_.c_str(), 0700);
+    EXPECT_EQ(Read(), "alt\r\n");
+    for (float v : ReportAppendixTables.SpanResistanceMPos) EXPECT_EQ(v, 5.0f);
+}
+
+TEST_F(SectionDerivationFile, ATargetThatCannotBeReplacedStaysAndSoDoTheTables) {
+    ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);  // a folder of the file's name
+    for (float &v : ReportAppendixTables.SpanResistanceV) v = 3.0f;
+    EXPECT_FALSE(WriteSectionDerivationFile(folder_));
+    struct stat st {};
+    ASSERT_EQ(stat(path_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    for (float v : ReportAppendixTables.SpanResistanceV) EXPECT_EQ(v, 3.0f);
+    rmdir(path_.c_str());
+}
+
+TEST_F(SectionDerivationFile, OneSubSectionTakesTheWholeSectionForm) {
+    section_test::SetSection({{26.5, 620}, {40, 620}, {30, 620}}, 0, 1, 0, 1);
+    ComputeFieldResistances();
+    ASSERT_TRUE(WriteSectionDerivationFile(folder_));
+    const std::string text = Read();
+    EXPECT_NE(text.find("H\xF6he vom Gesamtquerschnitt = 96.5 mm\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Unterer Rand: fmk*fKZ,u = 24.0*0.774 = 18.6 N/mm2 -> +MRk = "), std::string::npos);
+    EXPECT_NE(text.find("Die Schubspannungen werden im Gesamtquerschnitt an der Stelle der Spannungsnulllinie"),
+              std::string::npos);
+    EXPECT_NE(text.find("Blockfuge in der Fuge -> Schubfestigkeit muss auf 50% abgemindert werden."), std::string::npos);
+    EXPECT_EQ(text.find("Teilquerschnitt 1:"), std::string::npos);
+}
+
+}  // namespace
