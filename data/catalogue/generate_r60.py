@@ -266,9 +266,19 @@ def r60_records():
     out = _r60_records()
     by_key = {(s, c, h, so): rec for (s, c, h, so, _), (names, rec) in zip(order(), out)}
     for i, (series, cls, h, soffit, _) in enumerate(order()):
-        if cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
+        if series == 4 and soffit != 1:
+            # Once the slotted layers are gone the profile makes no difference: every profile of a
+            # height holds the first profile's section, deck boards included.
+            same = copy.deepcopy(by_key[(4, "Z1", h, 1)])
+            same["profile_code"] = soffit
+            out[i] = (out[i][0], same)
+        elif cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
             lower = HEIGHTS[HEIGHTS.index(h) - 1]
             out[i] = (out[i][0], copy.deepcopy(by_key[(series, "Z1", lower, "GE")]))
+        elif cls == "Z2" and soffit != "GE":
+            # The profiled element has the upper layers of the closed one of its height, and with
+            # them the overlap above the top layer.
+            out[i][1]["layers"][-1]["above"] = by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
     return out
 
 
