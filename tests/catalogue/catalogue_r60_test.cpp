@@ -340,3 +340,35 @@ TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
     EXPECT_EQ(records, 488);
     EXPECT_EQ(notAvailable, 784);
 }
+
+// The boards of the acoustic-classic fire sections as the section picture draws them: up to 302 the
+// slat and cross layers start with a 25 mm joint; the deck is butted with one first joint, 463 mm
+// of deck up to 302 and 465 mm above.
+TEST(CatalogueR60Store, AcousticClassicBoardsAndJoints) {
+    struct Case {
+        const char *designation;
+        int profile;
+        std::vector<int> deck;
+    };
+    const Case cases[] = {
+        {"Sonvara Q3 Kl Z1 169 FI", 1, {95, 89, 95, 89, 95, 0, 81, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 169 WT", 3, {95, 89, 95, 89, 95, 0, 81, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 302 FI", 4, {95, 89, 95, 89, 95, 0, 81, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 309 FI", 2, {90, 95, 95, 95, 90, 0, 80, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 435 WT", 1, {90, 95, 95, 95, 90, 0, 80, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.designation);
+        CatalogueKeyEntry e = Entry(c.designation);
+        e.key.profile = c.profile;
+        const CrossSectionFile f = ReadB(CatalogueR60RecordOf(e));
+        const CrossSectionFileLayer &deck = f.layers[f.layerCount - 1];
+        if (e.heightMm <= 302) {
+            ASSERT_EQ(f.layerCount, 3);
+            EXPECT_EQ(f.layers[0].widths[6], 25);
+            EXPECT_EQ(f.layers[1].widths[6], 25);
+        }
+        EXPECT_EQ(std::vector<int>(deck.widths, deck.widths + 13), c.deck);
+        EXPECT_EQ(deck.netWidth, c.deck[0] + c.deck[1] + c.deck[2] + c.deck[3] + c.deck[4]);
+    }
+}
