@@ -100,13 +100,14 @@ protected:
 };
 
 // Each class takes its own depth off the 169 mm element: 65.5 mm (R-60: 103.5 mm left, drawn and
-// kept as 104 mm, half to even) and 92 mm (R-90: 77 mm); R-30 leaves more than R-60.
+// kept as 104 mm, half to even) and 92 mm (R-90: 77 mm); R-30 takes the soffit board and the
+// cross layer, 39 mm (130 mm).
 struct ClassCase {
     int item;
     const char *text;
     float minHeight, maxHeight;
 };
-const ClassCase kClasses[] = {{1, "R-30", 103.6f, 168.9f}, {2, "R-60", 104.0f, 104.0f}, {3, "R-90", 77.0f, 77.0f}};
+const ClassCase kClasses[] = {{1, "R-30", 130.0f, 130.0f}, {2, "R-60", 104.0f, 104.0f}, {3, "R-90", 77.0f, 77.0f}};
 
 }  // namespace
 
