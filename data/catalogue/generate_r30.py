@@ -22,6 +22,7 @@
 
 import os
 import sys
+from decimal import Decimal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MATERIALS = {"C24": 0, "C30": 1, "GL24h": 2, "AkustikWT": 3}
@@ -202,8 +203,30 @@ def r30_record(rec):
                 forces=rec["forces"], finger=[0] + rec["finger"][1:],
                 weight="0.0" if acoustic_bottom_gone else rec["weight"],
                 blockjoints=joints, bssh=pairs, toprow=rec["toprow"],
-                fill=rec["fill"], crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)],
+                fill=r30_fill(rec), crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)],
                 dims=dims)
+
+
+# Fill areas the drawing office measured on the 30-minute sections, cm2 added to the cold fill: the
+# closed two-layer elements of Morna Q3 and Tiska Q4 and "Tiska Q3 Z2 143 GE" (their 60- and 90-minute
+# fills differ from these by the office's figures). Every other record keeps the cold fill.
+FILL_ADDED = {("Morna Q3", "Z2", "GE"): "3.12", ("Tiska Q4", "Z2", "GE"): "3.12"}
+FILL_ADDED_BY_NAME = {"Tiska Q3 Z2 143 GE FI": "4.66"}
+# Fill areas stored as measured, cm2: (designation, profile code) -> value.
+FILL_MEASURED = {("Sonvara Q3 Kl Z1 169 FI", 1): "89.1682"}
+
+
+def r30_fill(rec):
+    kind, auto, area = rec["fill"]
+    name = rec["names"][0]
+    _, layer, surface, _ = designation_parts(name)
+    measured = FILL_MEASURED.get((name, rec["profile"]))
+    if measured:
+        return kind, auto, measured
+    added = FILL_ADDED_BY_NAME.get(name) or FILL_ADDED.get((" ".join(name.split()[:2]), layer, surface))
+    if added:
+        return kind, auto, str(Decimal(area) + Decimal(added))
+    return kind, auto, area
 
 
 def write(r, number, out):

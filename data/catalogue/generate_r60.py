@@ -157,9 +157,17 @@ def apply_exceptions(rec, series, cls, h, soffit):
         for p in rec["bssh"]:
             p[0] = 0
         rec["bssh"][1][0] = 1
-    if series == 4 and rec.get("profile_code") in (1, 2) and h <= 302:
-        top["w"][:6] = [95, 89, 95, 89, 95, 0]
-        top["net"] = 463
+    if series == 4:
+        # The drawing office's joints of the fire section: up to 302, 25 mm first joints of the slat
+        # layer and the cross layer, the joints beyond their boards 0; the deck boards butted with
+        # one first joint (81 beside the five boards of the 463 mm deck, 80 beside the 465 mm deck).
+        if h <= 302:
+            for L in layers[:2]:
+                L["w"][6] = 25
+                L["w"][6 + sum(1 for b in L["w"][:6] if b)] = 0
+            top["w"][:6] = [95, 89, 95, 89, 95, 0]
+            top["net"] = 463
+        top["w"][6:13] = [81 if h <= 302 else 80, 0, 0, 0, 0, 0, 0]
     if series == 1 and (cls == "Z1" or profiled):
         for L in layers:
             if L["t"] == 26.5 and L["w"][9] == 55:
@@ -266,9 +274,19 @@ def r60_records():
     out = _r60_records()
     by_key = {(s, c, h, so): rec for (s, c, h, so, _), (names, rec) in zip(order(), out)}
     for i, (series, cls, h, soffit, _) in enumerate(order()):
-        if cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
+        if series == 4 and soffit != 1:
+            # Once the slotted layers are gone the profile makes no difference: every profile of a
+            # height holds the first profile's section, deck boards included.
+            same = copy.deepcopy(by_key[(4, "Z1", h, 1)])
+            same["profile_code"] = soffit
+            out[i] = (out[i][0], same)
+        elif cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
             lower = HEIGHTS[HEIGHTS.index(h) - 1]
             out[i] = (out[i][0], copy.deepcopy(by_key[(series, "Z1", lower, "GE")]))
+        elif cls == "Z2" and soffit != "GE":
+            # The profiled element has the upper layers of the closed one of its height, and with
+            # them the overlap above the top layer.
+            out[i][1]["layers"][-1]["above"] = by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
     return out
 
 

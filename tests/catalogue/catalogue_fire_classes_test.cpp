@@ -51,6 +51,13 @@ int RemovedLayers(const CatalogueKeyEntry &e, int fireClass) {
     return k.wood == 1 ? 2 : 4;
 }
 
+// Layers and top cross row, mm.
+float SectionDepth(const CrossSectionFile &f) {
+    float d = f.topRowOn ? f.topRowD : 0.0f;
+    for (int i = 0; i < f.layerCount; ++i) d += f.layers[i].thickness;
+    return d;
+}
+
 float OpenArea(const CrossSectionFile &f) {
     float a = 0.0f;
     for (int i = 0; i < f.layerCount; ++i) a += (625.0f - float(f.layers[i].netWidth)) * f.layers[i].thickness;
@@ -95,17 +102,25 @@ std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &
 }  // namespace
 
 TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord) {
-    int r60 = 0, r90 = 0;
+    int r30 = 0, r60 = 0, r90 = 0, keysWithR30 = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         SCOPED_TRACE(e.designation);
         const CrossSectionFile cold = ColdRecord(e);
-        CrossSectionFile f60{}, f90{};
+        CrossSectionFile f30{}, f60{}, f90{};
+        const bool has30 = Selected(SelectCatalogueElementR30B, e, f30);
         const bool has60 = Selected(SelectCatalogueElementR60B, e, f60);
         const bool has90 = Selected(SelectCatalogueElementR90B, e, f90);
-        // 90 minutes available => 60 minutes => 30 minutes.
+        // 90 minutes available => 60 minutes => 30 minutes, each from its own store.
         if (has90) EXPECT_TRUE(has60);
-        if (has60) EXPECT_TRUE(e.hasR30);
+        if (has60) EXPECT_TRUE(has30);
+        EXPECT_EQ(has30, e.hasR30);
         EXPECT_EQ(has60, e.hasR60);
+        r30 += has30;
+        keysWithR30 += e.hasR30;
+        // A longer fire leaves less of the section.
+        if (has30) EXPECT_LT(SectionDepth(f30), SectionDepth(cold));
+        if (has60) EXPECT_LT(SectionDepth(f60), SectionDepth(f30));
+        if (has90) EXPECT_LT(SectionDepth(f90), SectionDepth(f60));
         EXPECT_EQ(has90, e.hasR90);
         if (has60) {
             ++r60;
@@ -115,12 +130,17 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
             ++r90;
             EXPECT_EQ(RelationFault(cold, f90, 4), "") << "R-90";
             EXPECT_EQ(RelationFault(f60, f90, 1), "") << "R-90 against R-60";
+            // The 30-minute section less its two lowest 26.5 mm layers; named: the upper flange
+            // the office sets to 24.0 or 24.5 mm per class moves the depth by 0.5 mm.
+            EXPECT_EQ(RelationFault(f30, f90, 2), "") << "R-90 against R-30";
+            EXPECT_NEAR(SectionDepth(f30) - SectionDepth(f90), 53.0f, 0.5f);
         }
         // The fill beside the ribs of Velda and Tiska Q3 keeps its balance with the open area.
         const bool balanced = e.key.series == 1 || e.key.series == 2 || e.key.series == 7;
         if (has60 && balanced && e.designation != "Velda Q4 Z2 222 reflektierend FI")
             EXPECT_NEAR(f60.fillArea - OpenArea(f60), cold.fillArea - OpenArea(cold), 0.002f) << "R-60 fill";
     }
+    EXPECT_EQ(r30, keysWithR30);
     EXPECT_EQ(r60, 488);
     EXPECT_EQ(r90, 94);
 }
@@ -128,10 +148,12 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
 TEST(CatalogueFireClasses, FillAreaOfOneElementAcrossTheClasses) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         if (e.designation != "Velda Q3 Z2 169 GE FI") continue;
-        CrossSectionFile f60{}, f90{};
+        CrossSectionFile f30{}, f60{}, f90{};
+        ASSERT_TRUE(Selected(SelectCatalogueElementR30B, e, f30));
         ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
         ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
         EXPECT_EQ(ColdRecord(e).fillArea, 267.465f);
+        EXPECT_EQ(f30.fillArea, 267.465f);
         EXPECT_EQ(f60.fillArea, 265.345f);
         EXPECT_EQ(f90.fillArea, 263.225f);
         return;
@@ -182,16 +204,38 @@ TEST(CatalogueFireClasses, FillAreaDifferencesOfTheClosedTwoLayerElements) {
             return {3.12f, 0.0f};
         }
     };
+    // cm2, R-90 minus R-30.
+    auto fromR30 = [](int series, int h) -> float {
+        switch (series) {
+        case 1:
+        case 2: return -4.24f;
+        case 6:
+            if (h == 169 || h == 275) return 0.46f;
+            if (h == 196 || h == 249 || h == 302) return -0.46f;
+            return 0.0f;
+        case 7:
+            if (h == 143) return -10.065f;
+            if (h == 169 || h == 222 || h == 275) return -3.075f;
+            if (h <= 309) return -4.24f;
+            return -2.79f;
+        default:
+            if (h == 116) return -1.8f;
+            if (h == 143) return -2.36f;
+            return 0.0f;
+        }
+    };
     int checked = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         if (!e.hasR90 || e.key.wood != 1) continue;
         SCOPED_TRACE(e.designation);
-        CrossSectionFile f60{}, f90{};
+        CrossSectionFile f30{}, f60{}, f90{};
+        ASSERT_TRUE(Selected(SelectCatalogueElementR30B, e, f30));
         ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
         ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
         const auto [from0, from60] = differences(e.key.series, e.heightMm);
         EXPECT_NEAR(f90.fillArea - ColdRecord(e).fillArea, from0, 0.001f);
         EXPECT_NEAR(f90.fillArea - f60.fillArea, from60, 0.001f);
+        EXPECT_NEAR(f90.fillArea - f30.fillArea, fromR30(e.key.series, e.heightMm), 0.001f) << "R-30";
         ++checked;
     }
     EXPECT_EQ(checked, 47);

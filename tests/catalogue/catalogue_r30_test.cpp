@@ -48,6 +48,19 @@ bool Has(const std::string &designation, const char *word) {
     return (" " + designation + " ").find(std::string(" ") + word + " ") != std::string::npos;
 }
 
+// The cold fill, except where the drawing office measured the 30-minute section: the closed
+// two-layer elements of Morna Q3 and Tiska Q4 hold 3.12 cm2 more, "Tiska Q3 Z2 143 GE" 4.66 more
+// (so that their 90-minute fills lie the office's figures below), and "Sonvara Q3 Kl Z1 169"
+// with profile 625-95-30 holds 89.1682.
+float R30FillArea(const CatalogueKeyEntry &e, float coldFill) {
+    const bool closedZ2 = Has(e.designation, "Z2") && Has(e.designation, "GE");
+    const auto starts = [&](const char *series) { return e.designation.rfind(series, 0) == 0; };
+    if (e.designation.rfind("Sonvara Q3 Kl Z1 169 ", 0) == 0 && e.key.profile == 1) return 89.1682f;
+    if (closedZ2 && (starts("Morna Q3 ") || starts("Tiska Q4 "))) return float(double(coldFill) + 3.12);
+    if (closedZ2 && starts("Tiska Q3 Z2 143 ")) return float(double(coldFill) + 4.66);
+    return coldFill;
+}
+
 // The depth fire takes from the bottom of the element's cold section in 30 minutes.
 float RemovedDepth(const CatalogueKeyEntry &e) {
     if (e.key.series == 3 || e.key.series == 4) return 19.0f;
@@ -170,7 +183,9 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
                 EXPECT_EQ(a.netWidth, b.netWidth) << e.designation << " layer " << fire.layerCount - i + 1;
         }
         EXPECT_EQ(fire.fillKind, cold.fillKind) << e.designation;
-        EXPECT_EQ(fire.fillArea, cold.fillArea) << e.designation;
+        const float fill = R30FillArea(e, cold.fillArea);
+        if (fill == cold.fillArea) EXPECT_EQ(fire.fillArea, fill) << e.designation;
+        else EXPECT_NEAR(fire.fillArea, fill, 1e-3f) << e.designation;  // a decimal sum, stored to its nearest float
         EXPECT_EQ(fire.topRowOn, cold.topRowOn) << e.designation;
         if (e.key.series <= 2) EXPECT_EQ(fire.topRowOn, 1) << e.designation;
     }

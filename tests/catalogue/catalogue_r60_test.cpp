@@ -177,6 +177,61 @@ TEST(CatalogueR60Selection, TellingRecords) {
     }
 }
 
+namespace {
+
+std::vector<unsigned char> RecordBytes(int position) {
+    const CatalogueRecordPosition p = FireCatalogueRecord(CatalogueR60Store(), 'B', position);
+    return {p.copy + p.offset, p.copy + p.copySize};
+}
+
+}  // namespace
+
+// The four acoustic-classic profiles of a height are one section byte for byte, deck of 463 mm
+// included, in every height; the records of the same content give 151 contents in all.
+TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds151Contents) {
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.hasR60 || e.key.series != 4 || e.key.profile != 1 || e.key.wood != 1) continue;
+        CatalogueKeyEntry other = e;
+        for (int profile = 2; profile <= 4; ++profile) {
+            other.key.profile = profile;
+            EXPECT_EQ(RecordBytes(CatalogueR60RecordOf(other)), RecordBytes(CatalogueR60RecordOf(e)))
+                << e.designation << " profile " << profile;
+        }
+        if (e.heightMm <= 302) EXPECT_EQ(ReadB(CatalogueR60RecordOf(e)).layers[2].netWidth, 463) << e.designation;
+    }
+    std::vector<std::vector<unsigned char>> contents;
+    for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position)
+        contents.push_back(RecordBytes(position));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(std::unique(contents.begin(), contents.end()) - contents.begin(), 151);
+}
+
+// The overlap above the top layer: 0 or one of the family values; a profiled two-layer element has
+// that of the closed one of its height (same upper layers), unless its whole section is that of a
+// closed one-layer element.
+TEST(CatalogueR60Store, OverlapAboveTheTopLayerTakesTheFamilyValues) {
+    std::map<int, int> counts;
+    for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position) {
+        const CrossSectionFile f = ReadB(position);
+        ++counts[f.layers[f.layerCount - 1].contactWidthAbove];
+    }
+    for (const auto &[value, count] : counts) {
+        const int allowed[] = {0, 123, 275, 290, 335, 353, 392, 400};
+        EXPECT_NE(std::find(std::begin(allowed), std::end(allowed), value), std::end(allowed)) << value;
+    }
+    EXPECT_EQ(338 - counts[0], 134);
+    for (const char *designation : {"Velda Q4 Z2 196 Akustik FI", "Tiska Q3 Z2 222 reflektierend WT",
+                                    "Tiska Q4 Z2 143 Akustik WT", "Velda Q3 Z2 169 reflektierend FI"}) {
+        const std::string stem = std::string(designation).substr(0, std::string(designation).find(' ', 12));
+        const CrossSectionFile profiled = ReadB(CatalogueR60RecordOf(Entry(designation)));
+        const CrossSectionFile closed = ReadB(CatalogueR60RecordOf(Entry(stem + " GE FI")));
+        EXPECT_EQ(profiled.layers[profiled.layerCount - 1].contactWidthAbove,
+                  closed.layers[closed.layerCount - 1].contactWidthAbove)
+            << designation;
+        EXPECT_NE(closed.layers[closed.layerCount - 1].contactWidthAbove, 0) << stem;
+    }
+}
+
 TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26mmPly) {
     int checked = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
@@ -228,12 +283,10 @@ TEST(CatalogueR60Store, RecordsOfTheSameContent) {
             EXPECT_NE(Bytes(e.designation), Bytes(stem + " Akustik WT"));
             continue;
         }
-        for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"}) {
-            // "Velda Q4 Z2 222 reflektierend FI" keeps the overlap above its top layer that its cold
-            // record carries; the section is its neighbours'.
-            if (stem == "Velda Q4 Z2 222" && std::string(other) == " reflektierend FI") continue;
+        // "Velda Q4 Z2 222 reflektierend FI" too, whose cold record alone carries an overlap above
+        // its top layer.
+        for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"})
             EXPECT_EQ(Bytes(e.designation), Bytes(stem + other)) << stem << other;
-        }
     }
     // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm lower.
     const char *const pairs[][2] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143"}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169"},
@@ -286,4 +339,36 @@ TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
                     }
     EXPECT_EQ(records, 488);
     EXPECT_EQ(notAvailable, 784);
+}
+
+// The boards of the acoustic-classic fire sections as the section picture draws them: up to 302 the
+// slat and cross layers start with a 25 mm joint; the deck is butted with one first joint, 463 mm
+// of deck up to 302 and 465 mm above.
+TEST(CatalogueR60Store, AcousticClassicBoardsAndJoints) {
+    struct Case {
+        const char *designation;
+        int profile;
+        std::vector<int> deck;
+    };
+    const Case cases[] = {
+        {"Sonvara Q3 Kl Z1 169 FI", 1, {95, 89, 95, 89, 95, 0, 81, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 169 WT", 3, {95, 89, 95, 89, 95, 0, 81, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 302 FI", 4, {95, 89, 95, 89, 95, 0, 81, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 309 FI", 2, {90, 95, 95, 95, 90, 0, 80, 0, 0, 0, 0, 0, 0}},
+        {"Sonvara Q3 Kl Z1 435 WT", 1, {90, 95, 95, 95, 90, 0, 80, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.designation);
+        CatalogueKeyEntry e = Entry(c.designation);
+        e.key.profile = c.profile;
+        const CrossSectionFile f = ReadB(CatalogueR60RecordOf(e));
+        const CrossSectionFileLayer &deck = f.layers[f.layerCount - 1];
+        if (e.heightMm <= 302) {
+            ASSERT_EQ(f.layerCount, 3);
+            EXPECT_EQ(f.layers[0].widths[6], 25);
+            EXPECT_EQ(f.layers[1].widths[6], 25);
+        }
+        EXPECT_EQ(std::vector<int>(deck.widths, deck.widths + 13), c.deck);
+        EXPECT_EQ(deck.netWidth, c.deck[0] + c.deck[1] + c.deck[2] + c.deck[3] + c.deck[4]);
+    }
 }
