@@ -7,6 +7,7 @@
 #include "program/conventions.h"
 #include "gui/gui.h"
 
+#include <algorithm>
 #include <ctime>
 
 int32_t ReportToPrinterFlag = 0;
@@ -90,6 +91,12 @@ std::string ReportDateText() {
     return text;
 }
 
+// The position stands 1 cm behind its label; a longer label (Italian "Posizione:") pushes it right,
+// since the value's white cell would otherwise cut the label's end.
+float PositionValueX(const std::string &label) {
+    return std::max(15.0f, 14.0f + ReportTextWidthIn(label, ReportFont40) + 0.1f);
+}
+
 void DrawPageHeader() {
     // The preview has its own set of the same labels (Italian differs in a colon).
     const bool printer = ReportToPrinterFlag == 1;
@@ -100,8 +107,9 @@ void DrawPageHeader() {
     DrawReportTextAt(2.0f, 2.0f, TextTable[printer ? 842 : 846], ReportFont40);
     DrawReportTextAt(3.5f, 1.95f, ReportDateText(), ReportFont50);
     DrawReportTextAt(6.0f, 1.95f, TextTable[printer ? 959 : 960] + ReportControls.ProgramVersion, ReportFont50);
-    DrawReportTextAt(14.0f, 2.0f, TextTable[printer ? 843 : 847], ReportFont40);
-    DrawReportTextAt(15.0f, 1.95f, ReportControls.PositionNumber, ReportFont50);
+    const std::string &positionLabel = TextTable[printer ? 843 : 847];
+    DrawReportTextAt(14.0f, 2.0f, positionLabel, ReportFont40);
+    DrawReportTextAt(PositionValueX(positionLabel), 1.95f, ReportControls.PositionNumber, ReportFont50);
     DrawReportTextAt(17.8f, 2.0f, TextTable[printer ? 844 : 848], ReportFont40);
     DrawReportTextAt(19.0f, 1.95f, std::to_string(ReportPageNumber), ReportFont50);
     const int language = ReportControls.LanguageIndex;

@@ -3,6 +3,7 @@
 
 #include "program/conventions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,6 +86,27 @@ TEST_F(ReportPages, LinesKeepTheirFontAndTheCursorAdvancesByPitches) {
     SelectReportFont(ReportFont50);
     EXPECT_NEAR(ReportTextWidth("ANMERKUNG: ") * ReportScaleX, float(GuiTextWidth("ANMERKUNG: ")), 1e-3f);
     EXPECT_GT(ReportTextWidthIn("WWW", ReportFont50), ReportTextWidthIn("WWW", ReportFont80));
+}
+
+TEST_F(ReportPages, ThePositionNumberNeverCoversTheEndOfItsLabel) {
+    for (int language : {1, 2, 3}) {
+        for (bool printer : {true, false}) {
+            GuiTestClearDrawn();
+            UseLanguage(language);
+            ReportToPrinterFlag = printer ? 1 : 0;
+            ReportControls.PositionNumber = "Pos. 4711";
+            ReportPageNumber = 1;
+            DrawPageHeader();
+            const GuiDrawn label = FindText(TextTable[printer ? 843 : 847]);
+            const GuiDrawn value = FindText("Pos. 4711");
+            SelectReportFont(ReportFont40);
+            const int labelEnd = label.x + GuiTextWidth(TextTable[printer ? 843 : 847]);
+            EXPECT_GT(value.x, labelEnd) << language << printer;
+            // Never left of its place 1 cm behind the label, and no further right than the label needs.
+            EXPECT_GE(value.x, ReportDeviceX(15.0f)) << language << printer;
+            EXPECT_LE(value.x, std::max(ReportDeviceX(15.0f), labelEnd + ReportDeviceX(0.1f) + 1)) << language;
+        }
+    }
 }
 
 TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
