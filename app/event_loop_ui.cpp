@@ -187,28 +187,28 @@ void RunQuitPath() {
 }
 
 void HandleEvent(const GuiEvent &event) {
-    CurrentEventKind = event.kind;
-    CurrentEventWindow = event.window;
-    CurrentEventControl = event.control;
-    CurrentEventType = event.type;
-    CurrentEventSubKind = event.sub_kind;
+    CurrentEventKind = event.Kind;
+    CurrentEventWindow = event.Window;
+    CurrentEventControl = event.Control;
+    CurrentEventType = event.Type;
+    CurrentEventSubKind = event.SubKind;
 
     OpenNextCommandLineArgument();
 
-    if (event.kind == GUI_EVENT_WHEEL && event.window == PreviewWindow) ScrollPreviewByWheel(event.wheel_delta);
+    if (event.Kind == GUI_EVENT_WHEEL && event.Window == PreviewWindow) ScrollPreviewByWheel(event.WheelDelta);
 
-    if (event.kind == GUI_EVENT_CONTROL) {
-        if (HandlerProcedure handler = FindControlHandler(event.window, event.control)) handler();
+    if (event.Kind == GUI_EVENT_CONTROL) {
+        if (HandlerProcedure handler = FindControlHandler(event.Window, event.Control)) handler();
     }
 
     EditorTrackFocus();
 
-    if (event.kind == GUI_EVENT_COMMAND) {
+    if (event.Kind == GUI_EVENT_COMMAND) {
         EditorNavigate();
-        if (HandlerProcedure handler = FindCommandHandler(event.window, event.control)) handler();
+        if (HandlerProcedure handler = FindCommandHandler(event.Window, event.Control)) handler();
     }
 
-    if (event.kind == GUI_EVENT_CLOSE_REQUEST) {
+    if (event.Kind == GUI_EVENT_CLOSE_REQUEST) {
         RunQuitPath();
         if (ProgramEndRequested) return;
     }

@@ -88,17 +88,17 @@ class EventFilter : public QObject {
     if (found == rec->shortcuts.end()) {
       if ((key == GUI_KEY_F1 || key == GUI_KEY_F12) && !event->isAutoRepeat()) {
         GuiEvent pressed;
-        pressed.kind = GUI_EVENT_KEY;
-        pressed.window = window;
-        pressed.control = key;
+        pressed.Kind = GUI_EVENT_KEY;
+        pressed.Window = window;
+        pressed.Control = key;
         GuiQueue(pressed);
       }
       return false;
     }
     GuiEvent command;
-    command.kind = GUI_EVENT_COMMAND;
-    command.window = window;
-    command.control = found->second;
+    command.Kind = GUI_EVENT_COMMAND;
+    command.Window = window;
+    command.Control = found->second;
     GuiQueue(command);
     return true;  // the key does nothing else, as an accelerator
   }
@@ -137,9 +137,9 @@ class EventFilter : public QObject {
     GuiWindowRec *rec = GuiFindWindow(window);
     if (!rec || !rec->wheel_events) return false;
     GuiEvent wheel;
-    wheel.kind = GUI_EVENT_WHEEL;
-    wheel.window = window;
-    wheel.wheel_delta = event->angleDelta().y();
+    wheel.Kind = GUI_EVENT_WHEEL;
+    wheel.Window = window;
+    wheel.WheelDelta = event->angleDelta().y();
     GuiQueue(wheel);
     return true;  // the program scrolls by itself
   }
@@ -226,11 +226,11 @@ void GuiQueue(const GuiEvent &event) { g_queue.push_back(event); }
 
 void GuiQueueControl(int window, int control, GuiEventType type, GuiSubKind sub) {
   GuiEvent event;
-  event.kind = GUI_EVENT_CONTROL;
-  event.window = window;
-  event.control = control;
-  event.type = type;
-  event.sub_kind = sub;
+  event.Kind = GUI_EVENT_CONTROL;
+  event.Window = window;
+  event.Control = control;
+  event.Type = type;
+  event.SubKind = sub;
   g_queue.push_back(event);
 }
 

@@ -81,9 +81,9 @@ void AddButton(int window, int toolbar, int command, const QPixmap &picture, con
   QObject::connect(button, &QToolButton::clicked, button, [window, toolbar, command, button]() {
     if (ButtonOf(window, toolbar, command) != button) return;
     GuiEvent event;
-    event.kind = GUI_EVENT_COMMAND;
-    event.window = window;
-    event.control = command;
+    event.Kind = GUI_EVENT_COMMAND;
+    event.Window = window;
+    event.Control = command;
     GuiQueue(event);
   });
 }

@@ -18,8 +18,8 @@ void GuiWindowWidget::closeEvent(QCloseEvent *event) {
   // The program decides what the close box does; the window stays.
   event->ignore();
   GuiEvent request;
-  request.kind = GUI_EVENT_CLOSE_REQUEST;
-  request.window = number;
+  request.Kind = GUI_EVENT_CLOSE_REQUEST;
+  request.Window = number;
   GuiQueue(request);
 }
 
