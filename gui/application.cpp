@@ -49,7 +49,7 @@ int WindowOf(const QWidget *widget) {
   if (!widget) return -1;
   const QWidget *top = widget->window();
   for (auto &[number, rec] : g_gui_windows)
-    if (rec.widget && rec.widget.data() == top) return number;
+    if (rec.Widget && rec.Widget.data() == top) return number;
   return -1;
 }
 
@@ -84,8 +84,8 @@ class EventFilter : public QObject {
     int window = WindowOf(widget);
     GuiWindowRec *rec = GuiFindWindow(window);
     if (!rec) return false;
-    auto found = rec->shortcuts.find(key);
-    if (found == rec->shortcuts.end()) {
+    auto found = rec->Shortcuts.find(key);
+    if (found == rec->Shortcuts.end()) {
       if ((key == GUI_KEY_F1 || key == GUI_KEY_F12) && !event->isAutoRepeat()) {
         GuiEvent pressed;
         pressed.Kind = GUI_EVENT_KEY;
@@ -109,7 +109,7 @@ class EventFilter : public QObject {
     int window, control;
     if (!GuiWidgetNumbers(widget, &window, &control)) return;
     GuiControlRec *rec = GuiFindControl(window, control);
-    if (!rec || rec->kind != GUI_CONTROL_EDIT) return;
+    if (!rec || rec->Kind != GUI_CONTROL_EDIT) return;
     bool in = event->type() == QEvent::FocusIn;
     GuiQueueControl(window, control, in ? GUI_TYPE_FOCUS : GUI_TYPE_LOST_FOCUS,
                     in ? GUI_SUB_FOCUS_GAINED : GUI_SUB_FOCUS_LOST);
@@ -119,7 +119,7 @@ class EventFilter : public QObject {
     int window, control;
     if (!GuiWidgetNumbers(widget, &window, &control)) return false;
     GuiControlRec *rec = GuiFindControl(window, control);
-    if (!rec || rec->kind != GUI_CONTROL_PICTURE || !widget->isEnabled()) return false;
+    if (!rec || rec->Kind != GUI_CONTROL_PICTURE || !widget->isEnabled()) return false;
     bool dbl = event->type() == QEvent::MouseButtonDblClick;
     GuiEventType type;
     if (event->button() == Qt::LeftButton)
@@ -135,7 +135,7 @@ class EventFilter : public QObject {
   static bool Wheel(QWidget *widget, QWheelEvent *event) {
     int window = WindowOf(widget);
     GuiWindowRec *rec = GuiFindWindow(window);
-    if (!rec || !rec->wheel_events) return false;
+    if (!rec || !rec->WheelEvents) return false;
     GuiEvent wheel;
     wheel.Kind = GUI_EVENT_WHEEL;
     wheel.Window = window;
@@ -197,7 +197,7 @@ bool GuiGrabWindow(int window, const std::string &png_path) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return false;
   GuiProcessPending();
-  return rec->widget->grab().save(Q(png_path), "PNG");
+  return rec->Widget->grab().save(Q(png_path), "PNG");
 }
 
 void GuiInstallEventFilter() {
@@ -262,11 +262,11 @@ void GuiClearEvents() { g_queue.clear(); }
 // --- shortcuts and keys -------------------------------------------------------------------------
 
 void GuiAddShortcut(int window, GuiKey key, int command) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->shortcuts[key] = command;
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Shortcuts[key] = command;
 }
 
 void GuiRemoveShortcut(int window, GuiKey key) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->shortcuts.erase(key);
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Shortcuts.erase(key);
 }
 
 bool GuiKeyDown(GuiKey key) {
@@ -287,5 +287,5 @@ void GuiResetKeyState() {
 }
 
 void GuiSetWheelEvents(int window, bool wanted) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->wheel_events = wanted;
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->WheelEvents = wanted;
 }

@@ -44,7 +44,7 @@ QColor ToColor(uint32_t c) { return QColor(GuiRed(c), GuiGreen(c), GuiBlue(c)); 
 
 QFont CurrentFont() {
   const GuiFontRec *f = GuiFindFont(g_target.font);
-  return f ? f->font : GuiDefaultFont();
+  return f ? f->Font : GuiDefaultFont();
 }
 
 // Sets single pixels along the line from (x1, y1) to (x2, y2) (Bresenham), the last one only

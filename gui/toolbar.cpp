@@ -14,14 +14,14 @@ const int kSeparatorWidth = 6;
 
 GuiControlRec *ToolBarOf(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c && c->kind == GUI_CONTROL_TOOLBAR ? c : nullptr;
+  return c && c->Kind == GUI_CONTROL_TOOLBAR ? c : nullptr;
 }
 
 QToolButton *ButtonOf(int window, int toolbar, int command) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return nullptr;
-  for (auto &b : c->tool_buttons)
-    if (b.command == command && b.button) return b.button;
+  for (auto &b : c->ToolButtons)
+    if (b.Command == command && b.Button) return b.Button;
   return nullptr;
 }
 
@@ -66,8 +66,8 @@ QPixmap StandardPicture(GuiStandardImage which) {
 void AddButton(int window, int toolbar, int command, const QPixmap &picture, const std::string &tooltip) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return;
-  auto *button = new QToolButton(c->widget);
-  button->setGeometry(c->tool_next_x, (kToolBarHeight - kButtonSize) / 2, kButtonSize, kButtonSize);
+  auto *button = new QToolButton(c->Widget);
+  button->setGeometry(c->ToolNextX, (kToolBarHeight - kButtonSize) / 2, kButtonSize, kButtonSize);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   if (!picture.isNull()) {
@@ -76,8 +76,8 @@ void AddButton(int window, int toolbar, int command, const QPixmap &picture, con
   }
   button->setToolTip(Q(tooltip));
   button->show();
-  c->tool_next_x += kButtonSize;
-  c->tool_buttons.push_back({command, button});
+  c->ToolNextX += kButtonSize;
+  c->ToolButtons.push_back({command, button});
   QObject::connect(button, &QToolButton::clicked, button, [window, toolbar, command, button]() {
     if (ButtonOf(window, toolbar, command) != button) return;
     GuiEvent event;
@@ -96,10 +96,10 @@ bool GuiCreateToolBar(int window, int control) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return false;
   GuiRemoveControl(window, control);
-  auto *bar = new QFrame(rec->widget);
+  auto *bar = new QFrame(rec->Widget);
   bar->setFrameStyle(QFrame::NoFrame);
   bar->setAutoFillBackground(true);
-  bar->setGeometry(0, 0, rec->widget->width(), kToolBarHeight);
+  bar->setGeometry(0, 0, rec->Widget->width(), kToolBarHeight);
   GuiRegisterControl(window, rec, control, bar, GUI_CONTROL_TOOLBAR, "");
   bar->raise();
   return true;
@@ -117,11 +117,11 @@ void GuiAddToolBarStandardButton(int window, int toolbar, int command, GuiStanda
 void GuiAddToolBarSeparator(int window, int toolbar) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return;
-  auto *line = new QFrame(c->widget);
+  auto *line = new QFrame(c->Widget);
   line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  line->setGeometry(c->tool_next_x + kSeparatorWidth / 2 - 1, 4, 2, kToolBarHeight - 8);
+  line->setGeometry(c->ToolNextX + kSeparatorWidth / 2 - 1, 4, 2, kToolBarHeight - 8);
   line->show();
-  c->tool_next_x += kSeparatorWidth;
+  c->ToolNextX += kSeparatorWidth;
 }
 
 void GuiSetToolBarTooltip(int window, int toolbar, int command, const std::string &tooltip) {
@@ -140,7 +140,7 @@ void GuiEnableToolBarButton(int window, int toolbar, int command, bool enabled) 
 bool GuiToolBarButtonEnabled(int window, int toolbar, int command) {
   QToolButton *button = ButtonOf(window, toolbar, command);
   GuiWindowRec *rec = GuiFindWindow(window);
-  return button && rec && button->isEnabledTo(rec->widget);
+  return button && rec && button->isEnabledTo(rec->Widget);
 }
 
 void GuiSimulateToolBarClick(int window, int toolbar, int command) {
