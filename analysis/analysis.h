@@ -288,8 +288,8 @@ struct VibrationResultRecord {
 extern VibrationResultRecord VibrationResults;
 extern int32_t VibrationStatus;  // 0 passed or not made, 2 failed
 
-// NotComputable: a present span without stiffness (its section was refused); the check fails
-// without a message instead of dividing by zero.
+// NotComputable: a present span without stiffness (its section was refused) or, to EN, without a
+// positive mass; the check fails with a message saying why instead of dividing by zero.
 enum class VibrationVerdict { None, DinPass, DinFail, EnPass, EnVelocityExceeded, EnFrequencyTooLow, NotComputable };
 // The verdict line of the vibration box, kept as text-table lines and the number between them,
 // so the results panel composes it in the current language.

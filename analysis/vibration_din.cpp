@@ -64,7 +64,10 @@ VibrationVerdict CheckVibrationDin() {
     return fails ? VibrationVerdict::DinFail : VibrationVerdict::DinPass;
 }
 
-void SetMessage(VibrationVerdict verdict) {
+// The not-computable verdict says why: a span without stiffness, or no mass to vibrate.
+constexpr int32_t kNoStiffnessLine = 1141, kNoMassLine = 1140;
+
+void SetMessage(VibrationVerdict verdict, int32_t notComputableLine = kNoStiffnessLine) {
     VibrationMessageRecord &m = VibrationMessage;
     m = VibrationMessageRecord{};
     m.Verdict = verdict;
@@ -87,7 +90,7 @@ void SetMessage(VibrationVerdict verdict) {
         m.TailTextLine = 437;
         break;
     case VibrationVerdict::None: break;
-    case VibrationVerdict::NotComputable: break;
+    case VibrationVerdict::NotComputable: m.LeadTextLine = notComputableLine; break;
     }
     const bool passed = verdict == VibrationVerdict::DinPass || verdict == VibrationVerdict::EnPass;
     if (verdict != VibrationVerdict::None) m.ShownIcon = passed ? 270 : 271;
@@ -101,6 +104,16 @@ bool StiffnessUsable(const float *stiffness) {
     return true;
 }
 
+// The EN frequency needs a positive mass on every present span: permanent loads that cancel the
+// self weight leave none, and a frequency of 0 Hz would be shown as if it had been computed.
+bool MassUsable() {
+    for (int k = 1; k <= 5; ++k) {
+        const float mass = 100.0f * (FillLineLoad + SelfWeightLineLoad + ExtraDeadLineLoads[k]);
+        if (static_cast<float>(k) <= SpanCount && !(mass > 0.0f && std::isfinite(mass))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CheckVibration() {
@@ -109,7 +122,10 @@ void CheckVibration() {
     VibrationVerdict verdict = VibrationVerdict::None;
     if (AnalysisControls.DinOption == 1)
         verdict = StiffnessUsable(SpanVibrationStiffness) ? CheckVibrationDin() : VibrationVerdict::NotComputable;
-    else if (AnalysisControls.EcOption == 1)
-        verdict = StiffnessUsable(FieldStiffness) ? CheckVibrationEurocode() : VibrationVerdict::NotComputable;
+    else if (AnalysisControls.EcOption == 1) {
+        if (!StiffnessUsable(FieldStiffness)) verdict = VibrationVerdict::NotComputable;
+        else if (!MassUsable()) return SetMessage(VibrationVerdict::NotComputable, kNoMassLine);
+        else verdict = CheckVibrationEurocode();
+    }
     SetMessage(verdict);
 }

@@ -81,7 +81,7 @@ void SetCommandLineArguments(int argc, char **argv);
 void SetCommandLineArgumentList(const std::vector<std::string> &arguments);
 std::string TakeNextCommandLineArgument();
 
-// The quit path, run on a close request.
+// The quit path, run on a close request of the main window (other windows run their closing button).
 void RunQuitPath();
 // What the quit path runs after "Yes": the save; tests replace it.
 extern void (*SaveBeforeQuit)();
@@ -190,6 +190,10 @@ void SaveProjectFile();
 struct ProjectFile;
 ProjectFile ProjectFileFromControls();
 void ApplyLanguage();
+// Puts the main window's exponents and subscripts behind the measured text they belong to.
+void PlaceMainWindowIndices();
+// The toolkit's code of a language index: 1 "de", 2 "fr", 3 "it".
+const char *ToolkitLanguageCode(int languageIndex);
 void ShowAboutBox();
 void PrintReportToPrinter();
 void OpenPrintPreviewWindow();

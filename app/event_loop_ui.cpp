@@ -113,6 +113,32 @@ void ScrollPreviewByWheel(int wheelDelta) {
     GuiSetScrollY(PreviewWindow, scrollArea, position - wheelDelta / 3);
 }
 
+// Windows other than the main window have no close box; a close request that still arrives
+// (Alt+F4, the window manager's menu) runs that window's own closing button, so that it can never
+// reach the quit path and lose the inputs. Windows without a closing button ignore it.
+int ClosingButtonOf(int window) {
+    switch (window) {
+    case ResultWindow: return 305;
+    case PreviewWindow: return 706;
+    case HelpPopupWindow: return 949;
+    case SectionEditorWindow: return 1111;
+    default: return 0;
+    }
+}
+
+GuiEvent RouteCloseRequest(const GuiEvent &event) {
+    if (event.Kind != GUI_EVENT_CLOSE_REQUEST || event.Window == MainWindow) return event;
+    GuiEvent routed = event;
+    routed.Kind = GUI_EVENT_NONE;
+    if (const int button = ClosingButtonOf(event.Window)) {
+        routed.Kind = GUI_EVENT_CONTROL;
+        routed.Control = button;
+        routed.Type = GUI_TYPE_LEFT_CLICK;
+        routed.SubKind = GUI_SUB_CLICKED;
+    }
+    return routed;
+}
+
 void OpenNextCommandLineArgument() {
     ProjectPath = TakeNextCommandLineArgument();
     if (ProjectPath.empty()) return;
@@ -186,7 +212,8 @@ void RunQuitPath() {
     EndProgram();
 }
 
-void HandleEvent(const GuiEvent &event) {
+void HandleEvent(const GuiEvent &request) {
+    const GuiEvent event = RouteCloseRequest(request);
     CurrentEventKind = event.Kind;
     CurrentEventWindow = event.Window;
     CurrentEventControl = event.Control;

@@ -264,6 +264,14 @@ void ReadElementAgain() {
 
 } // namespace
 
+const char *ToolkitLanguageCode(int languageIndex) {
+    switch (languageIndex) {
+    case 2: return "fr";
+    case 3: return "it";
+    default: return "de";
+    }
+}
+
 void ApplyLanguage() {
     // A damaged project file may carry any number; the program then continues in German.
     if (LanguageIndex < 1 || LanguageIndex > 3) LanguageIndex = 1;
@@ -271,6 +279,7 @@ void ApplyLanguage() {
     // As after any input change; the project is marked as modified at the very end.
     InvalidateResults();
     SelectLanguageTables(LanguageIndex);
+    GuiSetLanguage(ToolkitLanguageCode(LanguageIndex));
     RetitleMainWindow();
     RelabelCaptionsAndTooltips();
     RelabelFixedLists();
@@ -280,6 +289,7 @@ void ApplyLanguage() {
     const int liveLoadCategory = RelabelCategoryList(saved.LiveLoadCategory);
     RelabelFillCheck();
     RecreatePartitionRow(saved);
+    PlaceMainWindowIndices();
     RestoreChoices(saved, liveLoadCategory);
     DeriveElementCodes();
     UpdateElementLists();

@@ -104,6 +104,14 @@ void LeaveFreeSectionMode() {
     ApplyLiveLoadCategory();
 }
 
+// Every change of the element choice leaves the results out of date and the calculation to the load
+// tabs' checks, whether or not the new choice has a section in the chosen fire class: the model may
+// still hold the previous element.
+void InvalidateElementResults() {
+    InvalidateResults();
+    DisableCalculateButton();
+}
+
 // The common tail of the load controls: results out of date, loads and sketch again, project modified.
 void AfterLoadChoice() {
     ComputeLoadsAndDrawLoadSketch();
@@ -149,6 +157,7 @@ void HandleCalculateButton() {
 void HandleElementSeriesChoice() {
     const std::string series = Text(ElementSeriesChoice);
     if (series == LastElementTexts.Series) return;
+    InvalidateElementResults();
     GuiSetState(MainWindow, AdditionalLayerChoice, 0);
     CatalogueRecordSelectedFlag = 0;
     LastElementTexts.Series = series;
@@ -168,6 +177,7 @@ void HandleElementSeriesChoice() {
 void HandleElementTypeChoice() {
     if (State(ElementTypeChoice) == LastElementTypeState) return;
     LastElementTypeState = State(ElementTypeChoice);
+    InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
     ReloadElement();
     LastElementTypeState = State(ElementTypeChoice);
@@ -177,6 +187,7 @@ void HandleElementTypeChoice() {
 void HandleElementHeightChoice() {
     if (State(ElementHeightChoice) == ElementHeightIndex) return;
     ElementHeightIndex = uint8_t(State(ElementHeightChoice));
+    InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
     UpdateHeightListForAdditionalLayer();
     ReloadElement();
@@ -188,6 +199,7 @@ void HandleSoffitWoodChoice() {
     const std::string wood = Text(SoffitWoodChoice);
     if (wood == LastElementTexts.Wood) return;
     LastElementTexts.Wood = wood;
+    InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
     if (wood == TextTable[261])
         ElementCodes.WoodCode = TextTable[262];
@@ -204,6 +216,7 @@ void HandleSoffitProfileChoice() {
     const std::string profile = Text(SoffitProfileChoice);
     if (profile == LastElementTexts.Profile) return;
     LastElementTexts.Profile = profile;
+    InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
     ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
     const bool acoustic = profile == LabelTable[18];
@@ -241,6 +254,7 @@ void HandleAdditionalLayerChoice() {
     }
     AdditionalLayerIndex = uint8_t(State(AdditionalLayerChoice));
     AdditionalLayerChangedFlag = 1;
+    InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
     UpdateElementLists();
     ElementCodes.AdditionalLayerText = Text(AdditionalLayerChoice);
@@ -258,6 +272,9 @@ void HandleFireResistanceChoice() {
     const std::string fireClass = Text(FireResistanceChoice);
     if (fireClass == LastFireClassText) return;
     LastFireClassText = fireClass;
+    // Results and report belong to the element they were computed for; after a choice without a
+    // design in this fire class the model still holds the previous element, so they must go.
+    InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
     if (State(FireResistanceChoice) > 0)
         GuiMessageBox(TextTable[1116], TextTable[1117] + fireClass + "." + "\n" + TextTable[1120], GUI_MB_OK,
@@ -419,6 +436,7 @@ void HandleSnowFactorChoice() {
 void HandleFillCheck() {
     InvalidateResults();
     FillPresentFlag = State(22);
+    FillChosenFlag = FillPresentFlag;
     UpdateFillDensityField();
     AfterLoadChoice();
 }

@@ -332,12 +332,12 @@ const ControlLayout LineLoadImposedRows[] = {
     {131, Label, 97, 90, 15, 15, 0, "2", 3, -1},
     {132, Label, 29, 97, 10, 15, 0, "k", 3, -1},
     {287, Picture, 132, 94, 16, 16, 0, "", 0, InfoIconPicture},
-    {149, Label, 836, 92, 33, 20, 112, nullptr, 3, -1},
-    {5, Combo, 870, 88, 70, 90, 0, "", 3, -1},
+    {149, Label, 821, 92, 33, 20, 112, nullptr, 3, -1},
+    {5, Combo, 855, 88, 85, 90, 0, "", 3, -1},
     {289, Picture, 945, 92, 16, 16, 0, "", 0, InfoIconPicture},
-    {173, Label, 836, 120, 10, 20, 0, "y", 9, -1},
-    {174, Label, 846, 130, 24, 10, 0, "0 / 2", 5, -1},
-    {7, Combo, 870, 119, 70, 90, 0, "", 3, -1},
+    {173, Label, 821, 120, 10, 20, 0, "y", 9, -1},
+    {174, Label, 831, 130, 24, 10, 0, "0 / 2", 5, -1},
+    {7, Combo, 855, 119, 85, 90, 0, "", 3, -1},
     {290, Picture, 945, 123, 16, 16, 0, "", 0, InfoIconPicture},
     {288, Picture, 180, 125, 16, 16, 0, "", 0, InfoIconPicture},
     {23, Check, 18, 123, 160, 20, 74, nullptr, 1, -1},
@@ -359,7 +359,7 @@ const ControlLayout LineLoadImposedRows[] = {
     {148, Label, 290, 166, 165, 20, 48, nullptr, 1, -1},
     {112, DigitsEdit, 460, 163, 50, 25, 0, "", 1, -1},
     {319, Label, 306, 170, 50, 20, 51, nullptr, 3, -1},
-    {320, Combo, 340, 166, 70, 60, 0, "", 0, -1},
+    {320, Combo, 340, 166, 95, 60, 0, "", 0, -1},
     {322, Label, 440, 166, 10, 20, 0, "y", 9, -1},
     {323, Label, 450, 176, 24, 10, 0, "0 / 2", 5, -1},
     {321, Combo, 474, 166, 70, 60, 0, "", 3, -1},
@@ -414,8 +414,8 @@ void CreatePointLoadTab() {
         {138, Label, 18, 132, 80, 20, 146, nullptr, 1, -1},
         {139, Label, 31, 137, 10, 15, 0, "k", 3, -1},
         {294, Picture, 132, 134, 16, 16, 0, "", 0, InfoIconPicture},
-        {150, Label, 850, 133, 30, 20, 152, nullptr, 3, -1},
-        {151, Label, 884, 133, 58, 20, 151, nullptr, 3, -1},
+        {150, Label, 834, 133, 30, 20, 152, nullptr, 3, -1},
+        {151, Label, 868, 133, 74, 20, 151, nullptr, 3, -1},
         {296, Picture, 943, 133, 16, 16, 0, "", 0, InfoIconPicture},
         {176, Label, 850, 165, 33, 20, 0, "y      :", 9, -1},
         {177, Label, 860, 175, 16, 8, 0, "0 / 2", 5, -1},
@@ -526,5 +526,6 @@ void BuildMainWindow() {
     }
     CreateToolBar();
     PlaceControlsOnToolBar();
+    PlaceMainWindowIndices();
     GuiShowWindow(MainWindow, true);
 }

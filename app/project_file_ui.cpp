@@ -287,6 +287,7 @@ void RestoreSystem(const ProjectFile &p) {
     ClearSketchLowerArea();
 
     FillPresentFlag = p.FillPresent;
+    FillChosenFlag = p.FillPresent;
     SetState(22, p.FillPresent);
     Enable({55, 124, 125, 210}, p.FillPresent == 1);
     SetText(55, p.FillPresent == 1 ? std::to_string(p.FillDensity) : "");

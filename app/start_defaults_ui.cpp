@@ -116,6 +116,7 @@ void ApplyStartDefaults() {
     Enable({22, 124, 125, 210}, false);
     PreviewZoom = 1.0f;
     FillPresentFlag = 0;
+    FillChosenFlag = 0;
     // The sketch control shows the system sketch; the Material tab its start picture.
     MaterialTabPicture = StartPicture;
     GuiSetControlImage(MainWindow, SketchImageControl, SystemSketchImage);

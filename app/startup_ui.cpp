@@ -97,6 +97,7 @@ bool StartProgram() {
     DecodeBuiltInPictures();
     LoadMainFonts();
     LoadTextTables();
+    GuiSetLanguage(ToolkitLanguageCode(1));  // the already-running message is German already
     ProjectPath = LabelTable[1];
     ProjectFileName = LabelTable[1];
     if (!CheckSingleInstance()) return false;

@@ -97,7 +97,8 @@ void SelectCatalogueElementR0A(const CatalogueKey &key);
 void SelectCatalogueElementR0B(const CatalogueKey &key);
 void SelectCatalogueElementR0C(const CatalogueKey &key);
 
-// --- fire classes "R-60" and "R-90" (fire_selection.cpp, select_r60.cpp, select_r90.cpp)
+// --- fire classes "R-30", "R-60" and "R-90" (fire_selection.cpp, select_r30.cpp, select_r60.cpp,
+// select_r90.cpp)
 // A fire catalogue is a record store per element type (three byte-equal copies) with the record
 // start offsets, and a table from key to record position or "not available".
 struct FireCatalogueStore {
@@ -120,6 +121,19 @@ CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, cha
 // more.
 void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,
                                 int (*recordOf)(const CatalogueKeyEntry &entry));
+
+// Fire class "R-30": 770 records, the sections left after 30 minutes of fire from below, one per
+// cold record of an element with an R-30 design and in the cold records' order. Element types B and
+// C read byte-equal copies; type A has no R-30 selection (a chosen series always shows type B).
+constexpr int CatalogueR30RecordCount = 770;
+const FireCatalogueStore &CatalogueR30Store();
+// The R-30 record position (1..770) of cold record k (1..994); 0 when that element has no R-30 design.
+int CatalogueR30RecordNumber(int r0RecordNumber);
+// Record position of a cold-catalogue key in the R-30 store, 0 when its element has no R-30 design
+// (a standard series with "reflektierend" or "Akustik" and no additional layer).
+int CatalogueR30RecordOf(const CatalogueKeyEntry &entry);
+void SelectCatalogueElementR30B(const CatalogueKey &key);
+void SelectCatalogueElementR30C(const CatalogueKey &key);
 
 // Fire class "R-60": 338 records.
 constexpr int CatalogueR60RecordCount = 338;

@@ -246,6 +246,9 @@ void FireClassWithoutCatalogue(const CatalogueKey &key) {
 
 void RunSelectionTree() {
     CatalogueRecordSelectedFlag = 0;
+    // Every look-up starts from the user's fill choice: the selections only clear the flag for an
+    // element without fill, so an element with fill chosen after one gets the fill back.
+    FillPresentFlag = FillChosenFlag;
     int type = -1, fireClass = -1;
     for (int t = 0; t < 3; ++t)
         if (Text(ElementTypeChoice) == LabelTable[185 + t]) type = t;

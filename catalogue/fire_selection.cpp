@@ -56,6 +56,9 @@ CatalogueSelection BuiltInFireClassSelection(int fireClass, char elementType) {
                                               SelectCatalogueElementR90C};
     static const CatalogueSelection r60[3] = {SelectCatalogueElementR60A, SelectCatalogueElementR60B,
                                               SelectCatalogueElementR60C};
+    // Type A has no R-30 catalogue: the type shows "B" whenever a series is chosen.
+    static const CatalogueSelection r30[3] = {nullptr, SelectCatalogueElementR30B, SelectCatalogueElementR30C};
+    if (fireClass == 30) return r30[type];
     if (fireClass == 60) return r60[type];
     if (fireClass == 90) return r90[type];
     return nullptr;

@@ -86,6 +86,9 @@ class EventFilter : public QObject {
     if (!rec) return false;
     auto found = rec->Shortcuts.find(key);
     if (found == rec->Shortcuts.end()) {
+      if ((key == GUI_KEY_TAB || key == GUI_KEY_SHIFT_TAB) && !(event->modifiers() & Qt::ControlModifier))
+        return GuiTabWithinPage(QApplication::focusWidget() ? QApplication::focusWidget() : widget,
+                                key == GUI_KEY_TAB);
       if ((key == GUI_KEY_F1 || key == GUI_KEY_F12) && !event->isAutoRepeat()) {
         GuiEvent pressed;
         pressed.Kind = GUI_EVENT_KEY;
@@ -182,6 +185,7 @@ void GuiShutdown() {
   g_queue.clear();
   GuiResetModalHooks();
   GuiResetKeyState();
+  GuiResetLanguage();
   g_app->removeEventFilter(g_filter);
   delete g_filter;
   g_filter = nullptr;
@@ -198,6 +202,14 @@ bool GuiGrabWindow(int window, const std::string &png_path) {
   if (!rec) return false;
   GuiProcessPending();
   return rec->Widget->grab().save(Q(png_path), "PNG");
+}
+
+bool GuiGrabWindowImage(int window, int image) {
+  GuiWindowRec *rec = GuiFindWindow(window);
+  if (!rec) return false;
+  GuiProcessPending();
+  g_gui_images[image] = rec->Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return true;
 }
 
 void GuiInstallEventFilter() {

@@ -3,6 +3,9 @@
 // the signals of a person's actions turned into queued events.
 #include "gui/gui_internal.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -328,6 +331,47 @@ bool GuiCreatePicture(int window, int control, int x, int y, int w, int h, int i
   return true;
 }
 
+namespace {
+
+// A selection drawn in the field's own text colours does not show.
+void ShowSelection(QLineEdit *edit, bool shown) {
+  QPalette palette = QApplication::palette(edit);
+  if (!shown) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Highlight, palette.color(group, QPalette::Base));
+      palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
+  }
+  edit->setPalette(palette);
+}
+
+// Entry fields show their selection only while they have the focus, as the desktop's fields do:
+// otherwise every field whose text the program selected looks like the focused one.
+class SelectionWithFocusOnly : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *object, QEvent *event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+      ShowSelection(static_cast<QLineEdit *>(object), event->type() == QEvent::FocusIn);
+    return false;
+  }
+};
+
+}  // namespace
+
+// Looks at the field as drawn: whether any pixel has the desktop's selection colour.
+bool GuiEditShowsSelection(int window, int control) {
+  GuiControlRec *c = GuiFindControl(window, control);
+  if (!c || c->Kind != GUI_CONTROL_EDIT || !c->Widget) return false;
+  auto *edit = static_cast<QLineEdit *>(c->Widget.data());
+  const QRgb highlight = QApplication::palette(edit).color(QPalette::Active, QPalette::Highlight).rgb();
+  const QImage picture = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if ((picture.pixel(x, y) & 0xFFFFFFu) == (highlight & 0xFFFFFFu)) return true;
+  return false;
+}
+
 bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const std::string &text,
                    int flags) {
   GuiWindowRec *rec;
@@ -343,6 +387,10 @@ bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const st
   if (flags & GUI_EDIT_PASSWORD) edit->setEchoMode(QLineEdit::Password);
   edit->setText(Q(text));
   edit->setCursorPosition(0);
+  if (!(flags & GUI_EDIT_KEEP_SELECTION)) {
+    edit->installEventFilter(new SelectionWithFocusOnly(edit));
+    ShowSelection(edit, false);
+  }
   GuiRegisterControl(window, rec, control, edit, GUI_CONTROL_EDIT, "");
   QueueOnSignal(edit, &QLineEdit::textEdited, window, control, GUI_TYPE_CHANGE, GUI_SUB_TEXT_CHANGED);
   return true;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -38,6 +40,41 @@ QString QtFilter(const std::string &filter) {
   return out.join(";;");
 }
 
+// The message box as it is shown; its standard buttons take the toolkit's current translation.
+void BuildMessageBox(QMessageBox &box, const std::string &title, const std::string &text,
+                     GuiMessageButtons buttons, GuiMessageIcon icon) {
+  box.setWindowTitle(Q(title));
+  box.setText(Q(text));
+  switch (icon) {
+    case GUI_ICON_INFO: box.setIcon(QMessageBox::Information); break;
+    case GUI_ICON_WARNING: box.setIcon(QMessageBox::Warning); break;
+    case GUI_ICON_ERROR: box.setIcon(QMessageBox::Critical); break;
+    case GUI_ICON_QUESTION: box.setIcon(QMessageBox::Question); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  QMessageBox::StandardButtons set = QMessageBox::Ok;
+  if (buttons == GUI_MB_YES_NO) set = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == GUI_MB_YES_NO_CANCEL) set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  box.setStandardButtons(set);
+  if (buttons == GUI_MB_YES_NO) box.setEscapeButton(QMessageBox::No);
+}
+
+void BuildInputDialog(QInputDialog &dialog, const std::string &title, const std::string &prompt,
+                      const std::string &default_text, bool masked) {
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(Q(title));
+  dialog.setLabelText(Q(prompt));
+  dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  dialog.setTextValue(Q(default_text));
+}
+
+// The program adds its extensions and asks about overwriting itself.
+void BuildFileDialog(QFileDialog &dialog, GuiShownKind kind) {
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+}
+
 std::string FileDialog(GuiShownKind kind, const std::string &title, const std::string &start,
                        const std::string &filter) {
   if (g_hooks) {
@@ -52,14 +89,10 @@ std::string FileDialog(GuiShownKind kind, const std::string &title, const std::s
     g_file_answers.pop_front();
     return answer;
   }
-  // The program adds its extensions and asks about overwriting itself.
-  QFileDialog::Options options = QFileDialog::DontConfirmOverwrite;
-  QString path = kind == GUI_SHOWN_OPEN_FILE
-                     ? QFileDialog::getOpenFileName(DialogParent(), Q(title), Q(start), QtFilter(filter),
-                                                    nullptr, options)
-                     : QFileDialog::getSaveFileName(DialogParent(), Q(title), Q(start), QtFilter(filter),
-                                                    nullptr, options);
-  return S(path);
+  QFileDialog dialog(DialogParent(), Q(title), Q(start), QtFilter(filter));
+  BuildFileDialog(dialog, kind);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+  return S(dialog.selectedFiles().first());
 }
 
 }  // namespace
@@ -84,20 +117,7 @@ int GuiMessageBox(const std::string &title, const std::string &text, GuiMessageB
     return buttons == GUI_MB_OK ? GUI_ANSWER_OK : GUI_ANSWER_YES;
   }
   QMessageBox box(DialogParent());
-  box.setWindowTitle(Q(title));
-  box.setText(Q(text));
-  switch (icon) {
-    case GUI_ICON_INFO: box.setIcon(QMessageBox::Information); break;
-    case GUI_ICON_WARNING: box.setIcon(QMessageBox::Warning); break;
-    case GUI_ICON_ERROR: box.setIcon(QMessageBox::Critical); break;
-    case GUI_ICON_QUESTION: box.setIcon(QMessageBox::Question); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-  }
-  QMessageBox::StandardButtons set = QMessageBox::Ok;
-  if (buttons == GUI_MB_YES_NO) set = QMessageBox::Yes | QMessageBox::No;
-  if (buttons == GUI_MB_YES_NO_CANCEL) set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-  box.setStandardButtons(set);
-  if (buttons == GUI_MB_YES_NO) box.setEscapeButton(QMessageBox::No);
+  BuildMessageBox(box, title, text, buttons, icon);
   int result = box.exec();
   switch (result) {
     case QMessageBox::Yes: return GUI_ANSWER_YES;
@@ -123,11 +143,10 @@ bool GuiInputPrompt(const std::string &title, const std::string &prompt,
     if (queued.confirmed && answer) *answer = queued.text;
     return queued.confirmed;
   }
-  bool ok = false;
-  QString text = QInputDialog::getText(DialogParent(), Q(title), Q(prompt),
-                                       masked ? QLineEdit::Password : QLineEdit::Normal,
-                                       Q(default_text), &ok);
-  if (ok && answer) *answer = S(text);
+  QInputDialog dialog(DialogParent());
+  BuildInputDialog(dialog, title, prompt, default_text, masked);
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  if (ok && answer) *answer = S(dialog.textValue());
   return ok;
 }
 
@@ -150,6 +169,27 @@ void GuiOpenUrl(const std::string &url) {
     return;
   }
   QDesktopServices::openUrl(QUrl(Q(url)));  // starts the browser directly, no shell
+}
+
+std::vector<std::string> GuiTestDialogTexts(GuiShownKind kind, int buttons) {
+  std::vector<std::string> texts;
+  if (kind == GUI_SHOWN_MESSAGE) {
+    QMessageBox box;
+    BuildMessageBox(box, "", "", GuiMessageButtons(buttons), GUI_ICON_NONE);
+    for (QAbstractButton *button : box.findChild<QDialogButtonBox *>()->buttons()) texts.push_back(S(button->text()));
+  } else if (kind == GUI_SHOWN_INPUT) {
+    QInputDialog dialog;
+    BuildInputDialog(dialog, "", "", "", true);
+    texts = {S(dialog.okButtonText()), S(dialog.cancelButtonText())};
+  } else if (kind == GUI_SHOWN_OPEN_FILE || kind == GUI_SHOWN_SAVE_FILE) {
+    QFileDialog dialog(nullptr, "", "", "*.qdm");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // the toolkit's own dialog, whose labels we read
+    BuildFileDialog(dialog, kind);
+    for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                       QFileDialog::Reject})
+      texts.push_back(S(dialog.labelText(label)));
+  }
+  return texts;
 }
 
 // --- hooks --------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "gui/gui_internal.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,12 +19,20 @@ QString InstalledFace(const std::string &face) {
   return Q(face);
 }
 
+bool CondensedCutInstalled() {
+  static const bool installed = QFontDatabase::styles("DejaVu Sans").contains("Condensed");
+  return installed;
+}
+
 // Tahoma is the narrow sibling of the face DejaVu Sans follows: its semi-condensed cut matches
 // Tahoma's widths, so the captions laid out for Tahoma fit their controls.
 QFont FaceFont(const std::string &face) {
   QFont font(InstalledFace(face));
   // Set for every face: an unset width would be taken over from the application's (Tahoma) font.
-  font.setStretch(face == "Tahoma" || face == "tahoma" ? QFont::SemiCondensed : QFont::Unstretched);
+  // Without the installed condensed cut the toolkit would imitate it, one way on controls and
+  // another on pictures, so the face is then taken at its own width everywhere.
+  const bool tahoma = face == "Tahoma" || face == "tahoma";
+  font.setStretch(tahoma && CondensedCutInstalled() ? QFont::SemiCondensed : QFont::Unstretched);
   return font;
 }
 
@@ -101,3 +110,10 @@ QString GuiShownText(const std::string &text, int font) {
 }
 
 std::string GuiSymbolText(const std::string &text) { return S(SymbolMapped(Q(text))); }
+
+std::string GuiTestControlFace(int window, int control) {
+  QWidget *widget = GuiControlWidget(window, control);
+  if (!widget) return std::string();
+  const QRawFont raw = QRawFont::fromFont(widget->font());
+  return S(raw.familyName() + " " + raw.styleName() + " " + QString::number(qRound(raw.pixelSize())));
+}

@@ -40,6 +40,8 @@ void GuiProcessPending();
 // Saves a picture of a window's inner area (its controls as drawn now) as PNG. False when the
 // window does not exist or the file cannot be written.
 bool GuiGrabWindow(int window, const std::string &png_path);
+// The same picture into image `image` (replacing an earlier one of that number).
+bool GuiGrabWindowImage(int window, int image);
 
 // ---------------------------------------------------------------------------------------------
 // Events
@@ -309,6 +311,30 @@ void GuiSetFocus(int window, int control);
 // The control with the keyboard focus in that window, -1 when none of its numbered controls.
 int GuiGetFocus(int window);
 
+// Where the letters of a caption land as drawn (labels, check boxes, options): one rectangle per
+// run of text (runs end at two or more blanks), in coordinates of the control's parent, left to
+// right; the box or circle of a check box or option; the narrowest horizontal scale a line was
+// condensed to (1 when none), and whether letters fall outside the control (cut). The program
+// places indices behind the text they belong to with it.
+struct GuiTextRun {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+struct GuiTextInk {
+  std::vector<GuiTextRun> runs;
+  GuiTextRun indicator;  // w == 0: none
+  double scale = 1.0;
+  bool cut = false;
+};
+GuiTextInk GuiCaptionInk(int window, int control);
+// Moves control `index` (an exponent or subscript label, a caption or a picture that follows)
+// so that what it shows first stands `gap` pixels behind the run of letters of caption `base`
+// left of the index's place; an index label grows to hold its letters. With `at_least` it is
+// moved only to the right.
+void GuiPlaceBehind(int window, int base, int index, int gap = 1, bool at_least = false);
+// A caption whose control reaches into the field to its right ends `gap` pixels before it, so
+// that its text is fitted to the room left instead of running into the field.
+void GuiEndCaptionBefore(int window, int caption, int field, int gap = 2);
+
 // Picture and picture button: show image `image` as it is now (later drawing on the image shows
 // only after the next call). -1 empties the control.
 void GuiSetControlImage(int window, int control, int image);
@@ -326,6 +352,9 @@ void GuiSetEditSelection(int window, int control, int start, int end);
 // The selection's start and end (start <= end; both the caret position when nothing is selected).
 void GuiGetEditSelection(int window, int control, int *start, int *end);
 void GuiSelectAllText(int window, int control);
+// Whether the field as drawn now shows a selection: only while it has the focus, unless it keeps
+// its selection visible (GUI_EDIT_KEEP_SELECTION).
+bool GuiEditShowsSelection(int window, int control);
 // One-line fields: the line holding character position `pos` (always 0), and the character
 // position of the first character of line `line` (0 for line 0; -1 for any other line).
 int GuiEditLineFromChar(int window, int control, int pos);
@@ -514,6 +543,12 @@ std::string GuiOpenFileDialog(const std::string &title, const std::string &start
 std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path,
                               const std::string &filter);
 
+// Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
+// message-box buttons, the input prompt's buttons and the whole file dialog. False when no
+// translation of that language is installed (the dialogs then speak English).
+bool GuiSetLanguage(const std::string &code);
+std::string GuiLanguage();
+
 // Opens a web address in the default browser, without a shell. Its result is not reported.
 void GuiOpenUrl(const std::string &url);
 
@@ -600,6 +635,13 @@ void GuiTestSetDesktopSize(int w, int h);
 // Points the single-instance lock at this file instead of the per-user one ("" ends that).
 void GuiTestSetInstanceLockPath(const std::string &path);
 
+// The numbered controls placed directly in a container: the window's top level (container -1), a
+// tab page, a scroll area's inner area or a toolbar.
+std::vector<int> GuiTestControlsIn(int window, int container, int page = -1);
+
+// The installed face a control's text is drawn in: family, style and pixel size.
+std::string GuiTestControlFace(int window, int control);
+
 // Modal hooks. While on, no dialog is shown and no browser started.
 void GuiTestSetModalHooks(bool on);
 
@@ -626,6 +668,10 @@ void GuiTestClearShown();
 void GuiTestQueueMessageAnswer(int answer);
 void GuiTestQueueInputAnswer(bool confirmed, const std::string &text);
 void GuiTestQueueFileAnswer(const std::string &path);   // "" answers Cancel
+// The texts the real dialog of that kind shows now, built as it is shown: the message box's
+// buttons (of `buttons`), the input prompt's OK and Cancel, the file dialog's Look in, File name,
+// Files of type, accept and cancel labels.
+std::vector<std::string> GuiTestDialogTexts(GuiShownKind kind, int buttons = GUI_MB_OK);
 // The next print dialog chooses a PDF file as printer (A4, `dpi` pixels per inch); "" cancels.
 void GuiTestQueuePrintAnswer(const std::string &pdf_path, int dpi = 300);
 // Makes the next print job fail as a printer would: the job cannot begin (page 0), or the

@@ -91,6 +91,20 @@ void GuiQueueControl(int window, int control, GuiEventType type, GuiSubKind sub)
 void GuiInstallEventFilter();
 // The controls' look: Windows-like indicator sizes, caption spacing and line breaking.
 void GuiInstallStyle();
+// Tab (forward) or Shift+Tab from a control on a tab page: the focus goes to the page's next
+// field in reading order, wrapping around. False when the control lies on no tab page.
+bool GuiTabWithinPage(QWidget *focused, bool forward);
+// One line of a caption as the style draws it: its rectangle, alignment flags and the horizontal
+// scale (below 1 when condensed to fit).
+struct GuiCaptionLine {
+  QRect rect;
+  QString text;
+  int flags = 0;
+  qreal scale = 1.0;
+};
+bool GuiCaptionLaidOut(const QString &text, const QRect &rect);
+std::vector<GuiCaptionLine> GuiLayoutCaption(const QFont &font, const QRect &rect, int flags,
+                                             const QString &text);
 void GuiResetKeyState();
 
 // Fonts
@@ -116,6 +130,8 @@ void GuiRecordPrinterPage();
 void GuiResetModalHooks();
 bool GuiModalHooksOn();
 void GuiTestRecordShown(const GuiShown &shown);
+// Drops the toolkit translation before the application goes.
+void GuiResetLanguage();
 
 // Makes a window the active one at once (also on the offscreen platform).
 void GuiActivateNow(QWidget *top);

@@ -3,6 +3,8 @@
 #include "gui/gui_internal.h"
 
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QToolButton>
 
@@ -63,6 +65,22 @@ QPixmap StandardPicture(GuiStandardImage which) {
   return pixmap;
 }
 
+// A disabled button's picture as the desktop shows it: grey and pale, plainly not to be used (the
+// toolkit's own disabled picture barely differs from the enabled one).
+QPixmap Greyed(const QPixmap &picture) {
+  QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = line[x];
+      const int grey = (qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32;
+      const int pale = 150 + grey * 90 / 255;
+      line[x] = qRgba(pale, pale, pale, qAlpha(p));
+    }
+  }
+  return QPixmap::fromImage(image);
+}
+
 void AddButton(int window, int toolbar, int command, const QPixmap &picture, const std::string &tooltip) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return;
@@ -71,7 +89,9 @@ void AddButton(int window, int toolbar, int command, const QPixmap &picture, con
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   if (!picture.isNull()) {
-    button->setIcon(QIcon(picture));
+    QIcon icon(picture);
+    icon.addPixmap(Greyed(picture), QIcon::Disabled);
+    button->setIcon(icon);
     button->setIconSize(QSize(16, 16));
   }
   button->setToolTip(Q(tooltip));

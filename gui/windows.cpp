@@ -49,6 +49,11 @@ bool GuiOpenWindow(int window, int x, int y, int w, int h, const std::string &ti
     if (flags & GUI_WINDOW_CLOSE_BOX) qt_flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (flags & GUI_WINDOW_MINIMIZE_BOX) qt_flags |= Qt::WindowMinimizeButtonHint;
     if (flags & GUI_WINDOW_SIZABLE) qt_flags |= Qt::WindowMaximizeButtonHint;
+    // The window manager learns "no close" only from a list of allowed functions, and the
+    // toolkit writes that list only when some button is asked for; a fixed-size window cannot be
+    // maximised anyway, so asking for that button only carries the missing close.
+    if (!(flags & GUI_WINDOW_CLOSE_BOX) && !(flags & GUI_WINDOW_MINIMIZE_BOX))
+      qt_flags |= Qt::WindowMaximizeButtonHint;
   }
   auto *widget = new GuiWindowWidget(window, qt_flags);
   widget->setAttribute(Qt::WA_DeleteOnClose, false);

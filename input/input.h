@@ -46,6 +46,9 @@ extern ElementCodeTexts ElementCodes;
 // The fill flag the fill checkbox sets (1 ticked); the catalogue selection clears it for elements
 // without fill.
 extern int32_t FillPresentFlag;
+// The fill checkbox as the user (or the project file) last set it. The catalogue selections clear
+// FillPresentFlag for elements without fill; choosing an element with fill again brings this back.
+extern int32_t FillChosenFlag;
 extern float FillDensity;  // kg/m3
 extern float FillLineLoad;
 // One value for the whole beam, cantilevers included.

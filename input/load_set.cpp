@@ -12,6 +12,7 @@ CantileverCheckStates CantileverChecks;
 float SelfWeightLineLoad = 0.0f;
 float ElementWidth = 0.0f;
 int32_t FillPresentFlag = 0;
+int32_t FillChosenFlag = 0;
 float FillDensity = 0.0f;
 float FillLineLoad = 0.0f;
 float SnowLineLoad = 0.0f;

@@ -39,6 +39,9 @@ struct ShownPreview {
 ShownPreview g_shown;
 // Pages of the last rendering, so that the next one sizes its picture for all of them at once.
 int32_t g_lastPageCount = 0;
+// Zoom of the last rendering tried, shown or not (0 before the first): tells a zoom step from a
+// page step when nothing has been shown yet.
+float g_triedZoom = 0.0f;
 
 int PageWidth() { return RoundToInt(static_cast<double>(kPagePixelsWide) * PreviewZoom); }
 int PageHeight() { return RoundToInt(static_cast<double>(kPagePixelsHigh) * PreviewZoom); }
@@ -85,10 +88,15 @@ bool HandleMissingPicture() {
     KeepReportMessageAnswer(GuiMessageBox("Tarvolin QDM", TextTable[662], GUI_MB_OK));
     if (g_shown.Valid && GuiImageExists(g_shown.Page)) {
         RestoreShown();
-    } else {
+    } else if (PreviewZoom != g_triedZoom) {
+        // Only a step that changed the zoom (or the first rendering) steps it back; a page step
+        // keeps it, so that nothing takes the zoom below a quarter.
         PreviewZoom = std::max(0.25f, PreviewZoom - 0.125f);
         GuiEnableControl(PreviewWindow, 705, false);
     }
+    // The inner area was already sized for the refused zoom; it goes back with the zoom, so that
+    // the page kept from before scrolls as it did.
+    GuiSetScrollAreaInner(PreviewWindow, kScrollArea, PageWidth(), PageHeight());
     return true;
 }
 
@@ -121,9 +129,13 @@ void OpenPrintPreviewWindow() {
     }
     GuiCreateScrollArea(PreviewWindow, kScrollArea, 10, 65, width - 32, height - 158, PageWidth(), PageHeight(), 30);
     GuiEnableControl(PreviewWindow, 705, true);
+    // The program scrolls the page by the wheel itself (a third of the wheel distance) and gives
+    // the page the focus; the toolkit's own wheel scrolling would take other steps.
+    GuiSetWheelEvents(PreviewWindow, true);
     // The page display made by each rendering goes inside the scroll area.
     GuiOpenControlList(PreviewWindow, kScrollArea);
     g_shown = ShownPreview{};
+    g_triedZoom = 0.0f;
 }
 
 void RenderPrintPreview() {
@@ -143,9 +155,11 @@ void RenderPrintPreview() {
     if (!drawn) {
         GuiFreeImage(kTallPicture);
         if (!HandleMissingPicture()) return;
+        g_triedZoom = PreviewZoom;
         ShowPagePicture();
         return;
     }
+    g_triedZoom = PreviewZoom;
     g_lastPageCount = ReportPageNumber;
     PreviewLastPageImage = 900 + ReportPageNumber;
     GuiFreeImage(PreviewPageImage - 1);

@@ -59,6 +59,14 @@ std::string LayerWord() {
     return t.empty() ? std::string("Lage") : t;
 }
 
+// The widest layer name of an n-layer drawing, in pixels of the drawing's small font.
+int LayerNameWidth(int n) {
+    GuiSetDrawFont(kSmallFont);
+    int widest = GuiTextWidth(LayerWord() + " (X)");
+    for (int i = 1; i <= n; ++i) widest = std::max(widest, GuiTextWidth(LayerWord() + " " + std::to_string(i)));
+    return widest;
+}
+
 // One dimension chain: every piece's width written at textY, ticks between tickTop and
 // tickBottom at the boundaries, the dimension line at lineY.
 struct DimensionChain {
@@ -260,10 +268,13 @@ void DrawIndividual(int n, float W, float H, float T) {
     Drawing d;
     d.n = n;
     d.reserve = float(R);
+    // The layer names stand between the cross-section and the side view; a longer name than the
+    // 40 pixels kept for it ("Couche (X)") pushes the side view right and the scale down.
+    const float nameRoom = std::max(40.0f, float(LayerNameWidth(n) + 2));
     // The scale depends on this section alone.
-    d.k = std::min((W - 80) / (SectionWidth + d.reserve + 50), (H - 60) / totalHeight);
+    d.k = std::min((W - 80 - (nameRoom - 40)) / (SectionWidth + d.reserve + 50), (H - 60) / totalHeight);
     if (!std::isfinite(d.k) || d.k <= 0) return;
-    d.sideX = SectionWidth * d.k + 100;
+    d.sideX = SectionWidth * d.k + 60 + nameRoom;
     d.yBottom = totalHeight * d.k + 35;
     int lowerMark, upperMark;
     HalfMarks(n, lowerMark, upperMark);

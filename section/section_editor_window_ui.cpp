@@ -40,10 +40,28 @@ void ReadEditorFields() {
     ReadContactWidths();
 }
 
+// On screens that scale the editor down its fonts shrink less than its places: units, indices and
+// captions are fitted to what the letters need.
+void FitEditorCaptions() {
+    const int w = CurrentEditorWindow;
+    GuiEndCaptionBefore(w, 6006, 6007);
+    GuiEndCaptionBefore(w, 6088, 6009);
+    GuiPlaceBehind(w, 7008, 7009);
+    GuiPlaceBehind(w, 5400, 5402);
+    GuiPlaceBehind(w, 7190, 9190);
+    GuiEndCaptionBefore(w, 7006, 7007);
+    // The three-line captions of the right column may use the room up to the window's edge.
+    for (int caption : {7051, 7053})
+        if (GuiControlExists(w, caption))
+            GuiSetControlRect(w, caption, GuiControlX(w, caption), GuiControlY(w, caption), EditorUnits(85),
+                              GuiControlHeight(w, caption));
+}
+
 void FinishEditorFields() {
     TrimEditorFields();
     SelectAllEditorFields();
     BuildEditorFocusOrder();
+    FitEditorCaptions();
 }
 
 std::string EditorText(int control) { return GuiGetText(CurrentEditorWindow, control); }

@@ -1,8 +1,14 @@
 # Sourced by run.sh and test.sh: the Debian packages the build needs, installed only when missing,
 # and the number of build jobs the machine can take.
+# qt6-translations-l10n: the toolkit's dialogs in German, French and Italian. fonts-dejavu-extra:
+# the condensed cut that stands in for Tahoma; without it the toolkit imitates it, differently
+# on widgets and on pictures. libsodium-dev: the access code's password hash.
 QDM_PROGRAM_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libsodium-dev
-  fonts-liberation fonts-dejavu-core"
-QDM_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n"
+# X server, window manager and its remote controls for the window-manager check of the windows;
+# poppler-utils reads printed PDFs back in the report tests.
+QDM_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb openbox xdotool wmctrl x11-utils poppler-utils"
 
 # The packages of the given list that are not installed.
 qdm_missing_packages() {

@@ -94,11 +94,11 @@ TEST_F(LanguageTest, CaptionsTooltipsTabsAndListsTakeTheSameLinesInTheNewLanguag
     const int tabLines[4] = {5, 34, 46, 114};
     for (int page = 0; page < 4; ++page)
         EXPECT_EQ(GuiGetTabPageCaption(MainWindow, InputPanel, page), LabelTableAll[tabLines[page]][It]);
-    EXPECT_EQ(Items(11), (std::vector<std::string>{"selezionare", "abete rosso (con nodi)", "abete bianco (senza nodi)"}));
+    EXPECT_EQ(Items(11), (std::vector<std::string>{"Selezionare", "Abete rosso (con nodi)", "Abete bianco (senza nodi)"}));
     EXPECT_EQ(GuiGetItemText(MainWindow, 9, 8), LabelTableAll[181][It]);
-    EXPECT_EQ(GuiGetItemText(MainWindow, 5, 0), "molto breve");
+    EXPECT_EQ(GuiGetItemText(MainWindow, 5, 0), "istantanea");
     EXPECT_EQ(GuiGetItemText(MainWindow, 320, 1), LabelTableAll[53][It]);
-    EXPECT_EQ(GuiGetText(MainWindow, 22), "graniglia");  // no fill: the caption of line 54
+    EXPECT_EQ(GuiGetText(MainWindow, 22), "Graniglia");  // no fill: the caption of line 54
     // Label 151 shows the duration class chosen in list 5 until the category applies its own.
     EXPECT_EQ(GuiGetText(MainWindow, 151), GuiGetText(MainWindow, 5));
     // The banner of the language.
@@ -116,13 +116,13 @@ TEST_F(LanguageTest, FillCheckNamesTheInsulationOfTheElement) {
 TEST_F(LanguageTest, HeightPlaceholderIsRelabelledOnlyWhileItIsShown) {
     ASSERT_TRUE(StartProgram());
     Switch(French);
-    EXPECT_EQ(GuiGetItemText(MainWindow, 10, 0), "Choisissez svp");
+    EXPECT_EQ(GuiGetItemText(MainWindow, 10, 0), "Veuillez choisir");
     // With a series the list holds its heights, which no language changes.
     GuiSimulateChoose(MainWindow, 9, 7);
     RunQueuedEvents();
     const std::vector<std::string> heights = Items(10);
     ASSERT_FALSE(heights.empty());
-    ASSERT_NE(heights[0], "Choisissez svp");
+    ASSERT_NE(heights[0], "Veuillez choisir");
     GuiSimulateChoose(MainWindow, 10, 2);
     RunQueuedEvents();
     const int height = GuiGetState(MainWindow, 10);
@@ -159,7 +159,7 @@ TEST_F(LanguageTest, FrenchAndBackToGermanLeavesEveryListAndChoiceAsItWas) {
     }
 
     Switch(French);
-    EXPECT_EQ(GuiGetItemText(MainWindow, 11, 2), "Sapin blanc (sans noeuds)");
+    EXPECT_EQ(GuiGetItemText(MainWindow, 11, 2), "Sapin blanc (sans nœuds)");
     EXPECT_EQ(GuiGetItemText(MainWindow, 4, 5), TextTableAll[884][Fr]);
     Switch(German);
 
@@ -197,7 +197,7 @@ TEST_F(LanguageTest, RoofCategoryHIsEntry13InGermanAnd15InFrench) {
     Switch(German);
     EXPECT_EQ(GuiCountItems(MainWindow, 4), 14);
     EXPECT_EQ(GuiGetState(MainWindow, 4), 13);
-    EXPECT_EQ(GuiGetText(MainWindow, 4), "H   - nicht begehbare Dächer");
+    EXPECT_EQ(GuiGetText(MainWindow, 4), "H   - nicht begehbare Dächer                (0,4 kN/m²)");
     EXPECT_FLOAT_EQ(CategoryLiveLineLoad, 0.25f);  // 0.4 kN/m² in German and Italian
 }
 
@@ -268,7 +268,7 @@ TEST_F(LanguageTest, AcousticClassicSeriesKeepTheirSlotProfiles) {
     ASSERT_EQ(GuiCountItems(MainWindow, 12), 5);
     GuiSetState(MainWindow, 12, 2);
     Switch(French);
-    EXPECT_EQ(Items(12), (std::vector<std::string>{"Choisissez svp", "625-95-30", "625-105-20", "625-126-30", "625-136-20"}));
+    EXPECT_EQ(Items(12), (std::vector<std::string>{"Veuillez choisir", "625-95-30", "625-105-20", "625-126-30", "625-136-20"}));
     EXPECT_EQ(GuiGetState(MainWindow, 12), 2);
     EXPECT_EQ(ElementCodes.ProfileCode, "625-105-20");
 }
@@ -278,7 +278,7 @@ TEST_F(LanguageTest, OtherSeriesGetTheFourSoffitKinds) {
     GuiSetState(MainWindow, 9, 1);
     UpdateElementLists();
     Switch(Italian);
-    EXPECT_EQ(Items(12), (std::vector<std::string>{"selezionare", "chiuso", "riflettente", "Akustik"}));
+    EXPECT_EQ(Items(12), (std::vector<std::string>{"Selezionare", "chiuso", "riflettente", "Acustico"}));
 }
 
 TEST_F(LanguageTest, AdditionalLayerListWithZ1pIsRebuiltWithItsFourEntries) {
@@ -304,8 +304,8 @@ TEST_F(LanguageTest, ElementCodesFollowTheChosenTextsInEveryLanguage) {
         {1, 1, 0, German, "FI", "", ""},
         {2, 2, 1, German, "WT", "reflektierend", "Z1"},
         {1, 2, 2, French, "Ép", "reflektierend", "CA2"},  // the reflecting code is German in every language
-        {2, 3, 1, Italian, "AB", "Akustik", "SS1"},
-        {0, 0, 0, French, "", "Choisissez svp", ""},
+        {2, 3, 1, Italian, "AB", "Acustico", "SS1"},  // the acoustic code reads as its list item
+        {0, 0, 0, French, "", "Veuillez choisir", ""},
     };
     for (const CodeCase &c : cases) {
         SCOPED_TRACE(std::string(c.woodCode) + " / " + c.profileCode + " / " + c.layerCode);
@@ -350,7 +350,14 @@ TEST_F(LanguageTest, PartitionRowIsCreatedAgainAtThePlacesOfTheLanguage) {
         EXPECT_EQ(GuiControlX(MainWindow, 143), c.labelX);
         EXPECT_EQ(GuiControlWidth(MainWindow, 143), 120);
         EXPECT_EQ(GuiGetText(MainWindow, 25), c.none);
-        EXPECT_EQ(GuiControlX(MainWindow, 25), c.noneX);
+        // "keine" keeps its place unless the label's letters would touch its circle, as the
+        // wider German "Trennwand:" does in the screen font: then it stands a blank behind them.
+        const GuiTextInk label = GuiCaptionInk(MainWindow, 143);
+        ASSERT_FALSE(label.runs.empty());
+        const int labelEnd = label.runs.back().x + label.runs.back().w;
+        EXPECT_GE(GuiControlX(MainWindow, 25), c.noneX);
+        EXPECT_GT(GuiCaptionInk(MainWindow, 25).indicator.x, labelEnd);
+        if (GuiControlX(MainWindow, 25) > c.noneX) EXPECT_EQ(GuiCaptionInk(MainWindow, 25).indicator.x, labelEnd + 4);
         EXPECT_EQ(GuiControlWidth(MainWindow, 25), c.noneW);
         EXPECT_EQ(GuiControlX(MainWindow, 26), 670);
         EXPECT_EQ(GuiControlWidth(MainWindow, 26), 66);

@@ -54,17 +54,23 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
         // Line-load tab.
         {46, 829, 0, 139, 75}, {211, 145, 16, 100, 40}, {217, 733, 16, 90, 40}, {56, 157, 43, 70, 25},
         {62, 745, 43, 70, 25}, {69, 745, 88, 70, 25}, {4, 262, 120, 260, -1}, {27, 747, 124, 65, 20},
-        {145, 812, 123, 5, 9}, {54, 215, 163, 60, 25}, {112, 460, 163, 50, 25}, {320, 340, 166, 70, -1},
+        {54, 215, 163, 60, 25}, {112, 460, 163, 50, 25}, {320, 340, 166, 95, -1},
         {17, 790, 163, 60, -1}, {113, 890, 163, 50, 25}, {22, 838, 15, 92, 20}, {55, 912, 43, 50, 25},
         // Point-load tab.
         {36, 8, 0, 960, 112}, {224, 753, 15, 90, 40}, {70, 157, 45, 70, 25}, {83, 763, 79, 70, 25},
-        {90, 763, 128, 70, 25}, {97, 763, 162, 70, 25}, {151, 884, 133, 58, 20}, {175, 884, 167, 49, 20},
+        {90, 763, 128, 70, 25}, {97, 763, 162, 70, 25}, {151, 868, 133, 74, 20}, {175, 884, 167, 49, 20},
         // On the toolbar (toolbar coordinates).
         {324, 225, 3, 55, 20}, {318, 575, 3, 30, 20}, {CalculateButton, 625, 0, 60, 26},
         {24, 725, 3, 90, 20}, {256, 960, 1, 32, 32},
         // The scroll area under the toolbar.
         {MainScrollArea, 0, 30, 1000, 708},
     };
+    // The exponent of "1.20 kN/m" stands right behind the option's letters, wherever the screen
+    // font ends them (812 with the original fonts).
+    const GuiTextInk option = GuiCaptionInk(MainWindow, 27);
+    ASSERT_FALSE(option.runs.empty());
+    EXPECT_EQ(GuiControlX(MainWindow, 145), option.runs.back().x + option.runs.back().w + 1);
+    EXPECT_EQ(GuiControlY(MainWindow, 145), 123);
     for (const Place &p : places) {
         SCOPED_TRACE("control " + std::to_string(p.control));
         EXPECT_EQ(GuiControlX(MainWindow, p.control), p.x);

@@ -10,6 +10,8 @@ class MaterialTabShellTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        for (int c = 0; c < 3; ++c)
+            for (int t = 0; t < 3; ++t) builtInSelections[c][t] = FireClassSelections[c][t];
         CatalogueLoadPauseMs = 0;
         ASSERT_TRUE(StartProgram());
         Pump();
@@ -18,12 +20,15 @@ protected:
     }
 
     void TearDown() override {
-        for (auto &row : FireClassSelections)
-            for (CatalogueSelection &tree : row) tree = nullptr;
+        // Tests plug stand-in catalogues in; the built-in ones come back.
+        for (int c = 0; c < 3; ++c)
+            for (int t = 0; t < 3; ++t) FireClassSelections[c][t] = builtInSelections[c][t];
         CatalogueLoadPauseMs = 1000;
         ElementSource = 0;
         ShellTest::TearDown();
     }
+
+    CatalogueSelection builtInSelections[3][3] = {};
 
     static void Pump() {
         GuiEvent e;

@@ -464,7 +464,7 @@ TEST_F(MaterialTabTest, FireClassWithoutItsCatalogueMarksTheElementUnavailable) 
     GuiSetState(MainWindow, 16, 1);
     GuiSetState(MainWindow, 24, 1);
     GuiTestClearShown();
-    Choose(15, 1);  // "R-30"
+    Choose(15, 2);  // "R-60": the closed element without additional layer has no design there
     EXPECT_TRUE(Messages().empty()) << "the banner tells, no message";
     EXPECT_EQ(FireDesignAvailableFlag, 0);
     EXPECT_EQ(SectionHeight, height);

@@ -82,13 +82,13 @@ struct CategoryCase {
 
 TEST_F(LoadInputsTest, CategoryChoiceSetsLoadDurationAndFactors) {
     const CategoryCase cases[] = {
-        {2, false, 1, 0.9375f, 2, "moyen", "0,7 / 0,3"},
+        {2, false, 1, 0.9375f, 2, "moyen terme", "0,7 / 0,3"},
         {1, false, 1, 1.25f, 2, "mittel", "0,7 / 0,3"},
         {1, false, 5, 1.875f, 1, "kurz", "0,7 / 0,6"},
-        {2, false, 13, 1.4375f, 2, "moyen", "0,7 / 0,6"},
-        {2, false, 14, 3.125f, 2, "moyen", "0,7 / 0,3"},
+        {2, false, 13, 1.4375f, 2, "moyen terme", "0,7 / 0,6"},
+        {2, false, 14, 3.125f, 2, "moyen terme", "0,7 / 0,3"},
         {1, true, 18, 0.625f, 1, "kurz", "0,0 / 0,0"},
-        {3, true, 16, 3.75f, 3, "lunga", "1,0 / 0,8"},
+        {3, true, 16, 3.75f, 3, "lunga durata", "1,0 / 0,8"},
     };
     EnterThreeSpans();
     SelectTab(2);

@@ -76,7 +76,7 @@ const std::string &Text(int line, int language) { return TextTableAll[line][lang
 
 TEST(TextTableSources, EveryLineHoldsNumberAndThreeLanguagesInTableOrder) {
     struct File { std::vector<std::vector<std::string>> lines; std::size_t count; const char *name; };
-    File files[] = {{SourceLines("labels.tsv"), 193, "labels"}, {MessageSourceLines(), 1139, "messages"}};
+    File files[] = {{SourceLines("labels.tsv"), 193, "labels"}, {MessageSourceLines(), 1141, "messages"}};
     for (const File &f : files) {
         ASSERT_EQ(f.lines.size(), f.count) << f.name;
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(TextTableBuiltInForm, LinesEndInCrLfAndCarryTheirFieldCount) {
     struct Table { std::string data; std::size_t lines; std::size_t tabs; const char *name; };
     // Message lines carry 110 further TABs after the Italian text.
     Table tables[] = {{BuiltIn(LabelTableData, LabelTableData_size), 193, 3, "labels"},
-                      {BuiltIn(MessageTableData, MessageTableData_size), 1139, 3 + 110, "messages"}};
+                      {BuiltIn(MessageTableData, MessageTableData_size), 1141, 3 + 110, "messages"}};
     for (const Table &t : tables) {
         ASSERT_GE(t.data.size(), 2u);
         EXPECT_EQ(t.data.substr(t.data.size() - 2), "\r\n") << t.name;
@@ -113,10 +113,11 @@ TEST(TextTableBuiltInForm, LinesEndInCrLfAndCarryTheirFieldCount) {
 
 TEST(TextTableBuiltInForm, UmlautsAreSingleWindows1252Bytes) {
     std::string labels = BuiltIn(LabelTableData, LabelTableData_size);
-    // "Schüttung" (line 54) and "Elementhöhe in mm" (line 8): u-umlaut 0xFC, o-umlaut 0xF6; "É" 0xC9.
-    EXPECT_NE(labels.find("\r\n54\tSch\xFCttung\tGranulats\tgraniglia\r\n"), std::string::npos);
+    // "Schüttung" (line 54) and "Elementhöhe in mm" (line 8): u-umlaut 0xFC, o-umlaut 0xF6; "É" 0xC9,
+    // the French ligature "œ" 0x9C.
+    EXPECT_NE(labels.find("\r\n54\tSch\xFCttung\tGranulats\tGraniglia\r\n"), std::string::npos);
     EXPECT_NE(labels.find("\r\n8\tElementh\xF6he in mm\t"), std::string::npos);
-    EXPECT_NE(labels.find("\t\xC9pic\xE9" "a (avec noeuds)\t"), std::string::npos);
+    EXPECT_NE(labels.find("\t\xC9pic\xE9" "a (avec n\x9Cuds)\t"), std::string::npos);
     EXPECT_EQ(labels.find("\xC3"), std::string::npos) << "UTF-8 lead byte in the built-in form";
 }
 
@@ -124,16 +125,16 @@ TEST_F(TextTables, LinePositionIsTheIndexAndUnusedSlotsStayEmpty) {
     auto labels = SourceLines("labels.tsv");
     auto messages = MessageSourceLines();
     ASSERT_EQ(labels.size(), 193u);
-    ASSERT_EQ(messages.size(), 1139u);
+    ASSERT_EQ(messages.size(), 1141u);
     for (int n = 1; n <= 193; ++n)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Label(n, c), labels[n - 1][c]) << "label " << n;
-    for (int n = 1; n <= 1139; ++n)
+    for (int n = 1; n <= 1141; ++n)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Text(n, c), messages[n - 1][c]) << "message " << n;
     for (int c = 0; c <= 3; ++c) {
         EXPECT_EQ(Label(0, c), "");
         EXPECT_EQ(Text(0, c), "");
         for (int n = 194; n <= 200; ++n) EXPECT_EQ(Label(n, c), "") << n;
-        for (int n = 1140; n <= 1200; ++n) EXPECT_EQ(Text(n, c), "") << n;
+        for (int n = 1142; n <= 1200; ++n) EXPECT_EQ(Text(n, c), "") << n;
     }
     EXPECT_EQ(Label(1, 0), "") << "the number field is not stored";
 }
@@ -167,12 +168,12 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {true, 4, "d,maßg", "d,det.", "d,det."},
         {true, 5, "Material", "", ""},
         {true, 6, "Tarvolin-Element", "", ""},
-        {true, 9, "Bitte auswählen", "Choisissez svp", "selezionare"},
-        {true, 12, "Fichte (ästig)", "Épicéa (avec noeuds)", "abete rosso (con nodi)"},
-        {true, 13, "Weißtanne (astrein)", "Sapin blanc (sans noeuds)", "abete bianco (senza nodi)"},
+        {true, 9, "Bitte auswählen", "Veuillez choisir", "Selezionare"},
+        {true, 12, "Fichte (ästig)", "Épicéa (avec nœuds)", "Abete rosso (con nodi)"},
+        {true, 13, "Weißtanne (astrein)", "Sapin blanc (sans nœuds)", "Abete bianco (senza nodi)"},
         {true, 16, "geschlossen", "fermé", "chiuso"},
-        {true, 17, "reflektierend", "rainurée", "riflettente"},
-        {true, 18, "Akustik", "Acoustique", "Akustik"},
+        {true, 17, "reflektierend", "réfléchissant", "riflettente"},
+        {true, 18, "Akustik", "Acoustique", "Acustico"},
         {true, 21, "keine Zusatzlage", "aucune couche add.", "senza strato suppl."},
         {true, 22, "eine Zusatzlage (Z1)", "une couche add. (CA1)", "uno strato suppl. (SS1)"},
         {true, 23, "zwei Zusatzlagen (Z2)", "deux couches add. (CA2)", "due strati suppl. (SS2)"},
@@ -191,8 +192,8 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {true, 160, "x   von Q   [mm]", "", ""},
         {true, 168, "Berechnung nach EN 1995-1-1:2010-12 (EC5)", "", ""},
         {true, 171, "Schnittgrößenverläufe und Biegelinien", "", ""},
-        {true, 176, "SARVO Sonvara Q klassik", "SARVO Sonvara Q classique ", "SARVO Sonvara Q klassik"},
-        {true, 177, "SARVO Sonvara Q3 klassik", "SARVO Sonvara Q3 classique ", "SARVO Sonvara Q3 klassik"},
+        {true, 176, "SARVO Sonvara Q klassik", "SARVO Sonvara Q classique", "SARVO Sonvara Q klassik"},
+        {true, 177, "SARVO Sonvara Q3 klassik", "SARVO Sonvara Q3 classique", "SARVO Sonvara Q3 klassik"},
         {true, 180, "SARVO Tiska Q3", "SARVO Tiska Q3", "SARVO Tiska Q3"},
         {true, 184, "langer Ausdruck", "", ""},
         {true, 189, "R-0", "R-0", "R-0"},
@@ -210,7 +211,7 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {false, 59, "Nach DIN 1052:2008-12, Tabelle 3 werden insgesamt fünf Klassen der", "", ""},
         {false, 127, "Ist 's1 berechnen' aktiviert, wird der charakteristische Wert der Schneelast sk", "", ""},
         {false, 164, "Feldweise vom linken", "", ""},
-        {false, 217, "Für Systeme mit einer Eigenfrequenz von höchstens 8,0 Hz wird der Schwingungsnachweis", "", ""},
+        {false, 217, "Für Systeme mit einer Eigenfrequenz von mehr als 8,0 Hz wird der Schwingungsnachweis", "", ""},
         {false, 240, "geschlossen:      vollflächige Untersicht", "", ""},
         {false, 255, "Der Schwingungsnachweis wird nach EN 1995-1-1:2010 Abschnitt 7.3.3", "", ""},
         // Messages, element codes, result window, sketch labels.
@@ -246,44 +247,44 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {false, 444, "Tarvolin (*.qdm)|*.qdm|Alle Dateien (*.*)|*.*", "", ""},
         {false, 461, "Z3", "", ""},
         {false, 465, "Datei konnte nicht geladen werden!", "", ""},
-        {false, 466, "Bitte auswählen", "Choisissez svp", "selezionare"},
-        {false, 482, "reflektierend", "rainurée", "riflettente"},
+        {false, 466, "Bitte auswählen", "Veuillez choisir", "Selezionare"},
+        {false, 482, "reflektierend", "réfléchissant", "riflettente"},
         // Element choice, completeness checks and fire-class messages.
         {false, 650, "Die Querschnittswerte konnten nicht geladen werden. Bitte überprüfen Sie Ihre Eingabe",
          "Les propriétés de section ne peuvent pas être chargées. Veuillez vérifier les données que vous avez entrées.",
-         "I valori di taglio trasversale non sono stati caricati. Si prega di verificare l'inserimento"},
-        {false, 652, "Schüttung", "Granulats", "graniglia"},
-        {false, 653, "Dämmung", "Isolation", "isolamento"},
-        {false, 896, "Eingabe nicht vollständig!", "Données incomplètes !", "Inserimento non completo !"},
+         "Impossibile caricare i valori della sezione. Verificare i dati inseriti."},
+        {false, 652, "Schüttung", "Granulats", "Graniglia"},
+        {false, 653, "Dämmung", "Isolation", "Isolamento"},
+        {false, 896, "Eingabe nicht vollständig!", "Données incomplètes!", "Inserimento non completo!"},
         {false, 897, "Bitte die Angaben zum Element im Register 'Material' vervollständigen.",
-         "Remplissez l'onglet ´Matériau´.", "Riempire il campo ´materiali´ con le indicazioni sugli elementi."},
+         "Veuillez compléter les données de l'élément dans l'onglet 'Matériau'.", "Completare i dati dell'elemento nella scheda 'Materiali'."},
         {false, 980, "Das Element erfüllt mindestens die Feuerwiderstandsklasse F30-B (siehe auch allgemeine "
                      "bauaufsichtliche Zulassung Nr. Z-0.0-000). ", "", ""},
         {false, 1093, "Typ A: Neue Elementgeneration in Bearbeitung",
-         "Type A: Nouvelle génération d'élément en cours de traitement",
+         "Type A: Nouvelle génération d'éléments en cours de développement",
          "Tipo A: Nuova generazione di elementi in fase di sviluppo"},
-        {false, 1095, "Typ C: Elementgeneration in Bearbeitung", "Type C: Génération d'élément en cours de traitement",
+        {false, 1095, "Typ C: Elementgeneration in Bearbeitung", "Type C: Génération d'éléments en cours de développement",
          "Tipo C: Elementi in fase di sviluppo"},
-        {false, 1116, "HINWEIS ZUR BERECHNUNG:", "INDICATION POUR LA VÉRIFICATION:", "NOTA PER IL CALCOLO:"},
+        {false, 1116, "HINWEIS ZUR BERECHNUNG:", "REMARQUE SUR LA VÉRIFICATION:", "NOTA PER IL CALCOLO:"},
         {false, 1117, "Die Berechnung beinhaltet nur die Tragfähigkeitsnachweise für ",
-         "La vérification tient uniquement compte de la verification aux états limites ultimes (ELU) pour ",
-         "Il calcolo include solo lo stato limite ultimo per "},
+         "La vérification comprend uniquement les vérifications de la capacité portante pour ",
+         "Il calcolo include solo le verifiche della capacità portante per "},
         {false, 1121, "Für den gewählten Querschnitt ist die Brandschutzbemessung mit dem Standardverfahren dieser "
                       "Software nicht möglich.",
-         "Une vérification au feu suivant la méthode standard n'est pas possible avec la section choisie.",
+         "Le dimensionnement au feu selon la méthode standard de ce logiciel n'est pas possible pour la section choisie.",
          "La progettazione antincendio con il metodo standard non è possibile per la sezione selezionata con questo "
          "software."},
         {false, 1122, "Bei Brandschutzanforderungen wählen Sie bitte eine bzw. zwei Zusatzlagen oder verändern die Untersicht.",
-         "Pour des exigences au feu spécifiques, choisissez une couche additionnelle ou un profil apparent différent.",
-         "Per i requisiti di protezione antincendio, selezionare uno strato aggiuntivo o modificare l'intradosso del solaio."},
+         "Pour des exigences au feu, veuillez choisir une ou deux couches additionnelles ou modifier la sous-face.",
+         "Per requisiti di protezione antincendio selezionare uno o due strati supplementari o modificare l'intradosso."},
         // Report, preview, advisory and vibration texts.
-        {false, 664, "Datei: ", "Fichier:", "File:"},
-        {false, 841, "Projekt:", "", "progetto"},
-        {false, 845, "", "", "progetto:"},
-        {false, 954, "          Nutzungsklasse ", "          Classe de service ", "          classe di utilizzo "},
-        {false, 959, "TARVOLIN - Bemessungsprogramm QDM v", "TARVOLIN - Programme de mesures QDM v",
+        {false, 664, "Datei: ", "Fichier: ", "File: "},
+        {false, 841, "Projekt:", "", "Progetto:"},
+        {false, 845, "", "", "Progetto:"},
+        {false, 954, "          Nutzungsklasse ", "          Classe de service ", "          Classe di servizio "},
+        {false, 959, "TARVOLIN - Bemessungsprogramm QDM v", "TARVOLIN - Programme de dimensionnement QDM v",
          "TARVOLIN - programma di calcolo QDM v"},
-        {false, 1110, "DIE BERECHNUNG ERFOLGT NUR FÜR", "LE CALCUL S'EFFECTUE POUR", "IL CALCOLO AVERE PER"},
+        {false, 1110, "DIE BERECHNUNG ERFOLGT NUR FÜR", "LE CALCUL EST EFFECTUÉ UNIQUEMENT POUR", "IL CALCOLO È ESEGUITO SOLO PER"},
         {false, 784, "Auflagerkräfte: (charakteristische Werte)", "", ""},
         {false, 893, "Ansicht drucken", "", ""},
         {false, 1041, "HINWEIS", "", ""},
@@ -371,7 +372,7 @@ TEST_F(TextTables, CategoryListsAndDeflectionFieldNamesHaveOneTextPerLanguage) {
             EXPECT_EQ(Text(940 + 2 * field, language), Text(405 + field, language)) << 405 + field;
         }
     }
-    EXPECT_EQ(Text(892, 1), "H   - nicht begehbare Dächer");
+    EXPECT_EQ(Text(892, 1), "H   - nicht begehbare Dächer                (0,4 kN/m²)");
 }
 
 // The two garage categories exist in the French EN 1995-1-1 list only.
@@ -392,9 +393,53 @@ TEST_F(TextTables, TypeAndFireClassEntriesAreTheSameInAllLanguages) {
 TEST_F(TextTables, LabelsAndQuotedMessagesExistInAllThreeLanguages) {
     for (int n = 1; n <= 193; ++n)
         for (int language = 1; language <= 3; ++language) EXPECT_FALSE(Label(n, language).empty()) << "LabelTable " << n;
-    for (int n = 1; n <= 1139; ++n) {
+    for (int n = 1; n <= 1141; ++n) {
         if (Text(n, 1).empty()) continue; // the French-only lines
         EXPECT_FALSE(Text(n, 2).empty()) << "TextTable " << n << " has no French text";
         EXPECT_FALSE(Text(n, 3).empty()) << "TextTable " << n << " has no Italian text";
+    }
+}
+
+// One French and one Italian term per German term of the design code: the load-duration classes
+// of every list and help line, the service class and the soffit names, wherever they stand alone.
+TEST_F(TextTables, DesignCodeTermsReadTheSameInEveryLine) {
+    struct Term { const char *de, *fr, *it; };
+    const Term terms[] = {
+        {"sehr kurz", "instantanée", "istantanea"}, {"kurz", "court terme", "breve durata"},
+        {"mittel", "moyen terme", "media durata"},  {"lang", "long terme", "lunga durata"},
+        {"ständig", "permanente", "permanente"},     {"reflektierend", "réfléchissant", "riflettente"},
+        {"Akustik", "Acoustique", "Acustico"},       {"Bitte auswählen", "Veuillez choisir", "Selezionare"},
+        {"Nutzungsklasse", "Classe de service", "Classe di servizio"},
+    };
+    int seen = 0;
+    for (const Term &t : terms) {
+        for (int line = 1; line < int(std::size(TextTableAll)); ++line)
+            if (Text(line, 1) == t.de) {
+                ++seen;
+                EXPECT_EQ(Text(line, 2), t.fr) << "TextTable " << line;
+                EXPECT_EQ(Text(line, 3), t.it) << "TextTable " << line;
+            }
+        for (int line = 1; line < int(std::size(LabelTableAll)); ++line)
+            if (Label(line, 1) == t.de) {
+                ++seen;
+                EXPECT_EQ(Label(line, 2), t.fr) << "LabelTable " << line;
+                EXPECT_EQ(Label(line, 3), t.it) << "LabelTable " << line;
+            }
+    }
+    EXPECT_GT(seen, 80);
+    // The same terms inside sentences: the Italian service class and the cold design.
+    for (int line : {13, 15, 16, 17, 18, 19, 22, 25}) EXPECT_NE(Text(line, 3).find("di servizio"), std::string::npos) << line;
+    EXPECT_EQ(Text(1120, 2), Text(229, 2));
+    EXPECT_EQ(Text(1120, 3), Text(229, 3));
+    EXPECT_NE(Text(229, 3).find("(a freddo)"), std::string::npos);
+}
+
+// The vibration check applies above 8 Hz: the help says so in every language, as the verdict does.
+TEST_F(TextTables, VibrationHelpStatesTheFrequencyCriterionAsTheCheck) {
+    for (int line : {217, 830}) {
+        EXPECT_EQ(Text(line, 1).find("höchstens"), std::string::npos) << line;
+        EXPECT_NE(Text(line, 1).find("mehr als 8,0 Hz"), std::string::npos) << line;
+        EXPECT_NE(Text(line, 2).find("supérieure à 8,0 Hz"), std::string::npos) << line;
+        EXPECT_NE(Text(line, 3).find("superiore a 8,0 Hz"), std::string::npos) << line;
     }
 }

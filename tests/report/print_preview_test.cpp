@@ -30,6 +30,9 @@ protected:
     void TearDown() override {
         ReportSectionsOverride = nullptr;
         GuiTestSetImageMemoryLimit(0);
+        // Pictures outlive the window; the next test starts without a page kept from this one.
+        GuiFreeImage(3);
+        for (int image = 901; image <= 910; ++image) GuiFreeImage(image);
         CalculationTest::TearDown();
     }
 
@@ -229,6 +232,26 @@ TEST_F(PrintPreviewTest, NoMemoryAtALargerZoomShowsTheViewFromBeforeTheStep) {
     EXPECT_EQ(PreviewPageImage, 902);
 }
 
+// The scroll range follows the page shown: a refused zoom step leaves the range of the page kept
+// from before, not that of the larger page that could not be made.
+TEST_F(PrintPreviewTest, ARefusedZoomStepKeepsTheScrollRangeOfThePageShown) {
+    OpenPreview(3);
+    auto lowestScroll = [] {
+        Pump();
+        GuiSetScrollY(PreviewWindow, 700, 100000);
+        return GuiGetScrollY(PreviewWindow, 700);
+    };
+    const int atHalf = lowestScroll();
+    GuiTestSetImageMemoryLimit(700LL * 4000 * 4);  // below the picture of five pages at 0.625
+    Press(705);
+    ASSERT_EQ(PreviewZoom, 0.5f);
+    EXPECT_EQ(lowestScroll(), atHalf);
+    // With the memory back the larger page brings its larger range.
+    GuiTestSetImageMemoryLimit(0);
+    Press(705);
+    EXPECT_GT(lowestScroll(), atHalf + 200);  // 1096 rows at 0.625 against 877
+}
+
 // With no view shown yet there is nothing to go back to: one zoom step smaller, zoom in disabled.
 TEST_F(PrintPreviewTest, NoMemoryForTheFirstRenderingStepsTheZoomDownOnce) {
     EnterTwoSpanSystem("4000", "1.5", "3");
@@ -248,4 +271,45 @@ TEST_F(PrintPreviewTest, NoMemoryForTheFirstRenderingStepsTheZoomDownOnce) {
     EXPECT_TRUE(GuiWindowEnabled(MainWindow));
 }
 
+// Nothing shown yet and a page step that fails too: the page step changed no zoom and takes none
+// back, so the zoom-out button still stops at a quarter.
+TEST_F(PrintPreviewTest, APageStepFailingBeforeAnyPageWasShownKeepsTheZoom) {
+    EnterTwoSpanSystem("4000", "1.5", "3");
+    PressCalculate();
+    g_pages = 3;
+    ReportSectionsOverride = &kPagesOfLines;
+    GuiTestSetImageMemoryLimit(100LL * 100 * 4);
+    GuiSimulateToolBarClick(MainWindow, MainToolBar, 276);
+    Pump();
+    ASSERT_EQ(PreviewZoom, 0.375f);
+    GuiTestClearShown();
+    Press(703);
+    EXPECT_EQ(MessagesTitled("Tarvolin QDM"), 1);
+    EXPECT_EQ(PreviewZoom, 0.375f);
+    EXPECT_TRUE(Enabled(704));
+    EXPECT_FALSE(Enabled(705));
+    Press(704);  // a quarter, still no memory: the preview ends rather than going below
+    EXPECT_FALSE(GuiWindowExists(PreviewWindow));
+    EXPECT_EQ(PreviewZoom, 0.25f);
+}
+
+// The wheel over the real preview: the page moves by a third of the wheel distance, 40 pixels for
+// one notch, and the page area takes the focus.
+TEST_F(PrintPreviewTest, TheWheelScrollsThePageByAThirdOfItsDistance) {
+    OpenPreview(2);
+    Press(705);
+    Press(705);  // 0.75: the page is taller than the area
+    GuiSetScrollY(PreviewWindow, 700, 300);
+    ASSERT_EQ(GuiGetScrollY(PreviewWindow, 700), 300);
+    GuiSetFocus(PreviewWindow, 701);
+    GuiSimulateWheel(PreviewWindow, 120);
+    Pump();
+    EXPECT_EQ(GuiGetScrollY(PreviewWindow, 700), 260);
+    EXPECT_EQ(GuiGetFocus(PreviewWindow), 700);
+    GuiSimulateWheel(PreviewWindow, -121);  // toward the user; the division truncates
+    Pump();
+    EXPECT_EQ(GuiGetScrollY(PreviewWindow, 700), 300);
+}
+
 }  // namespace
+

@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+# Maintainer's generator of the fire class R-30 catalogue source (r30_catalogue.txt): the section of
+# every element with an R-30 design that is left after 30 minutes of fire from below, derived from the
+# element's cold record in r0_catalogue.txt. Run it again whenever a cold record changes.
+#
+#   python3 data/catalogue/generate_r30.py > data/catalogue/r30_catalogue.txt
+#
+# The reduction, in the order applied:
+#   1. remove the bottom by element group: closed soffit "GE" 39 mm (the soffit board and the cross
+#      layer above it; Morna Q 70, whose cross layer is 26.5 mm, 45.5 mm), "reflektierend" or
+#      "Akustik" with Z1 or Z2 65.5 mm, "Akustik" with Z1+ 92 mm (for spruce the bottom acoustic row
+#      counts first), the acoustic-classic series the 19-mm soffit board;
+#   2. keep the layers above, renumbered from 1; the exposed layer has no contact width below;
+#   3. a cross layer is never left lowest: it goes too;
+#   4. the slotted exposed layer of the acoustic-classic series is charred at the sides of its slots:
+#      narrower boards, wider slots;
+#   5. the other fields follow the kept layers (joint and BSSH options, cross boards, dimension lines);
+#      no bottom finger joint, no bottom acoustic row, no absorber and no absorber weight once the
+#      acoustic bottom is gone.
+# A removal that would cut through a layer stops the script: the cold record then does not carry its
+# charring layers whole at the bottom, and the cold data need mending first.
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MATERIALS = {"C24": 0, "C30": 1, "GL24h": 2, "AkustikWT": 3}
+
+# Acoustic-classic profile code -> (slat width cold -> after the fire, slot width after the fire): the
+# fire chars the slats of the exposed slotted layer at the sides of their slots.
+SLOT_CHARRING = {
+    1: ({75: 55}, 70),
+    2: ({75: 65}, 60),
+    3: ({101: 75, 95: 75}, 81),
+    4: ({101: 91, 95: 85}, 71),
+}
+
+
+def fail(why):
+    raise SystemExit("generate_r30: " + why)
+
+
+def parse_catalogue(path):
+    """The records of copy B of the cold catalogue, in order: dicts of the source lines' fields."""
+    records = []
+    rec = None
+    for number, text in enumerate(open(path, encoding="utf-8"), start=1):
+        w = text.split()
+        if not w or w[0].startswith("#"):
+            continue
+        key = w[0]
+        if key == "record":
+            copies = w[3] if len(w) > 3 and w[2] == "copies" else "ABC"
+            rec = dict(number=int(w[1]), copies=copies, names=[], profile=0, layers=[], line=number)
+        elif key == "end":
+            if "B" in rec["copies"]:
+                records.append(rec)
+            rec = None
+        elif key == "name":
+            rec["names"].append(text.strip()[5:])
+        elif key == "profile":
+            rec["profile"] = int(w[1])
+        elif key == "layer":
+            b = w.index("b")
+            f = w.index("f")
+            rec["layers"].append(dict(
+                cross=w[2] == "cross", mat=w[3], t=float(w[4]), share=int(w[6]),
+                boards=[int(x) for x in w[b + 1:b + 7]], joints=[int(x) for x in w[f + 1:f + 8]],
+                net=int(w[w.index("net") + 1]), contact=int(w[w.index("contact") + 1]),
+                above=int(w[w.index("above") + 1])))
+        elif key in ("width", "forces", "marker"):
+            rec[key] = text.strip()
+        elif key == "fingerjoints":
+            rec["finger"] = [int(x) for x in w[1:]]
+        elif key == "weight":
+            rec["weight"] = w[1]
+        elif key == "blockjoints":
+            rec["blockjoints"] = [int(x) for x in w[1:]]
+        elif key == "bssh":
+            rec["bssh"] = [[int(x) for x in p.split("/")] for p in w[1:]]
+        elif key == "toprow":
+            rec["toprow"] = text.strip()
+        elif key == "bottomrow":
+            rec["bottomrow"] = None if w[1] == "off" else dict(du=float(w[3]), do=float(w[5]))
+        elif key == "fill":
+            rec["fill"] = (w[1], w[3], w[5])
+        elif key == "crossboards":
+            rec["crossboards"] = [[int(x) for x in p.split("/")] for p in w[1:]]
+        elif key == "absorber":
+            rec["absorber"] = w[1]
+            rec["dims"] = (int(w[3]), int(w[4]))
+        else:
+            fail("line %d: unknown line '%s'" % (number, key))
+    return records
+
+
+def designation_parts(name):
+    """(acoustic classic, layer part, surface, wood) of a designation."""
+    w = name.split()
+    classic = "Kl" in w
+    layer = next((x for x in w if x in ("Z1", "Z1+", "Z2")), "")
+    surface = next((x for x in w if x in ("GE", "reflektierend", "Akustik")), "")
+    return classic, layer, surface, w[-1]
+
+
+def has_r30(rec):
+    classic, layer, surface, _ = designation_parts(rec["names"][0])
+    return classic or surface == "GE" or layer != ""
+
+
+def removed_depth(rec):
+    classic, layer, surface, _ = designation_parts(rec["names"][0])
+    if classic:
+        return 19.0
+    if surface == "GE":
+        return 45.5 if rec["names"][0].startswith("Morna Q 70 ") else 39.0
+    return 92.0 if layer == "Z1+" else 65.5
+
+
+def reduce_layers(rec):
+    """Steps 1 and 3: the kept layers (cold dicts) and how many cold layers went."""
+    target = removed_depth(rec)
+    removed = 0.0
+    if rec["bottomrow"]:
+        removed += rec["bottomrow"]["du"] + rec["bottomrow"]["do"]
+    gone = 0
+    layers = rec["layers"]
+    while removed < target - 1e-6:
+        if gone == len(layers):
+            fail("%s: the section is not %.1f mm deep" % (rec["names"][0], target))
+        removed += layers[gone]["t"]
+        gone += 1
+    if abs(removed - target) > 1e-6:
+        fail("%s (record %d): %.1f mm from the bottom cuts through layer %d" %
+             (rec["names"][0], rec["number"], target, gone))
+    while gone < len(layers) and layers[gone]["cross"]:
+        gone += 1
+    if gone == len(layers):
+        fail("%s: nothing left" % rec["names"][0])
+    return [dict(L) for L in layers[gone:]], gone
+
+
+def char_slots(layer, profile, name):
+    slats, slot = SLOT_CHARRING[profile]
+    old = layer["boards"]
+    k = sum(1 for b in old if b)
+    if k < 2 or any(b not in slats for b in old[:k]):
+        fail("%s: the exposed layer %s is not the slatted layer of profile %d" % (name, old, profile))
+    joints = list(layer["joints"])
+    stack_old = sum(old[:k]) + sum(joints[1:k])
+    new = [slats[b] for b in old[:k]] + [0] * (6 - k)
+    for i in range(1, k):
+        joints[i] = slot
+    # The slats stay centred where they were: the edge joints take up what the stack lost.
+    shrink = stack_old - (sum(new) + slot * (k - 1))
+    joints[0] += shrink // 2
+    joints[6] += shrink - shrink // 2
+    layer["boards"], layer["joints"], layer["net"] = new, joints, sum(new)
+
+
+def r30_record(rec):
+    kept, gone = reduce_layers(rec)
+    classic, layer, surface, _ = designation_parts(rec["names"][0])
+    name = rec["names"][0]
+    n = len(kept)
+    if classic:
+        char_slots(kept[0], rec["profile"], name)
+    for L in kept:
+        # The fire design knows C24 and GL24h only; a C30 board is taken at the lower GL24h values.
+        if L["mat"] == "C30":
+            L["mat"] = "GL24h"
+        if L["mat"] not in ("C24", "GL24h"):
+            fail("%s: a kept layer of %s" % (name, L["mat"]))
+    kept[0]["contact"] = 0
+    for i in range(1, n):
+        # The cold contact widths stay, within the neighbours' net widths (the charred layer is narrower).
+        kept[i]["contact"] = min(kept[i]["contact"], kept[i]["net"], kept[i - 1]["net"])
+        if kept[i]["contact"] <= 0:
+            fail("%s: layer %d has no contact width" % (name, i + 1))
+    for i in range(n - 1):
+        kept[i]["above"] = kept[i + 1]["contact"]
+    # The BSSH option stays with its layer while that layer is kept below the top; else "kein BSSH".
+    pairs = [list(p) for p in rec["bssh"][gone:gone + n - 1]]
+    for p, L in zip(pairs, kept):
+        p[1] = MATERIALS[L["mat"]]
+    if pairs and not any(p[0] for p in pairs):
+        pairs[0][0] = 1
+    # Joint options: [0] "keine Blockfuge", [k] a "Blockfuge" between layers k and k + 1; the joint
+    # moves down with the layers, and one that went with the removed layers leaves none.
+    joints = [0] * n
+    cold_joint = next((k for k, v in enumerate(rec["blockjoints"]) if v), 0)
+    moved = cold_joint - gone
+    joints[moved if cold_joint and 1 <= moved <= n - 1 else 0] = 1
+    cold_first, cold_second = rec["dims"]
+
+    def renumbered(d):
+        return min(max(d - gone, 1), n)
+
+    dims = (1, 0) if n == 1 else (renumbered(cold_first), renumbered(cold_second))
+    acoustic_bottom_gone = classic or surface == "Akustik"
+    return dict(names=rec["names"], profile=rec["profile"], layers=kept, width=rec["width"],
+                forces=rec["forces"], finger=[0] + rec["finger"][1:],
+                weight="0.0" if acoustic_bottom_gone else rec["weight"],
+                blockjoints=joints, bssh=pairs, toprow=rec["toprow"],
+                fill=rec["fill"], crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)],
+                dims=dims)
+
+
+def write(r, number, out):
+    out.append("record %d" % number)
+    out += ["name " + nm for nm in r["names"]]
+    if r["profile"]:
+        out.append("profile %d" % r["profile"])
+    out.append(r["width"])
+    for i, L in enumerate(r["layers"]):
+        out.append("layer %d %s %s %s share %d b %s f %s net %d reserved 0 contact %d above %d" % (
+            i + 1, "cross" if L["cross"] else "long", L["mat"], ("%.1f" % L["t"]), L["share"],
+            " ".join(str(x) for x in L["boards"]), " ".join(str(x) for x in L["joints"]), L["net"],
+            L["contact"], L["above"]))
+    out.append(r["forces"])
+    out.append("fingerjoints " + " ".join(str(x) for x in r["finger"]))
+    out.append("weight " + r["weight"])
+    out.append("blockjoints " + " ".join(str(x) for x in r["blockjoints"]))
+    out.append("marker 9")
+    out.append("bssh" + "".join(" %d/%d" % tuple(p) for p in r["bssh"]))
+    out.append(r["toprow"])
+    out.append("bottomrow off")
+    out.append("fill %s auto %s area %s" % r["fill"])
+    out.append("crossboards" + "".join(" %d/%d" % tuple(c) for c in r["crossboards"]))
+    out.append("absorber 0 dimensions %d %d" % r["dims"])
+    out.append("end")
+    out.append("")
+
+
+def main():
+    cold = parse_catalogue(os.path.join(HERE, "r0_catalogue.txt"))
+    out = ["# Element catalogue, fire class R-30: the sections left after 30 minutes of fire from below,",
+           "# one record per cold record with an R-30 design, in the order of the cold records and under",
+           "# the same designations. Generated by generate_r30.py from r0_catalogue.txt: change the cold",
+           "# record and run the generator again. Same line format as r0_catalogue.txt.",
+           ""]
+    number = 0
+    for rec in cold:
+        if has_r30(rec):
+            number += 1
+            write(r30_record(rec), number, out)
+    sys.stdout.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,351 @@
+// Fire class "R-30": the 770 reduced sections (the rules every record keeps, their relation to the
+// cold records, the two byte-equal copies) and their selection over the 1272 keys.
+#include "catalogue/catalogue.h"
+#include "input/input.h"
+#include "section/section.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+CrossSectionFile ReadAt(CatalogueRecordPosition position, size_t *length = nullptr) {
+    CrossSectionFile f{};
+    const size_t start = position.Offset;
+    EXPECT_TRUE(ReadCatalogueRecord(position, f)) << "record at " << start;
+    if (length) *length = position.Offset - start;
+    return f;
+}
+
+CrossSectionFile R30(int k, size_t *length = nullptr) {
+    return ReadAt(FireCatalogueRecord(CatalogueR30Store(), 'B', k), length);
+}
+
+size_t R30Offset(int k) { return FireCatalogueRecord(CatalogueR30Store(), 'B', k).Offset; }
+
+CrossSectionFile Cold(int k) {
+    CatalogueRecordPosition p = CatalogueR0CopyStart('B');
+    p.Offset = CatalogueR0RecordOffset(k);
+    return ReadAt(p);
+}
+
+float SectionDepth(const CrossSectionFile &f) {
+    float h = 0.0f;
+    for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
+    if (f.TopRowOn) h += f.TopRowD;
+    if (f.BottomRowOn) h += f.BottomRowDu + f.BottomRowDo;
+    return h;
+}
+
+bool Has(const std::string &designation, const char *word) {
+    return (" " + designation + " ").find(std::string(" ") + word + " ") != std::string::npos;
+}
+
+// The depth fire takes from the bottom of the element's cold section in 30 minutes.
+float RemovedDepth(const CatalogueKeyEntry &e) {
+    if (e.key.series == 3 || e.key.series == 4) return 19.0f;
+    if (e.key.profile == 1) return e.key.series == 5 && e.heightMm == 70 ? 45.5f : 39.0f;
+    return e.key.layerClass == AdditionalLayerClassZ1p ? 92.0f : 65.5f;
+}
+
+struct Outcome {
+    bool record = false, unavailable = false;
+    size_t offset = 0;
+    std::string designation;
+};
+
+Outcome Select(void (*select)(const CatalogueKey &), const CatalogueKey &key) {
+    CatalogueRecordSelectedFlag = 0;
+    ElementDesignation = "previous";
+    SelectedCatalogueRecord = {nullptr, 0, 12345};
+    select(key);
+    Outcome o;
+    o.record = CatalogueRecordSelectedFlag == 1;
+    o.unavailable = FireDesignAvailableFlag == 0;
+    o.offset = SelectedCatalogueRecord.Offset;
+    o.designation = ElementDesignation;
+    return o;
+}
+
+} // namespace
+
+TEST(CatalogueR30Records, TheCopiesHold770RecordsBackToBackAndAreByteEqual) {
+    const FireCatalogueStore &store = CatalogueR30Store();
+    ASSERT_EQ(FireCatalogueRecordCount(store), CatalogueR30RecordCount);
+    EXPECT_EQ(std::memcmp(store.Copies[1], store.Copies[2], store.CopySize), 0) << "types B and C";
+    CatalogueRecordPosition walk = {store.Copies[1], store.CopySize, 0};
+    int count = 0;
+    while (walk.Offset < walk.CopySize) {
+        ++count;
+        EXPECT_EQ(R30Offset(count), walk.Offset) << count;
+        CrossSectionFile f{};
+        ASSERT_TRUE(ReadCatalogueRecord(walk, f)) << count;
+    }
+    EXPECT_EQ(count, CatalogueR30RecordCount);
+    EXPECT_EQ(walk.Offset, store.CopySize);
+    EXPECT_EQ(FireCatalogueRecord(store, 'B', 771).Copy, nullptr);
+    EXPECT_EQ(BuiltInFireClassSelection(30, 'B'), &SelectCatalogueElementR30B);
+    EXPECT_EQ(BuiltInFireClassSelection(30, 'C'), &SelectCatalogueElementR30C);
+}
+
+// What every record keeps, so the loader never refuses one and the design sees only the two grades.
+TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
+    for (int k = 1; k <= CatalogueR30RecordCount; ++k) {
+        size_t length = 0;
+        const CrossSectionFile f = R30(k, &length);
+        SCOPED_TRACE("record " + std::to_string(k));
+        const int n = f.LayerCount;
+        EXPECT_EQ(length, 59u + 87u * n + 5u * (n > 2 ? n - 2 : 0) + (f.TopRowOn ? 21u : 0u));
+        EXPECT_EQ(f.ElementWidth, 625.0f);
+        EXPECT_EQ(f.ReservedFloat, 0.0f);
+        EXPECT_EQ(f.ReferenceShear, 100.0f);
+        EXPECT_EQ(f.ReferenceMoment, 100.0f);
+        EXPECT_EQ(f.Span, 0.0f);
+        EXPECT_EQ(f.StrengthFactor1, 1.0f);
+        EXPECT_EQ(f.StrengthFactor2, 1.0f);
+        EXPECT_EQ(f.MaterialDivisor, 1.0f);
+        EXPECT_EQ(f.BoardWidthMode, 1);
+        EXPECT_EQ(f.Marker, 9);
+        EXPECT_EQ(f.BottomRowOn, 0);
+        EXPECT_EQ(f.FingerJointBottom, 0) << "the finger-jointed soffit is gone";
+        EXPECT_EQ(f.FingerJointTop, 0);
+        EXPECT_EQ(f.AutoFillArea, 0);
+        EXPECT_EQ(f.AbsorberLayers, 0);
+        EXPECT_EQ(f.Layers[0].CrossFlag, 0) << "a cross layer is never the exposed layer";
+        EXPECT_EQ(f.Layers[0].ContactWidth, 0);
+        int jointOptions = 0;
+        for (int i = 0; i < n; ++i) {
+            const CrossSectionFileLayer &L = f.Layers[i];
+            EXPECT_TRUE(L.MaterialIndex == 0 || L.MaterialIndex == 2) << "layer " << i + 1;
+            jointOptions += f.BlockJointStates[i];
+            EXPECT_EQ(L.Reserved, 0) << "layer " << i + 1;
+            if (i == 0) continue;
+            EXPECT_GT(L.ContactWidth, 0) << "layer " << i + 1;
+            EXPECT_LE(L.ContactWidth, L.NetWidth) << "layer " << i + 1;
+            EXPECT_LE(L.ContactWidth, f.Layers[i - 1].NetWidth) << "layer " << i + 1;
+            EXPECT_EQ(f.Layers[i - 1].ContactWidthAbove, L.ContactWidth) << "layer " << i;
+        }
+        EXPECT_EQ(jointOptions, 1) << "one joint option is chosen";
+    }
+}
+
+// Each R-30 record is the cold record of the same element less the depth the fire takes; the one
+// element whose cut would leave a cross layer exposed loses that layer too.
+TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
+    std::map<int, int> coldOfR30;
+    std::set<std::string> velda;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const int k = CatalogueR30RecordNumber(e.recordNumber);
+        EXPECT_EQ(k != 0, e.hasR30) << e.designation;
+        if (!k) continue;
+        auto [it, fresh] = coldOfR30.emplace(k, e.recordNumber);
+        EXPECT_EQ(it->second, e.recordNumber) << "one cold record per R-30 record: " << e.designation;
+        if (!fresh) continue;
+        const CrossSectionFile fire = R30(k), cold = Cold(e.recordNumber);
+        const float depth = SectionDepth(cold) - RemovedDepth(e);
+        if (Has(e.designation, "Z1+") && e.heightMm == 143 && e.key.series == 6) {
+            ASSERT_EQ(fire.LayerCount, 1) << e.designation;
+            EXPECT_EQ(fire.Layers[0].Thickness, 26.5f) << e.designation;
+            EXPECT_EQ(fire.Layers[0].MaterialIndex, 0) << e.designation;
+        } else {
+            EXPECT_NEAR(SectionDepth(fire), depth, 1e-3) << e.designation;
+        }
+        // The kept layers are the cold record's top layers as they stand there (regenerate the R-30
+        // source whenever a cold record changes).
+        for (int i = 1; i <= fire.LayerCount; ++i) {
+            const CrossSectionFileLayer &a = fire.Layers[fire.LayerCount - i], &b = cold.Layers[cold.LayerCount - i];
+            EXPECT_EQ(a.CrossFlag, b.CrossFlag) << e.designation << " layer " << fire.LayerCount - i + 1;
+            // C30 (index 1) is designed as GL24h (2) in fire.
+            EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 ? 2 : b.MaterialIndex)
+                << e.designation << " layer " << fire.LayerCount - i + 1;
+            EXPECT_EQ(a.Thickness, b.Thickness) << e.designation << " layer " << fire.LayerCount - i + 1;
+            if (i < fire.LayerCount || (e.key.series != 3 && e.key.series != 4))
+                EXPECT_EQ(a.NetWidth, b.NetWidth) << e.designation << " layer " << fire.LayerCount - i + 1;
+        }
+        EXPECT_EQ(fire.FillKind, cold.FillKind) << e.designation;
+        EXPECT_EQ(fire.FillArea, cold.FillArea) << e.designation;
+        EXPECT_EQ(fire.TopRowOn, cold.TopRowOn) << e.designation;
+        if (e.key.series <= 2) EXPECT_EQ(fire.TopRowOn, 1) << e.designation;
+    }
+    EXPECT_EQ(coldOfR30.size(), size_t(CatalogueR30RecordCount));
+}
+
+// Five elements once stored with more section than the fire leaves, now reduced like the rest.
+TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemoved) {
+    struct Case {
+        int series, profile, layerClass, heightMm;
+        float depth;
+    };
+    const Case cases[] = {
+        {3, 1, AdditionalLayerClassNone, 90, 71.0f},  {4, 3, AdditionalLayerClassNone, 169, 150.0f},
+        {4, 1, AdditionalLayerClassNone, 435, 416.0f}, {3, 4, AdditionalLayerClassNone, 143, 124.0f},
+        {8, 1, AdditionalLayerClassZ1, 169, 130.0f},
+    };
+    for (const Case &c : cases) {
+        for (int wood = 1; wood <= 2; ++wood) {
+            const CatalogueKeyEntry *found = nullptr;
+            for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+                if (e.key.series == c.series && e.key.profile == c.profile && e.key.wood == wood &&
+                    e.heightMm == c.heightMm && (c.series == 3 || e.key.layerClass == c.layerClass))
+                    found = &e;
+            ASSERT_NE(found, nullptr);
+            EXPECT_NEAR(SectionDepth(R30(CatalogueR30RecordNumber(found->recordNumber))), c.depth, 1e-3)
+                << found->designation << " profile " << c.profile;
+        }
+    }
+}
+
+// The slotted exposed layer of an acoustic-classic element chars at the sides of its slots: narrower
+// slats, wider slots, the width of the element unchanged.
+TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
+    struct Case {
+        int series, profile;
+        int slat[2];  // the outer and the inner slats after the fire
+        int slot, net;
+    };
+    const Case cases[] = {
+        {4, 1, {55, 55}, 70, 275}, {4, 2, {65, 65}, 60, 325}, {4, 3, {75, 75}, 81, 300}, {4, 4, {91, 85}, 71, 352},
+        {3, 3, {75, 75}, 81, 300}, {3, 4, {85, 85}, 71, 340},
+    };
+    for (const Case &c : cases) {
+        const CatalogueKey key{c.series, c.series == 4 ? 0 : 2, 1, c.profile, AdditionalLayerClassNone};  // 143 mm
+        const CatalogueKeyEntry *e = FindCatalogueKey(key);
+        ASSERT_NE(e, nullptr);
+        SCOPED_TRACE(e->designation + " profile " + std::to_string(c.profile));
+        const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->recordNumber)), cold = Cold(e->recordNumber);
+        ASSERT_EQ(fire.LayerCount + 1, cold.LayerCount) << "only the soffit board goes";
+        const CrossSectionFileLayer &exposed = fire.Layers[0];
+        int slats = 0, total = 0;
+        for (int i = 0; i < 13; ++i) total += exposed.Widths[i];
+        for (int i = 0; i < 6; ++i) slats += exposed.Widths[i] != 0;
+        ASSERT_GE(slats, 4);
+        EXPECT_EQ(exposed.Widths[0], c.slat[0]);
+        EXPECT_EQ(exposed.Widths[slats - 1], c.slat[0]);
+        for (int i = 1; i + 1 < slats; ++i) EXPECT_EQ(exposed.Widths[i], c.slat[1]) << "slat " << i + 1;
+        for (int i = 1; i < slats; ++i) EXPECT_EQ(exposed.Widths[6 + i], c.slot) << "slot " << i;
+        EXPECT_EQ(exposed.NetWidth, c.net);
+        EXPECT_LT(exposed.NetWidth, cold.Layers[1].NetWidth);
+        EXPECT_EQ(total, 625);
+        EXPECT_EQ(fire.Layers[1].ContactWidth, std::min(c.net, fire.Layers[1].NetWidth));
+        EXPECT_EQ(fire.AdditionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
+    }
+}
+
+TEST(CatalogueR30Selection, KeysSelectTheirRecordOrFindNoFireDesign) {
+    int records = 0, unavailable = 0, shared = 0;
+    std::set<std::string> designations;
+    std::map<size_t, std::set<int>> woodsOfRecord;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const Outcome o = Select(SelectCatalogueElementR30B, e.key);
+        const Outcome typeC = Select(SelectCatalogueElementR30C, e.key);
+        EXPECT_EQ(o.record, typeC.record);
+        EXPECT_EQ(o.offset, typeC.offset);
+        EXPECT_EQ(o.designation, typeC.designation);
+        if (o.record) {
+            ++records;
+            EXPECT_FALSE(o.unavailable);
+            EXPECT_EQ(o.designation, e.designation) << "the cold element's designation";
+            designations.insert(o.designation);
+            woodsOfRecord[o.offset].insert(e.key.wood);
+        } else {
+            ++unavailable;
+            EXPECT_TRUE(o.unavailable) << e.designation;
+            EXPECT_EQ(o.designation, "previous") << "a not-available key keeps the last designation";
+            EXPECT_EQ(o.offset, 12345u);
+            EXPECT_TRUE(e.key.series != 3 && e.key.series != 4 && e.key.layerClass == AdditionalLayerClassNone &&
+                        e.key.profile != 1)
+                << e.designation;
+        }
+    }
+    for (const auto &[offset, woods] : woodsOfRecord) shared += woods.size() == 2;
+    // Records, keys with a record and keys without, per series 1..8.
+    std::map<int, std::set<size_t>> recordsOf;
+    std::map<int, int> keysWith, keysWithout;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const Outcome o = Select(SelectCatalogueElementR30B, e.key);
+        if (o.record) {
+            recordsOf[e.key.series].insert(o.offset);
+            ++keysWith[e.key.series];
+        } else {
+            ++keysWithout[e.key.series];
+        }
+    }
+    const int perSeries[9][3] = {{0, 0, 0},     {86, 106, 28},  {86, 106, 28}, {12, 24, 0}, {112, 224, 0},
+                                 {4, 8, 16},    {177, 218, 56}, {188, 232, 60}, {105, 130, 36}};
+    for (int series = 1; series <= 8; ++series) {
+        EXPECT_EQ(int(recordsOf[series].size()), perSeries[series][0]) << "series " << series;
+        EXPECT_EQ(keysWith[series], perSeries[series][1]) << "series " << series;
+        EXPECT_EQ(keysWithout[series], perSeries[series][2]) << "series " << series;
+    }
+    EXPECT_EQ(records, 1048);
+    EXPECT_EQ(unavailable, 224);
+    EXPECT_EQ(designations.size(), 862u);
+    EXPECT_EQ(woodsOfRecord.size(), size_t(CatalogueR30RecordCount));
+    EXPECT_EQ(shared, 278);
+}
+
+TEST(CatalogueR30Selection, TellingKeysAndStorePositions) {
+    struct Case {
+        CatalogueKey key;
+        int record;  // position in the store, 0 = none
+        bool available;
+        const char *designation;
+    };
+    const Case cases[] = {
+        {{1, 0, 1, 1, AdditionalLayerClassNone}, 306, true, "Velda Q3 143 GE FI"},
+        {{1, 0, 2, 1, AdditionalLayerClassNone}, 306, true, "Velda Q3 143 GE WT"},
+        {{3, 0, 1, 1, AdditionalLayerClassUnknown}, 3, true, "Sonvara Q Kl 90 FI"},
+        {{3, 0, 1, 1, AdditionalLayerClassZ3}, 3, true, "Sonvara Q Kl 90 FI"},
+        {{1, 0, 1, 3, AdditionalLayerClassZ1p}, 320, true, "Velda Q3 Z1+ 143 Akustik FI"},
+        {{4, 13, 2, 4, AdditionalLayerClassZ1}, 124, true, "Sonvara Q3 Kl Z1 435 WT"},
+        {{1, 0, 2, 2, AdditionalLayerClassNone}, 0, false, "previous"},
+        {{7, 0, 1, 3, AdditionalLayerClassZ1p}, -1, true, "Tiska Q3 Z1+ 143 Akustik FI"},
+        {{4, 3, 1, 1, AdditionalLayerClassZ2}, 0, true, "previous"},    // no leaf
+        {{1, 0, 1, 1, AdditionalLayerClassZ1p}, 0, true, "previous"},   // Z1p behind a closed soffit
+        {{3, 5, 1, 1, AdditionalLayerClassNone}, 0, true, "previous"},   // beyond the height run
+        {{6, 0, 1, 2, AdditionalLayerClassZ3}, 0, true, "previous"},
+        {{1, 0, 0, 1, AdditionalLayerClassNone}, 0, true, "previous"},   // no wood chosen
+    };
+    for (const Case &c : cases) {
+        const Outcome o = Select(SelectCatalogueElementR30B, c.key);
+        SCOPED_TRACE(c.designation);
+        EXPECT_EQ(o.designation, c.designation);
+        EXPECT_EQ(!o.unavailable, c.available);
+        EXPECT_EQ(o.record, c.record != 0);
+        if (c.record > 0) EXPECT_EQ(o.offset, R30Offset(c.record));
+    }
+    // One designation, four profile codes, four records.
+    std::set<size_t> offsets;
+    for (int profile = 1; profile <= 4; ++profile)
+        offsets.insert(Select(SelectCatalogueElementR30B, {4, 13, 1, profile, AdditionalLayerClassZ1}).offset);
+    EXPECT_EQ(offsets.size(), 4u);
+}
+
+// Series 3 and Morna Q without additional layer carry no fill: the selection clears the flag in
+// those branches whatever it then finds, and leaves it alone everywhere else.
+TEST(CatalogueR30Selection, FillFlagIsClearedOnlyInTheBranchesOfSeries3And5) {
+    struct Case {
+        CatalogueKey key;
+        int fillAfter;
+    };
+    const Case cases[] = {
+        {{3, 0, 1, 1, AdditionalLayerClassZ3}, 0},   {{3, 5, 1, 1, AdditionalLayerClassNone}, 0},
+        {{5, 0, 1, 2, AdditionalLayerClassNone}, 0}, {{5, 3, 1, 3, AdditionalLayerClassNone}, 0},
+        {{6, 0, 1, 2, AdditionalLayerClassNone}, 1}, {{1, 0, 1, 1, AdditionalLayerClassNone}, 1},
+        {{3, 0, 0, 1, AdditionalLayerClassNone}, 1}, {{5, 0, 1, 0, AdditionalLayerClassNone}, 1},
+    };
+    for (const Case &c : cases) {
+        FillPresentFlag = 1;
+        Select(SelectCatalogueElementR30B, c.key);
+        EXPECT_EQ(FillPresentFlag, c.fillAfter) << "series " << c.key.series << " wood " << c.key.wood
+                                                << " profile " << c.key.profile;
+    }
+    FillPresentFlag = 0;
+}
