@@ -127,14 +127,14 @@ int ClosingButtonOf(int window) {
 }
 
 GuiEvent RouteCloseRequest(const GuiEvent &event) {
-    if (event.kind != GUI_EVENT_CLOSE_REQUEST || event.window == MainWindow) return event;
+    if (event.Kind != GUI_EVENT_CLOSE_REQUEST || event.Window == MainWindow) return event;
     GuiEvent routed = event;
-    routed.kind = GUI_EVENT_NONE;
-    if (const int button = ClosingButtonOf(event.window)) {
-        routed.kind = GUI_EVENT_CONTROL;
-        routed.control = button;
-        routed.type = GUI_TYPE_LEFT_CLICK;
-        routed.sub_kind = GUI_SUB_CLICKED;
+    routed.Kind = GUI_EVENT_NONE;
+    if (const int button = ClosingButtonOf(event.Window)) {
+        routed.Kind = GUI_EVENT_CONTROL;
+        routed.Control = button;
+        routed.Type = GUI_TYPE_LEFT_CLICK;
+        routed.SubKind = GUI_SUB_CLICKED;
     }
     return routed;
 }
@@ -214,28 +214,28 @@ void RunQuitPath() {
 
 void HandleEvent(const GuiEvent &request) {
     const GuiEvent event = RouteCloseRequest(request);
-    CurrentEventKind = event.kind;
-    CurrentEventWindow = event.window;
-    CurrentEventControl = event.control;
-    CurrentEventType = event.type;
-    CurrentEventSubKind = event.sub_kind;
+    CurrentEventKind = event.Kind;
+    CurrentEventWindow = event.Window;
+    CurrentEventControl = event.Control;
+    CurrentEventType = event.Type;
+    CurrentEventSubKind = event.SubKind;
 
     OpenNextCommandLineArgument();
 
-    if (event.kind == GUI_EVENT_WHEEL && event.window == PreviewWindow) ScrollPreviewByWheel(event.wheel_delta);
+    if (event.Kind == GUI_EVENT_WHEEL && event.Window == PreviewWindow) ScrollPreviewByWheel(event.WheelDelta);
 
-    if (event.kind == GUI_EVENT_CONTROL) {
-        if (HandlerProcedure handler = FindControlHandler(event.window, event.control)) handler();
+    if (event.Kind == GUI_EVENT_CONTROL) {
+        if (HandlerProcedure handler = FindControlHandler(event.Window, event.Control)) handler();
     }
 
     EditorTrackFocus();
 
-    if (event.kind == GUI_EVENT_COMMAND) {
+    if (event.Kind == GUI_EVENT_COMMAND) {
         EditorNavigate();
-        if (HandlerProcedure handler = FindCommandHandler(event.window, event.control)) handler();
+        if (HandlerProcedure handler = FindCommandHandler(event.Window, event.Control)) handler();
     }
 
-    if (event.kind == GUI_EVENT_CLOSE_REQUEST) {
+    if (event.Kind == GUI_EVENT_CLOSE_REQUEST) {
         RunQuitPath();
         if (ProgramEndRequested) return;
     }

@@ -27,7 +27,7 @@ void CreateCanvases() {
 void DecodeBuiltInPictures() {
     for (int i = 0; i < BuiltInPictureCount; ++i) {
         const BuiltInPicture &picture = BuiltInPictures[i];
-        GuiDecodeImage(picture.number, picture.bytes, picture.size);
+        GuiDecodeImage(picture.Number, picture.Bytes, picture.Size);
     }
 }
 

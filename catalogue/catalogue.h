@@ -64,11 +64,11 @@ int AdditionalLayerClassOfText(std::string_view text, std::span<const std::strin
 
 // --- built-in records (catalogue_records.cpp)
 
-// A read position in one copy of the records; never read beyond copySize.
+// A read position in one copy of the records; never read beyond CopySize.
 struct CatalogueRecordPosition {
-    const unsigned char *copy;
-    size_t copySize;
-    size_t offset;
+    const unsigned char *Copy;
+    size_t CopySize;
+    size_t Offset;
 };
 
 // The copy of element type 'A', 'B' or 'C' (any other type gives an empty copy).
@@ -102,10 +102,10 @@ void SelectCatalogueElementR0C(const CatalogueKey &key);
 // A fire catalogue is a record store per element type (three byte-equal copies) with the record
 // start offsets, and a table from key to record position or "not available".
 struct FireCatalogueStore {
-    const unsigned char *copies[3]; // element types A, B, C
-    size_t copySize;
-    const unsigned char *offsets;   // four bytes little-endian per record
-    size_t offsetsSize;
+    const unsigned char *Copies[3]; // element types A, B, C
+    size_t CopySize;
+    const unsigned char *Offsets;   // four bytes little-endian per record
+    size_t OffsetsSize;
 };
 
 // Records in the store, from the offset table.

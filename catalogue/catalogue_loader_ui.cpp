@@ -366,30 +366,30 @@ struct LayerBuffers {
 };
 
 void ReadLayer(const CrossSectionFileLayer &l, int i, bool individual, LayerBuffers &b) {
-    b.cross[i] = l.crossFlag;
-    SetEditorState(5010 + i, l.crossFlag);
+    b.cross[i] = l.CrossFlag;
+    SetEditorState(5010 + i, l.CrossFlag);
     ApplyCrossLayerRow(i);
     UpdateCrossLayerList(i);
-    b.material[i] = l.materialIndex;
-    SetEditorState(5020 + i, l.materialIndex);
-    b.thickness[i] = l.thickness;
-    ShowFloat(5030 + i, l.thickness, 1);
-    b.share[i] = l.crossShare;
-    ShowWhole(5040 + i, l.crossShare);
+    b.material[i] = l.MaterialIndex;
+    SetEditorState(5020 + i, l.MaterialIndex);
+    b.thickness[i] = l.Thickness;
+    ShowFloat(5030 + i, l.Thickness, 1);
+    b.share[i] = l.CrossShare;
+    ShowWhole(5040 + i, l.CrossShare);
     if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
     for (int j = 0; j < 13; ++j) {
-        b.widths[j][i] = l.widths[j];
+        b.widths[j][i] = l.Widths[j];
         const int control = 5050 + 10 * j + i;
-        ShowWhole(control, l.widths[j]);
-        const bool crossOnly = l.crossFlag == 1 && ((j >= 1 && j <= 5) || (j >= 7 && j <= 11));
+        ShowWhole(control, l.Widths[j]);
+        const bool crossOnly = l.CrossFlag == 1 && ((j >= 1 && j <= 5) || (j >= 7 && j <= 11));
         if (crossOnly || !individual) SetEditorText(control, "");
     }
-    b.net[i] = l.netWidth;
-    ShowWhole(5180 + i, l.netWidth);
-    b.reserved[i] = l.reserved;
-    b.contact[i] = l.contactWidth;
-    ShowWhole(5200 + i, l.contactWidth);
-    b.above[i] = l.contactWidthAbove;
+    b.net[i] = l.NetWidth;
+    ShowWhole(5180 + i, l.NetWidth);
+    b.reserved[i] = l.Reserved;
+    b.contact[i] = l.ContactWidth;
+    ShowWhole(5200 + i, l.ContactWidth);
+    b.above[i] = l.ContactWidthAbove;
 }
 
 void CopyLayerBuffers(const LayerBuffers &b, int n) {
@@ -408,11 +408,11 @@ void CopyLayerBuffers(const LayerBuffers &b, int n) {
 
 // Rows 14 to 23 and what follows them before the marker.
 void ReadElementFields(const CrossSectionFile &f) {
-    const int n = f.layerCount;
+    const int n = f.LayerCount;
     LoadElementOptions(f);
     bool anyJoint = false;
     for (int i = 1; i <= n; ++i) {
-        const bool set = f.blockJointStates[i - 1] == 1;
+        const bool set = f.BlockJointStates[i - 1] == 1;
         SetEditorState(5189 + i, set ? 1 : 0);
         anyJoint = anyJoint || set;
     }
@@ -444,41 +444,41 @@ void ReadExtension(const CrossSectionFile &f) {
     LoadBsshStates(f);
     ApplyTopCrossLayerMode();
     if (individual) {
-        SetEditorState(5010, f.topRowOn);
+        SetEditorState(5010, f.TopRowOn);
         ApplyTopCrossLayerMode();
         if (EditorState(5010) == 1) {
-            ShowFloat(5030, f.topRowD, 1);
-            ShowFloat(5050, f.topRowF, 0);
-            ShowFloat(5110, f.topRowB, 0);
+            ShowFloat(5030, f.TopRowD, 1);
+            ShowFloat(5050, f.TopRowF, 0);
+            ShowFloat(5110, f.TopRowB, 0);
         }
     }
     ApplyBottomAcousticMode();
     if (individual) {
-        SetEditorState(6010, f.bottomRowOn);
+        SetEditorState(6010, f.BottomRowOn);
         ApplyBottomAcousticMode();
         if (EditorState(6010) == 1) {
-            ShowFloat(6030, f.bottomRowDu, 1);
-            ShowFloat(6040, f.bottomRowDo, 1);
-            ShowFloat(6050, f.bottomRowF, 0);
-            ShowFloat(6110, f.bottomRowB, 0);
+            ShowFloat(6030, f.BottomRowDu, 1);
+            ShowFloat(6040, f.BottomRowDo, 1);
+            ShowFloat(6050, f.BottomRowF, 0);
+            ShowFloat(6110, f.BottomRowB, 0);
         }
     }
     const bool top = individual && EditorState(5010) == 1;
     const bool bottom = individual && EditorState(6010) == 1;
-    if (top) ShowFloat(5060, f.topRowShare, 0);
+    if (top) ShowFloat(5060, f.TopRowShare, 0);
     if (bottom) {
-        ShowFloat(6060, f.bottomRowShare, 0);
-        SetEditorState(6070, f.bottomRowSlots);
+        ShowFloat(6060, f.BottomRowShare, 0);
+        SetEditorState(6070, f.BottomRowSlots);
     }
     LoadFillFields(f);
     if (individual) LoadCrossBoardWidths(f);
     if (top) LoadTopRowBoard(f);
     if (bottom) {
-        CrossBoardWidth[0] = f.bottomRowBoardWidth;
-        ShowWhole(7040, f.bottomRowBoardWidth);
+        CrossBoardWidth[0] = f.BottomRowBoardWidth;
+        ShowWhole(7040, f.BottomRowBoardWidth);
         ApplyBottomAcousticMode();
-        SetEditorState(9040, f.bottomRowBoardBox);
-        SetEditorState(6070, f.bottomRowSlots);  // showing the row cleared it
+        SetEditorState(9040, f.BottomRowBoardBox);
+        SetEditorState(6070, f.BottomRowSlots);  // showing the row cleared it
     }
     if (individual) {
         LoadDimensionFields(f);
@@ -488,19 +488,19 @@ void ReadExtension(const CrossSectionFile &f) {
 }
 
 void ReadRecordIntoLoader(const CrossSectionFile &f) {
-    const int n = f.layerCount;
+    const int n = f.LayerCount;
     LayerCount = uint8_t(n);
     SetEditorText(6002, std::to_string(n));
-    SectionWidth = f.elementWidth;
-    ShowWhole(6007, RoundedMm(f.elementWidth));
-    SetEditorState(6004, f.boardWidthMode);
+    SectionWidth = f.ElementWidth;
+    ShowWhole(6007, RoundedMm(f.ElementWidth));
+    SetEditorState(6004, f.BoardWidthMode);
     BuildLayerGrid();
     const bool individual = EditorState(6004) == 1;
     LayerBuffers buffers;
-    for (int i = 1; i <= n; ++i) ReadLayer(f.layers[i - 1], i, individual, buffers);
+    for (int i = 1; i <= n; ++i) ReadLayer(f.Layers[i - 1], i, individual, buffers);
     CopyLayerBuffers(buffers, n);
     ReadElementFields(f);
-    if (f.marker == 9) ReadExtension(f);
+    if (f.Marker == 9) ReadExtension(f);
     ReadBsshFlags();
     FinishEditorFields();
 }

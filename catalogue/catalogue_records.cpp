@@ -25,11 +25,11 @@ uint32_t CatalogueR0RecordOffset(int recordNumber) {
 }
 
 bool ReadCatalogueRecord(CatalogueRecordPosition &position, CrossSectionFile &out) {
-    if (!position.copy || position.offset >= position.copySize) return false;
+    if (!position.Copy || position.Offset >= position.CopySize) return false;
     size_t consumed = 0;
-    if (!ParseCrossSectionRecord(position.copy + position.offset, position.copySize - position.offset, out,
+    if (!ParseCrossSectionRecord(position.Copy + position.Offset, position.CopySize - position.Offset, out,
                                  consumed))
         return false;
-    position.offset += consumed;
+    position.Offset += consumed;
     return true;
 }

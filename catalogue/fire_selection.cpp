@@ -7,7 +7,7 @@
 namespace {
 
 uint32_t Offset(const FireCatalogueStore &store, int position) {
-    const unsigned char *q = store.offsets + size_t(position - 1) * 4;
+    const unsigned char *q = store.Offsets + size_t(position - 1) * 4;
     return uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
 }
 
@@ -17,15 +17,15 @@ int TypeIndex(char elementType) {
 
 }  // namespace
 
-int FireCatalogueRecordCount(const FireCatalogueStore &store) { return int(store.offsetsSize / 4); }
+int FireCatalogueRecordCount(const FireCatalogueStore &store) { return int(store.OffsetsSize / 4); }
 
 CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, char elementType, int position) {
     const int type = TypeIndex(elementType);
     if (type < 0 || position < 1 || position > FireCatalogueRecordCount(store)) return {nullptr, 0, 0};
     const size_t start = Offset(store, position);
-    const size_t end = position < FireCatalogueRecordCount(store) ? Offset(store, position + 1) : store.copySize;
-    if (start >= end || end > store.copySize) return {nullptr, 0, 0};
-    return {store.copies[type], end, start};
+    const size_t end = position < FireCatalogueRecordCount(store) ? Offset(store, position + 1) : store.CopySize;
+    if (start >= end || end > store.CopySize) return {nullptr, 0, 0};
+    return {store.Copies[type], end, start};
 }
 
 void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,

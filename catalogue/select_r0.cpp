@@ -22,7 +22,7 @@ void SelectCatalogueElementR0(char elementType, const CatalogueKey &key) {
     const CatalogueKeyEntry *entry = FindCatalogueKey(key);
     if (!entry) return;
     CatalogueRecordPosition position = CatalogueR0CopyStart(elementType);
-    position.offset = CatalogueR0RecordOffset(entry->recordNumber);
+    position.Offset = CatalogueR0RecordOffset(entry->recordNumber);
     SelectedCatalogueRecord = position;
     ElementDesignation = entry->designation;
     CatalogueRecordSelectedFlag = 1;

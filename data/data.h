@@ -4,10 +4,10 @@
 
 // One built-in picture file (BMP, ICO or JPEG bytes), decoded at start under its number.
 struct BuiltInPicture {
-    int number;
-    const char *format; // "ICO", "BMP" or "JPEG"
-    const unsigned char *bytes;
-    std::size_t size;
+    int Number;
+    const char *Format; // "ICO", "BMP" or "JPEG"
+    const unsigned char *Bytes;
+    std::size_t Size;
 };
 extern const BuiltInPicture BuiltInPictures[];
 extern const int BuiltInPictureCount;

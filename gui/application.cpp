@@ -49,7 +49,7 @@ int WindowOf(const QWidget *widget) {
   if (!widget) return -1;
   const QWidget *top = widget->window();
   for (auto &[number, rec] : g_gui_windows)
-    if (rec.widget && rec.widget.data() == top) return number;
+    if (rec.Widget && rec.Widget.data() == top) return number;
   return -1;
 }
 
@@ -84,24 +84,24 @@ class EventFilter : public QObject {
     int window = WindowOf(widget);
     GuiWindowRec *rec = GuiFindWindow(window);
     if (!rec) return false;
-    auto found = rec->shortcuts.find(key);
-    if (found == rec->shortcuts.end()) {
+    auto found = rec->Shortcuts.find(key);
+    if (found == rec->Shortcuts.end()) {
       if ((key == GUI_KEY_TAB || key == GUI_KEY_SHIFT_TAB) && !(event->modifiers() & Qt::ControlModifier))
         return GuiTabWithinPage(QApplication::focusWidget() ? QApplication::focusWidget() : widget,
                                 key == GUI_KEY_TAB);
       if ((key == GUI_KEY_F1 || key == GUI_KEY_F12) && !event->isAutoRepeat()) {
         GuiEvent pressed;
-        pressed.kind = GUI_EVENT_KEY;
-        pressed.window = window;
-        pressed.control = key;
+        pressed.Kind = GUI_EVENT_KEY;
+        pressed.Window = window;
+        pressed.Control = key;
         GuiQueue(pressed);
       }
       return false;
     }
     GuiEvent command;
-    command.kind = GUI_EVENT_COMMAND;
-    command.window = window;
-    command.control = found->second;
+    command.Kind = GUI_EVENT_COMMAND;
+    command.Window = window;
+    command.Control = found->second;
     GuiQueue(command);
     return true;  // the key does nothing else, as an accelerator
   }
@@ -112,7 +112,7 @@ class EventFilter : public QObject {
     int window, control;
     if (!GuiWidgetNumbers(widget, &window, &control)) return;
     GuiControlRec *rec = GuiFindControl(window, control);
-    if (!rec || rec->kind != GUI_CONTROL_EDIT) return;
+    if (!rec || rec->Kind != GUI_CONTROL_EDIT) return;
     bool in = event->type() == QEvent::FocusIn;
     GuiQueueControl(window, control, in ? GUI_TYPE_FOCUS : GUI_TYPE_LOST_FOCUS,
                     in ? GUI_SUB_FOCUS_GAINED : GUI_SUB_FOCUS_LOST);
@@ -122,7 +122,7 @@ class EventFilter : public QObject {
     int window, control;
     if (!GuiWidgetNumbers(widget, &window, &control)) return false;
     GuiControlRec *rec = GuiFindControl(window, control);
-    if (!rec || rec->kind != GUI_CONTROL_PICTURE || !widget->isEnabled()) return false;
+    if (!rec || rec->Kind != GUI_CONTROL_PICTURE || !widget->isEnabled()) return false;
     bool dbl = event->type() == QEvent::MouseButtonDblClick;
     GuiEventType type;
     if (event->button() == Qt::LeftButton)
@@ -138,11 +138,11 @@ class EventFilter : public QObject {
   static bool Wheel(QWidget *widget, QWheelEvent *event) {
     int window = WindowOf(widget);
     GuiWindowRec *rec = GuiFindWindow(window);
-    if (!rec || !rec->wheel_events) return false;
+    if (!rec || !rec->WheelEvents) return false;
     GuiEvent wheel;
-    wheel.kind = GUI_EVENT_WHEEL;
-    wheel.window = window;
-    wheel.wheel_delta = event->angleDelta().y();
+    wheel.Kind = GUI_EVENT_WHEEL;
+    wheel.Window = window;
+    wheel.WheelDelta = event->angleDelta().y();
     GuiQueue(wheel);
     return true;  // the program scrolls by itself
   }
@@ -201,14 +201,14 @@ bool GuiGrabWindow(int window, const std::string &png_path) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return false;
   GuiProcessPending();
-  return rec->widget->grab().save(Q(png_path), "PNG");
+  return rec->Widget->grab().save(Q(png_path), "PNG");
 }
 
 bool GuiGrabWindowImage(int window, int image) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return false;
   GuiProcessPending();
-  g_gui_images[image] = rec->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  g_gui_images[image] = rec->Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
   return true;
 }
 
@@ -238,11 +238,11 @@ void GuiQueue(const GuiEvent &event) { g_queue.push_back(event); }
 
 void GuiQueueControl(int window, int control, GuiEventType type, GuiSubKind sub) {
   GuiEvent event;
-  event.kind = GUI_EVENT_CONTROL;
-  event.window = window;
-  event.control = control;
-  event.type = type;
-  event.sub_kind = sub;
+  event.Kind = GUI_EVENT_CONTROL;
+  event.Window = window;
+  event.Control = control;
+  event.Type = type;
+  event.SubKind = sub;
   g_queue.push_back(event);
 }
 
@@ -274,11 +274,11 @@ void GuiClearEvents() { g_queue.clear(); }
 // --- shortcuts and keys -------------------------------------------------------------------------
 
 void GuiAddShortcut(int window, GuiKey key, int command) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->shortcuts[key] = command;
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Shortcuts[key] = command;
 }
 
 void GuiRemoveShortcut(int window, GuiKey key) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->shortcuts.erase(key);
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Shortcuts.erase(key);
 }
 
 bool GuiKeyDown(GuiKey key) {
@@ -299,5 +299,5 @@ void GuiResetKeyState() {
 }
 
 void GuiSetWheelEvents(int window, bool wanted) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->wheel_events = wanted;
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->WheelEvents = wanted;
 }

@@ -69,12 +69,12 @@ void AddRuns(const QFontMetricsF &metrics, const GuiCaptionLine &line, const QPo
 GuiTextInk GuiCaptionInk(int window, int control) {
     GuiTextInk ink;
     GuiControlRec *c = GuiFindControl(window, control);
-    if (!c || !c->widget) return ink;
-    QWidget *widget = c->widget;
+    if (!c || !c->Widget) return ink;
+    QWidget *widget = c->Widget;
     QRect rect;
     int flags = 0;
-    if (!CaptionRect(widget, c->kind, &rect, &flags, &ink)) return ink;
-    const QString text = c->kind == GUI_CONTROL_LABEL ? static_cast<QLabel *>(widget)->text()
+    if (!CaptionRect(widget, c->Kind, &rect, &flags, &ink)) return ink;
+    const QString text = c->Kind == GUI_CONTROL_LABEL ? static_cast<QLabel *>(widget)->text()
                                                       : static_cast<QAbstractButton *>(widget)->text();
     if (text.isEmpty() || !GuiCaptionLaidOut(text, rect)) return ink;
     const QFontMetrics metrics(widget->font());
@@ -91,16 +91,16 @@ std::vector<int> GuiTestControlsIn(int window, int container, int page) {
     std::vector<int> found;
     GuiWindowRec *rec = GuiFindWindow(window);
     if (!rec) return found;
-    QWidget *parent = rec->widget;
+    QWidget *parent = rec->Widget;
     if (container >= 0) {
         GuiControlRec *c = GuiFindControl(window, container);
         if (!c) return found;
-        parent = c->kind == GUI_CONTROL_TAB && page >= 0 && page < int(c->pages.size()) ? c->pages[page].data()
-                 : c->inner                                                             ? c->inner.data()
-                                                                                        : c->widget.data();
+        parent = c->Kind == GUI_CONTROL_TAB && page >= 0 && page < int(c->Pages.size()) ? c->Pages[page].data()
+                 : c->Inner                                                             ? c->Inner.data()
+                                                                                        : c->Widget.data();
     }
-    for (auto &[number, c] : rec->controls)
-        if (c.widget && c.widget->parentWidget() == parent) found.push_back(number);
+    for (auto &[number, c] : rec->Controls)
+        if (c.Widget && c.Widget->parentWidget() == parent) found.push_back(number);
     return found;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 QLineEdit *EditOf(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c && c->kind == GUI_CONTROL_EDIT ? static_cast<QLineEdit *>(c->widget.data()) : nullptr;
+  return c && c->Kind == GUI_CONTROL_EDIT ? static_cast<QLineEdit *>(c->Widget.data()) : nullptr;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ namespace {
 
 QComboBox *ComboOf(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c && c->kind == GUI_CONTROL_COMBO ? static_cast<QComboBox *>(c->widget.data()) : nullptr;
+  return c && c->Kind == GUI_CONTROL_COMBO ? static_cast<QComboBox *>(c->Widget.data()) : nullptr;
 }
 
 }  // namespace
@@ -134,33 +134,33 @@ std::string GuiGetItemText(int window, int control, int index) {
 
 int GuiAddTabPage(int window, int control, const std::string &caption) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_TAB) return -1;
-  auto *tabs = static_cast<QTabWidget *>(c->widget.data());
+  if (!c || c->Kind != GUI_CONTROL_TAB) return -1;
+  auto *tabs = static_cast<QTabWidget *>(c->Widget.data());
   QSignalBlocker block(tabs);
   auto *page = new QWidget;
   int index = tabs->addTab(page, Q(caption));
-  c->pages.push_back(page);
+  c->Pages.push_back(page);
   return index;
 }
 
 void GuiSetTabPageCaption(int window, int control, int page, const std::string &caption) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_TAB) return;
-  auto *tabs = static_cast<QTabWidget *>(c->widget.data());
+  if (!c || c->Kind != GUI_CONTROL_TAB) return;
+  auto *tabs = static_cast<QTabWidget *>(c->Widget.data());
   if (page >= 0 && page < tabs->count()) tabs->setTabText(page, Q(caption));
 }
 
 std::string GuiGetTabPageCaption(int window, int control, int page) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_TAB) return std::string();
-  auto *tabs = static_cast<QTabWidget *>(c->widget.data());
+  if (!c || c->Kind != GUI_CONTROL_TAB) return std::string();
+  auto *tabs = static_cast<QTabWidget *>(c->Widget.data());
   return page >= 0 && page < tabs->count() ? S(tabs->tabText(page)) : std::string();
 }
 
 int GuiCountTabPages(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_TAB) return 0;
-  return static_cast<QTabWidget *>(c->widget.data())->count();
+  if (!c || c->Kind != GUI_CONTROL_TAB) return 0;
+  return static_cast<QTabWidget *>(c->Widget.data())->count();
 }
 
 // --- scroll areas -------------------------------------------------------------------------------
@@ -169,15 +169,15 @@ namespace {
 
 QScrollArea *AreaOf(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c && c->kind == GUI_CONTROL_SCROLL_AREA ? static_cast<QScrollArea *>(c->widget.data()) : nullptr;
+  return c && c->Kind == GUI_CONTROL_SCROLL_AREA ? static_cast<QScrollArea *>(c->Widget.data()) : nullptr;
 }
 
 }  // namespace
 
 void GuiSetScrollAreaInner(int window, int control, int inner_w, int inner_h) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (c && c->kind == GUI_CONTROL_SCROLL_AREA && c->inner)
-    c->inner->resize(std::max(1, inner_w), std::max(1, inner_h));
+  if (c && c->Kind == GUI_CONTROL_SCROLL_AREA && c->Inner)
+    c->Inner->resize(std::max(1, inner_w), std::max(1, inner_h));
 }
 
 int GuiGetScrollX(int window, int control) {

@@ -28,18 +28,18 @@ const char *kControlProperty = "qdm_control";
 
 // The widget new controls of the window go into.
 QWidget *CurrentContainer(GuiWindowRec *rec) {
-  while (!rec->container_stack.empty() && !rec->container_stack.back()) rec->container_stack.pop_back();
-  if (rec->container_stack.empty()) return rec->widget;
-  return rec->container_stack.back();
+  while (!rec->ContainerStack.empty() && !rec->ContainerStack.back()) rec->ContainerStack.pop_back();
+  if (rec->ContainerStack.empty()) return rec->Widget;
+  return rec->ContainerStack.back();
 }
 
 // Removes the control of that number (with its children's records).
 void RemoveExisting(GuiWindowRec *rec, int control) {
   GuiQuietFocus quiet;
-  auto found = rec->controls.find(control);
-  if (found == rec->controls.end()) return;
-  QPointer<QWidget> widget = found->second.widget;
-  rec->controls.erase(found);
+  auto found = rec->Controls.find(control);
+  if (found == rec->Controls.end()) return;
+  QPointer<QWidget> widget = found->second.Widget;
+  rec->Controls.erase(found);
   if (widget) delete widget.data();
   GuiPruneControls(rec);
 }
@@ -101,13 +101,13 @@ GuiControlRec *GuiRegisterControl(int window, GuiWindowRec *rec, int control, QW
                                   GuiControlKind kind, const std::string &text) {
   widget->setProperty(kWindowProperty, window);
   widget->setProperty(kControlProperty, control);
-  GuiControlRec &c = rec->controls[control];
+  GuiControlRec &c = rec->Controls[control];
   c = GuiControlRec{};
-  c.widget = widget;
-  c.kind = kind;
-  c.text = text;
+  c.Widget = widget;
+  c.Kind = kind;
+  c.Text = text;
   widget->show();
-  if (kind != GUI_CONTROL_OPTION) rec->open_group = nullptr;  // any other control ends a group
+  if (kind != GUI_CONTROL_OPTION) rec->OpenGroup = nullptr;  // any other control ends a group
   return &c;
 }
 
@@ -116,10 +116,10 @@ GuiControlRec *GuiRegisterControl(int window, GuiWindowRec *rec, int control, QW
 GuiControlRec *GuiFindControl(int window, int control) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return nullptr;
-  auto found = rec->controls.find(control);
-  if (found == rec->controls.end()) return nullptr;
-  if (!found->second.widget) {
-    rec->controls.erase(found);
+  auto found = rec->Controls.find(control);
+  if (found == rec->Controls.end()) return nullptr;
+  if (!found->second.Widget) {
+    rec->Controls.erase(found);
     return nullptr;
   }
   return &found->second;
@@ -127,7 +127,7 @@ GuiControlRec *GuiFindControl(int window, int control) {
 
 QWidget *GuiControlWidget(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c ? c->widget.data() : nullptr;
+  return c ? c->Widget.data() : nullptr;
 }
 
 bool GuiWidgetNumbers(const QWidget *widget, int *window, int *control) {
@@ -140,15 +140,15 @@ bool GuiWidgetNumbers(const QWidget *widget, int *window, int *control) {
 }
 
 void GuiPruneControls(GuiWindowRec *rec) {
-  for (auto it = rec->controls.begin(); it != rec->controls.end();)
-    it = it->second.widget ? std::next(it) : rec->controls.erase(it);
+  for (auto it = rec->Controls.begin(); it != rec->Controls.end();)
+    it = it->second.Widget ? std::next(it) : rec->Controls.erase(it);
 }
 
 bool GuiControlExists(int window, int control) { return GuiFindControl(window, control) != nullptr; }
 
 GuiControlKind GuiGetControlKind(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c ? c->kind : GUI_CONTROL_NONE;
+  return c ? c->Kind : GUI_CONTROL_NONE;
 }
 
 void GuiRemoveControl(int window, int control) {
@@ -161,12 +161,12 @@ namespace {
 
 // The widget that children of a container control go into.
 QWidget *ContainerWidget(GuiControlRec *c, int page) {
-  switch (c->kind) {
-    case GUI_CONTROL_SCROLL_AREA: return c->inner;
-    case GUI_CONTROL_TOOLBAR: return c->widget;
+  switch (c->Kind) {
+    case GUI_CONTROL_SCROLL_AREA: return c->Inner;
+    case GUI_CONTROL_TOOLBAR: return c->Widget;
     case GUI_CONTROL_TAB:
-      if (page < 0 || page >= int(c->pages.size())) return nullptr;
-      return c->pages[size_t(page)];
+      if (page < 0 || page >= int(c->Pages.size())) return nullptr;
+      return c->Pages[size_t(page)];
     default: return nullptr;
   }
 }
@@ -179,16 +179,16 @@ bool GuiOpenControlList(int window, int container_control, int page) {
   if (!rec || !c) return false;
   QWidget *target = ContainerWidget(c, page);
   if (!target) return false;
-  rec->container_stack.push_back(target);
-  rec->open_group = nullptr;
+  rec->ContainerStack.push_back(target);
+  rec->OpenGroup = nullptr;
   return true;
 }
 
 void GuiCloseControlList(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  if (!rec || rec->container_stack.empty()) return;
-  rec->container_stack.pop_back();
-  rec->open_group = nullptr;
+  if (!rec || rec->ContainerStack.empty()) return;
+  rec->ContainerStack.pop_back();
+  rec->OpenGroup = nullptr;
 }
 
 bool GuiSetControlParent(int window, int control, int container_control, int page) {
@@ -197,7 +197,7 @@ bool GuiSetControlParent(int window, int control, int container_control, int pag
   if (!rec || !c) return false;
   QWidget *target = nullptr;
   if (container_control < 0) {
-    target = rec->widget;
+    target = rec->Widget;
   } else {
     GuiControlRec *container = GuiFindControl(window, container_control);
     if (!container || container_control == control) return false;
@@ -205,12 +205,12 @@ bool GuiSetControlParent(int window, int control, int container_control, int pag
   }
   if (!target) return false;
   GuiQuietFocus quiet;
-  QRect geometry = c->widget->geometry();
-  bool hidden = c->widget->isHidden();
-  c->widget->setParent(target);
-  c->widget->setGeometry(geometry);
-  c->widget->setVisible(!hidden);
-  c->widget->raise();
+  QRect geometry = c->Widget->geometry();
+  bool hidden = c->Widget->isHidden();
+  c->Widget->setParent(target);
+  c->Widget->setGeometry(geometry);
+  c->Widget->setVisible(!hidden);
+  c->Widget->raise();
   return true;
 }
 
@@ -224,7 +224,7 @@ bool GuiCreateButton(int window, int control, int x, int y, int w, int h, const 
   if (!parent) return false;
   QPushButton *button = NewPushButton(parent, x, y, w, h);
   GuiControlRec *c = GuiRegisterControl(window, rec, control, button, GUI_CONTROL_BUTTON, text);
-  button->setText(GuiShownText(c->text, -1));
+  button->setText(GuiShownText(c->Text, -1));
   ConnectClicked(button, window, control);
   return true;
 }
@@ -250,7 +250,7 @@ bool GuiCreateCheckBox(int window, int control, int x, int y, int w, int h, cons
   auto *box = new QCheckBox(parent);
   box->setGeometry(x, y, w, h);
   GuiControlRec *c = GuiRegisterControl(window, rec, control, box, GUI_CONTROL_CHECK_BOX, text);
-  box->setText(GuiShownText(c->text, -1));
+  box->setText(GuiShownText(c->Text, -1));
   ConnectClicked(box, window, control);
   return true;
 }
@@ -264,16 +264,16 @@ bool GuiCreateOption(int window, int control, int x, int y, int w, int h, const 
   auto *option = new QRadioButton(parent);
   option->setGeometry(x, y, w, h);
   option->setAutoExclusive(false);  // grouping is ours: consecutive options, any container
-  if (new_group || !rec->open_group || rec->open_group_container != parent) {
-    rec->open_group = new QButtonGroup(rec->widget);
-    rec->open_group->setExclusive(true);
-    rec->open_group_container = parent;
+  if (new_group || !rec->OpenGroup || rec->OpenGroupContainer != parent) {
+    rec->OpenGroup = new QButtonGroup(rec->Widget);
+    rec->OpenGroup->setExclusive(true);
+    rec->OpenGroupContainer = parent;
   }
-  QPointer<QButtonGroup> group = rec->open_group;
+  QPointer<QButtonGroup> group = rec->OpenGroup;
   GuiControlRec *c = GuiRegisterControl(window, rec, control, option, GUI_CONTROL_OPTION, text);
-  c->group = group;
+  c->Group = group;
   group->addButton(option);
-  option->setText(GuiShownText(c->text, -1));
+  option->setText(GuiShownText(c->Text, -1));
   ConnectClicked(option, window, control);
   return true;
 }
@@ -310,7 +310,7 @@ bool GuiCreateLabel(int window, int control, int x, int y, int w, int h, const s
   label->setTextFormat(Qt::PlainText);
   ApplyFrame(label, flags);
   GuiControlRec *c = GuiRegisterControl(window, rec, control, label, GUI_CONTROL_LABEL, text);
-  label->setText(GuiShownText(c->text, -1));
+  label->setText(GuiShownText(c->Text, -1));
   return true;
 }
 
@@ -362,8 +362,8 @@ class SelectionWithFocusOnly : public QObject {
 // Looks at the field as drawn: whether any pixel has the desktop's selection colour.
 bool GuiEditShowsSelection(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_EDIT || !c->widget) return false;
-  auto *edit = static_cast<QLineEdit *>(c->widget.data());
+  if (!c || c->Kind != GUI_CONTROL_EDIT || !c->Widget) return false;
+  auto *edit = static_cast<QLineEdit *>(c->Widget.data());
   const QRgb highlight = QApplication::palette(edit).color(QPalette::Active, QPalette::Highlight).rgb();
   const QImage picture = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < picture.height(); ++y)
@@ -442,6 +442,6 @@ bool GuiCreateScrollArea(int window, int control, int x, int y, int w, int h, in
     area->verticalScrollBar()->setSingleStep(step);
   }
   GuiControlRec *c = GuiRegisterControl(window, rec, control, area, GUI_CONTROL_SCROLL_AREA, "");
-  c->inner = inner;
+  c->Inner = inner;
   return true;
 }

@@ -79,10 +79,10 @@ std::string FileDialog(GuiShownKind kind, const std::string &title, const std::s
                        const std::string &filter) {
   if (g_hooks) {
     GuiShown shown;
-    shown.kind = kind;
-    shown.title = title;
-    shown.default_text = start;
-    shown.filter = filter;
+    shown.Kind = kind;
+    shown.Title = title;
+    shown.DefaultText = start;
+    shown.Filter = filter;
     GuiTestRecordShown(shown);
     if (g_file_answers.empty()) return std::string();
     std::string answer = g_file_answers.front();
@@ -103,11 +103,11 @@ int GuiMessageBox(const std::string &title, const std::string &text, GuiMessageB
                   GuiMessageIcon icon) {
   if (g_hooks) {
     GuiShown shown;
-    shown.kind = GUI_SHOWN_MESSAGE;
-    shown.title = title;
-    shown.text = text;
-    shown.buttons = buttons;
-    shown.icon = icon;
+    shown.Kind = GUI_SHOWN_MESSAGE;
+    shown.Title = title;
+    shown.Text = text;
+    shown.Buttons = buttons;
+    shown.Icon = icon;
     GuiTestRecordShown(shown);
     if (!g_message_answers.empty()) {
       int answer = g_message_answers.front();
@@ -131,11 +131,11 @@ bool GuiInputPrompt(const std::string &title, const std::string &prompt,
                     const std::string &default_text, bool masked, std::string *answer) {
   if (g_hooks) {
     GuiShown shown;
-    shown.kind = GUI_SHOWN_INPUT;
-    shown.title = title;
-    shown.text = prompt;
-    shown.default_text = default_text;
-    shown.masked = masked;
+    shown.Kind = GUI_SHOWN_INPUT;
+    shown.Title = title;
+    shown.Text = prompt;
+    shown.DefaultText = default_text;
+    shown.Masked = masked;
     GuiTestRecordShown(shown);
     if (g_input_answers.empty()) return false;
     InputAnswer queued = g_input_answers.front();
@@ -163,8 +163,8 @@ std::string GuiSaveFileDialog(const std::string &title, const std::string &start
 void GuiOpenUrl(const std::string &url) {
   if (g_hooks) {
     GuiShown shown;
-    shown.kind = GUI_SHOWN_URL;
-    shown.text = url;
+    shown.Kind = GUI_SHOWN_URL;
+    shown.Text = url;
     GuiTestRecordShown(shown);
     return;
   }

@@ -32,8 +32,8 @@ std::vector<GuiDrawn> g_drawn;
 void Record(GuiDrawnKind kind, int x, int y, int w, int h) {
   if (!g_recording) return;
   GuiDrawn d;
-  d.kind = kind;
-  d.x = x, d.y = y, d.w = w, d.h = h;
+  d.Kind = kind;
+  d.X = x, d.Y = y, d.W = w, d.H = h;
   g_drawn.push_back(d);
 }
 
@@ -44,7 +44,7 @@ QColor ToColor(uint32_t c) { return QColor(GuiRed(c), GuiGreen(c), GuiBlue(c)); 
 
 QFont CurrentFont() {
   const GuiFontRec *f = GuiFindFont(g_target.font);
-  return f ? f->font : GuiDefaultFont();
+  return f ? f->Font : GuiDefaultFont();
 }
 
 // Sets single pixels along the line from (x1, y1) to (x2, y2) (Bresenham), the last one only
@@ -240,9 +240,9 @@ void GuiDrawText(int x, int y, const std::string &text, uint32_t colour) {
   if (!g_target.active || text.empty()) return;
   if (g_recording) {
     Record(GUI_DRAWN_TEXT, x, y, 0, 0);
-    g_drawn.back().text = text;
-    g_drawn.back().font = g_target.font;
-    g_drawn.back().opaque = !g_target.text_transparent;
+    g_drawn.back().Text = text;
+    g_drawn.back().Font = g_target.font;
+    g_drawn.back().Opaque = !g_target.text_transparent;
   }
   if (!Painting()) return;
   QPainter *p = g_target.painter;
@@ -275,7 +275,7 @@ void GuiDrawImage(int image, int x, int y, int w, int h) {
   if (!g_target.active || !img) return;
   if (g_recording) {
     Record(GUI_DRAWN_IMAGE, x, y, w, h);
-    g_drawn.back().image = image;
+    g_drawn.back().Image = image;
   }
   if (!Painting()) return;
   QPainter *p = g_target.painter;

@@ -41,13 +41,13 @@ bool IsSymbolFace(const std::string &face) { return face == "Symbol" || face == 
 bool MakeFont(int font, const std::string &face, int pixels, int flags) {
   if (pixels <= 0) return false;
   GuiFontRec rec;
-  rec.font = FaceFont(face);
-  rec.font.setPixelSize(pixels);
-  rec.font.setBold(flags & GUI_FONT_BOLD);
-  rec.font.setUnderline(flags & GUI_FONT_UNDERLINE);
-  rec.font.setItalic(flags & GUI_FONT_ITALIC);
-  rec.font.setStyleStrategy((flags & GUI_FONT_HIGH_QUALITY) ? QFont::PreferAntialias : QFont::PreferDefault);
-  rec.symbol = IsSymbolFace(face);
+  rec.Font = FaceFont(face);
+  rec.Font.setPixelSize(pixels);
+  rec.Font.setBold(flags & GUI_FONT_BOLD);
+  rec.Font.setUnderline(flags & GUI_FONT_UNDERLINE);
+  rec.Font.setItalic(flags & GUI_FONT_ITALIC);
+  rec.Font.setStyleStrategy((flags & GUI_FONT_HIGH_QUALITY) ? QFont::PreferAntialias : QFont::PreferDefault);
+  rec.Symbol = IsSymbolFace(face);
   g_gui_fonts[font] = rec;
   return true;
 }
@@ -106,7 +106,7 @@ const GuiFontRec *GuiFindFont(int font) {
 
 QString GuiShownText(const std::string &text, int font) {
   const GuiFontRec *f = GuiFindFont(font);
-  return f && f->symbol ? SymbolMapped(Q(text)) : Q(text);
+  return f && f->Symbol ? SymbolMapped(Q(text)) : Q(text);
 }
 
 std::string GuiSymbolText(const std::string &text) { return S(SymbolMapped(Q(text))); }

@@ -49,7 +49,7 @@ bool GuiGrabWindowImage(int window, int image);
 
 enum GuiEventKind {
   GUI_EVENT_NONE = 0,
-  GUI_EVENT_CONTROL = 1,        // an action on a control: window, control, type, sub_kind
+  GUI_EVENT_CONTROL = 1,        // an action on a control: Window, Control, Type, SubKind
   GUI_EVENT_COMMAND = 2,        // a toolbar button or keyboard shortcut: control = command number
   GUI_EVENT_CLOSE_REQUEST = 3,  // the close box of a window was used; the window stays open
   GUI_EVENT_WHEEL = 4,          // mouse wheel over a window that asked for wheel events
@@ -81,12 +81,12 @@ enum GuiSubKind {
 };
 
 struct GuiEvent {
-  GuiEventKind kind = GUI_EVENT_NONE;
-  int window = -1;
-  int control = -1;            // control number; command number for GUI_EVENT_COMMAND
-  GuiEventType type = GUI_TYPE_LEFT_CLICK;
-  GuiSubKind sub_kind = GUI_SUB_NONE;
-  int wheel_delta = 0;         // GUI_EVENT_WHEEL: signed distance, 120 per notch, > 0 away from the user
+  GuiEventKind Kind = GUI_EVENT_NONE;
+  int Window = -1;
+  int Control = -1;            // control number; command number for GUI_EVENT_COMMAND
+  GuiEventType Type = GUI_TYPE_LEFT_CLICK;
+  GuiSubKind SubKind = GUI_SUB_NONE;
+  int WheelDelta = 0;          // GUI_EVENT_WHEEL: signed distance, 120 per notch, > 0 away from the user
 };
 
 // Waits without a time-out until an event is queued and returns the oldest one. The toolkit's
@@ -651,14 +651,14 @@ enum GuiShownKind {
 };
 // What a modal service would have shown.
 struct GuiShown {
-  GuiShownKind kind = GUI_SHOWN_MESSAGE;
-  std::string title;        // message / input / file dialogs
-  std::string text;         // message text, input prompt, URL
-  std::string default_text; // input default; file dialog start path
-  std::string filter;       // file dialogs
-  int buttons = 0;          // GuiMessageButtons
-  int icon = 0;             // GuiMessageIcon
-  bool masked = false;      // input prompt
+  GuiShownKind Kind = GUI_SHOWN_MESSAGE;
+  std::string Title;        // message / input / file dialogs
+  std::string Text;         // message text, input prompt, URL
+  std::string DefaultText;  // input default; file dialog start path
+  std::string Filter;       // file dialogs
+  int Buttons = 0;          // GuiMessageButtons
+  int Icon = 0;             // GuiMessageIcon
+  bool Masked = false;      // input prompt
 };
 const std::vector<GuiShown> &GuiTestShown();
 void GuiTestClearShown();
@@ -685,13 +685,13 @@ enum GuiDrawnKind {
   GUI_DRAWN_TEXT = 1, GUI_DRAWN_LINE = 2, GUI_DRAWN_BOX = 3, GUI_DRAWN_IMAGE = 4, GUI_DRAWN_PAGE = 5
 };
 struct GuiDrawn {
-  GuiDrawnKind kind = GUI_DRAWN_TEXT;
-  int x = 0, y = 0;    // text: top left of the cell; line: start; box, image: top left
-  int w = 0, h = 0;    // line: end point minus start; box, image: size (image: 0 for own size)
-  std::string text;    // text as the program passed it (before any Symbol mapping)
-  int font = -1;       // font selected for a text
-  bool opaque = false; // text drawn with a filled cell
-  int image = -1;      // image drawn
+  GuiDrawnKind Kind = GUI_DRAWN_TEXT;
+  int X = 0, Y = 0;    // text: top left of the cell; line: start; box, image: top left
+  int W = 0, H = 0;    // line: end point minus start; box, image: size (image: 0 for own size)
+  std::string Text;    // text as the program passed it (before any Symbol mapping)
+  int Font = -1;       // font selected for a text
+  bool Opaque = false; // text drawn with a filled cell
+  int Image = -1;      // image drawn
 };
 void GuiTestRecordDrawing(bool on);
 const std::vector<GuiDrawn> &GuiTestDrawn();

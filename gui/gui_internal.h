@@ -32,36 +32,36 @@ class GuiWindowWidget : public QWidget {
 };
 
 struct GuiToolButtonRec {
-  int command = 0;
-  QPointer<QToolButton> button;
+  int Command = 0;
+  QPointer<QToolButton> Button;
 };
 
 struct GuiControlRec {
-  QPointer<QWidget> widget;
-  GuiControlKind kind = GUI_CONTROL_NONE;
-  std::string text;      // caption as the program wrote it (a Symbol font shows it mapped)
-  int font = -1;
-  QPointer<QButtonGroup> group;        // options
-  std::vector<QPointer<QWidget>> pages;  // tab control
-  QPointer<QWidget> inner;             // scroll area's inner widget
-  std::vector<GuiToolButtonRec> tool_buttons;  // toolbar
-  int tool_next_x = 2;                 // toolbar: where the next button goes
+  QPointer<QWidget> Widget;
+  GuiControlKind Kind = GUI_CONTROL_NONE;
+  std::string Text;      // caption as the program wrote it (a Symbol font shows it mapped)
+  int Font = -1;
+  QPointer<QButtonGroup> Group;        // options
+  std::vector<QPointer<QWidget>> Pages;  // tab control
+  QPointer<QWidget> Inner;             // scroll area's inner widget
+  std::vector<GuiToolButtonRec> ToolButtons; // toolbar
+  int ToolNextX = 2;                   // toolbar: where the next button goes
 };
 
 struct GuiWindowRec {
-  QPointer<GuiWindowWidget> widget;
-  std::map<int, GuiControlRec> controls;
-  std::vector<QPointer<QWidget>> container_stack;  // current container is the last; empty: window
-  std::map<int, int> shortcuts;                    // GuiKey -> command
-  bool wheel_events = false;
+  QPointer<GuiWindowWidget> Widget;
+  std::map<int, GuiControlRec> Controls;
+  std::vector<QPointer<QWidget>> ContainerStack; // current container is the last; empty: window
+  std::map<int, int> Shortcuts;                   // GuiKey -> command
+  bool WheelEvents = false;
   // Option grouping: the group that an option created next in this container joins.
-  QPointer<QButtonGroup> open_group;
-  QPointer<QWidget> open_group_container;
+  QPointer<QButtonGroup> OpenGroup;
+  QPointer<QWidget> OpenGroupContainer;
 };
 
 struct GuiFontRec {
-  QFont font;
-  bool symbol = false;
+  QFont Font;
+  bool Symbol = false;
 };
 
 extern std::map<int, GuiWindowRec> g_gui_windows;

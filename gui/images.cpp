@@ -176,14 +176,14 @@ void GuiSetControlImage(int window, int control, int image) {
   GuiControlRec *c = GuiFindControl(window, control);
   if (!c) return;
   QPixmap pixmap = GuiImagePixmap(image);
-  if (c->kind == GUI_CONTROL_PICTURE) {
-    auto *label = static_cast<QLabel *>(c->widget.data());
+  if (c->Kind == GUI_CONTROL_PICTURE) {
+    auto *label = static_cast<QLabel *>(c->Widget.data());
     if (pixmap.isNull())
       label->clear();
     else
       label->setPixmap(pixmap);
-  } else if (c->kind == GUI_CONTROL_PICTURE_BUTTON) {
-    auto *button = static_cast<QPushButton *>(c->widget.data());
+  } else if (c->Kind == GUI_CONTROL_PICTURE_BUTTON) {
+    auto *button = static_cast<QPushButton *>(c->Widget.data());
     button->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
     if (!pixmap.isNull()) button->setIconSize(pixmap.size());
   }

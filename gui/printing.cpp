@@ -37,7 +37,7 @@ bool GuiPrintDialog() {
   if (g_job) return false;  // one job at a time
   if (GuiModalHooksOn()) {
     GuiShown shown;
-    shown.kind = GUI_SHOWN_PRINT;
+    shown.Kind = GUI_SHOWN_PRINT;
     GuiTestRecordShown(shown);
     if (g_print_answers.empty()) return false;
     PrintAnswer answer = g_print_answers.front();

@@ -23,8 +23,8 @@ void SendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button) {
 
 // The widget a key press of that window goes to: its focused control, else the window.
 QWidget *KeyReceiver(GuiWindowRec *rec) {
-  QWidget *focus = rec->widget->focusWidget();
-  return focus ? focus : rec->widget.data();
+  QWidget *focus = rec->Widget->focusWidget();
+  return focus ? focus : rec->Widget.data();
 }
 
 void SendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, const QString &text) {
@@ -38,21 +38,21 @@ void SendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, const QS
 
 void GuiSimulateClick(int window, int control, bool right_button) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || !c->widget->isEnabled() || !c->widget->isVisible()) return;
-  if (c->kind == GUI_CONTROL_PICTURE) {
+  if (!c || !c->Widget->isEnabled() || !c->Widget->isVisible()) return;
+  if (c->Kind == GUI_CONTROL_PICTURE) {
     Qt::MouseButton button = right_button ? Qt::RightButton : Qt::LeftButton;
-    SendMouse(c->widget, QEvent::MouseButtonPress, button);
-    if (c->widget) SendMouse(c->widget, QEvent::MouseButtonRelease, button);
+    SendMouse(c->Widget, QEvent::MouseButtonPress, button);
+    if (c->Widget) SendMouse(c->Widget, QEvent::MouseButtonRelease, button);
     return;
   }
   if (right_button) return;
-  if (auto *button = qobject_cast<QAbstractButton *>(c->widget.data())) button->click();
+  if (auto *button = qobject_cast<QAbstractButton *>(c->Widget.data())) button->click();
 }
 
 void GuiSimulateTyping(int window, int control, const std::string &text) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_EDIT || !c->widget->isEnabled()) return;
-  QPointer<QWidget> edit = c->widget;
+  if (!c || c->Kind != GUI_CONTROL_EDIT || !c->Widget->isEnabled()) return;
+  QPointer<QWidget> edit = c->Widget;
   for (QChar ch : Q(text)) {
     if (!edit) return;
     if (ch == '\b') {
@@ -67,19 +67,19 @@ void GuiSimulateTyping(int window, int control, const std::string &text) {
 
 void GuiSimulatePaste(int window, int control, const std::string &text) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || c->kind != GUI_CONTROL_EDIT || !c->widget->isEnabled()) return;
+  if (!c || c->Kind != GUI_CONTROL_EDIT || !c->Widget->isEnabled()) return;
   QApplication::clipboard()->setText(Q(text));
-  SendKey(c->widget, Qt::Key_V, Qt::ControlModifier, QString());
+  SendKey(c->Widget, Qt::Key_V, Qt::ControlModifier, QString());
 }
 
 void GuiSimulateChoose(int window, int control, int index) {
   GuiControlRec *c = GuiFindControl(window, control);
-  if (!c || !c->widget->isEnabled()) return;
-  if (c->kind == GUI_CONTROL_COMBO) {
-    auto *combo = static_cast<QComboBox *>(c->widget.data());
+  if (!c || !c->Widget->isEnabled()) return;
+  if (c->Kind == GUI_CONTROL_COMBO) {
+    auto *combo = static_cast<QComboBox *>(c->Widget.data());
     if (index >= 0 && index < combo->count()) combo->setCurrentIndex(index);
-  } else if (c->kind == GUI_CONTROL_TAB) {
-    auto *tabs = static_cast<QTabWidget *>(c->widget.data());
+  } else if (c->Kind == GUI_CONTROL_TAB) {
+    auto *tabs = static_cast<QTabWidget *>(c->Widget.data());
     if (index >= 0 && index < tabs->count()) tabs->setCurrentIndex(index);
   }
 }
@@ -87,14 +87,14 @@ void GuiSimulateChoose(int window, int control, int index) {
 void GuiSimulateFocus(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
   GuiWindowRec *rec = GuiFindWindow(window);
-  if (!c || !rec || !c->widget->isEnabled()) return;
-  GuiActivateNow(rec->widget);
-  c->widget->setFocus(Qt::MouseFocusReason);
+  if (!c || !rec || !c->Widget->isEnabled()) return;
+  GuiActivateNow(rec->Widget);
+  c->Widget->setFocus(Qt::MouseFocusReason);
 }
 
 void GuiSimulateKey(int window, GuiKey key) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  if (!rec || !rec->widget->isEnabled()) return;
+  if (!rec || !rec->Widget->isEnabled()) return;
   QWidget *receiver = KeyReceiver(rec);
   switch (key) {
     case GUI_KEY_RETURN: SendKey(receiver, Qt::Key_Return, Qt::NoModifier, "\r"); break;
@@ -112,7 +112,7 @@ void GuiSimulateKey(int window, GuiKey key) {
 
 void GuiSimulateKeyHold(int window, GuiKey key, bool down) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  if (!rec || !rec->widget->isEnabled()) return;
+  if (!rec || !rec->Widget->isEnabled()) return;
   int code = key == GUI_KEY_F1 ? Qt::Key_F1 : key == GUI_KEY_F12 ? Qt::Key_F12 : 0;
   if (!code) return;
   QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, code, Qt::NoModifier);
@@ -121,16 +121,16 @@ void GuiSimulateKeyHold(int window, GuiKey key, bool down) {
 
 void GuiSimulateWheel(int window, int delta) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  if (!rec || !rec->widget->isEnabled()) return;
-  QPointF local(rec->widget->width() / 2.0, rec->widget->height() / 2.0);
-  QWidget *target = rec->widget->childAt(local.toPoint());
-  if (!target) target = rec->widget;
-  QPointF at = target->mapFrom(rec->widget.data(), local);
+  if (!rec || !rec->Widget->isEnabled()) return;
+  QPointF local(rec->Widget->width() / 2.0, rec->Widget->height() / 2.0);
+  QWidget *target = rec->Widget->childAt(local.toPoint());
+  if (!target) target = rec->Widget;
+  QPointF at = target->mapFrom(rec->Widget.data(), local);
   QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(target, &event);
 }
 
 void GuiSimulateCloseBox(int window) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->widget->close();
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Widget->close();
 }

@@ -14,9 +14,9 @@ namespace {
 QWidget *PageOf(QWidget *widget) {
     for (QWidget *w = widget; w; w = w->parentWidget())
         for (auto &[number, rec] : g_gui_windows)
-            for (auto &[control, c] : rec.controls)
-                if (c.kind == GUI_CONTROL_TAB)
-                    for (const QPointer<QWidget> &page : c.pages)
+            for (auto &[control, c] : rec.Controls)
+                if (c.Kind == GUI_CONTROL_TAB)
+                    for (const QPointer<QWidget> &page : c.Pages)
                         if (page && page.data() == w) return w;
     return nullptr;
 }

@@ -16,14 +16,14 @@ const int kSeparatorWidth = 6;
 
 GuiControlRec *ToolBarOf(int window, int control) {
   GuiControlRec *c = GuiFindControl(window, control);
-  return c && c->kind == GUI_CONTROL_TOOLBAR ? c : nullptr;
+  return c && c->Kind == GUI_CONTROL_TOOLBAR ? c : nullptr;
 }
 
 QToolButton *ButtonOf(int window, int toolbar, int command) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return nullptr;
-  for (auto &b : c->tool_buttons)
-    if (b.command == command && b.button) return b.button;
+  for (auto &b : c->ToolButtons)
+    if (b.Command == command && b.Button) return b.Button;
   return nullptr;
 }
 
@@ -84,8 +84,8 @@ QPixmap Greyed(const QPixmap &picture) {
 void AddButton(int window, int toolbar, int command, const QPixmap &picture, const std::string &tooltip) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return;
-  auto *button = new QToolButton(c->widget);
-  button->setGeometry(c->tool_next_x, (kToolBarHeight - kButtonSize) / 2, kButtonSize, kButtonSize);
+  auto *button = new QToolButton(c->Widget);
+  button->setGeometry(c->ToolNextX, (kToolBarHeight - kButtonSize) / 2, kButtonSize, kButtonSize);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   if (!picture.isNull()) {
@@ -96,14 +96,14 @@ void AddButton(int window, int toolbar, int command, const QPixmap &picture, con
   }
   button->setToolTip(Q(tooltip));
   button->show();
-  c->tool_next_x += kButtonSize;
-  c->tool_buttons.push_back({command, button});
+  c->ToolNextX += kButtonSize;
+  c->ToolButtons.push_back({command, button});
   QObject::connect(button, &QToolButton::clicked, button, [window, toolbar, command, button]() {
     if (ButtonOf(window, toolbar, command) != button) return;
     GuiEvent event;
-    event.kind = GUI_EVENT_COMMAND;
-    event.window = window;
-    event.control = command;
+    event.Kind = GUI_EVENT_COMMAND;
+    event.Window = window;
+    event.Control = command;
     GuiQueue(event);
   });
 }
@@ -116,10 +116,10 @@ bool GuiCreateToolBar(int window, int control) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return false;
   GuiRemoveControl(window, control);
-  auto *bar = new QFrame(rec->widget);
+  auto *bar = new QFrame(rec->Widget);
   bar->setFrameStyle(QFrame::NoFrame);
   bar->setAutoFillBackground(true);
-  bar->setGeometry(0, 0, rec->widget->width(), kToolBarHeight);
+  bar->setGeometry(0, 0, rec->Widget->width(), kToolBarHeight);
   GuiRegisterControl(window, rec, control, bar, GUI_CONTROL_TOOLBAR, "");
   bar->raise();
   return true;
@@ -137,11 +137,11 @@ void GuiAddToolBarStandardButton(int window, int toolbar, int command, GuiStanda
 void GuiAddToolBarSeparator(int window, int toolbar) {
   GuiControlRec *c = ToolBarOf(window, toolbar);
   if (!c) return;
-  auto *line = new QFrame(c->widget);
+  auto *line = new QFrame(c->Widget);
   line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  line->setGeometry(c->tool_next_x + kSeparatorWidth / 2 - 1, 4, 2, kToolBarHeight - 8);
+  line->setGeometry(c->ToolNextX + kSeparatorWidth / 2 - 1, 4, 2, kToolBarHeight - 8);
   line->show();
-  c->tool_next_x += kSeparatorWidth;
+  c->ToolNextX += kSeparatorWidth;
 }
 
 void GuiSetToolBarTooltip(int window, int toolbar, int command, const std::string &tooltip) {
@@ -160,7 +160,7 @@ void GuiEnableToolBarButton(int window, int toolbar, int command, bool enabled) 
 bool GuiToolBarButtonEnabled(int window, int toolbar, int command) {
   QToolButton *button = ButtonOf(window, toolbar, command);
   GuiWindowRec *rec = GuiFindWindow(window);
-  return button && rec && button->isEnabledTo(rec->widget);
+  return button && rec && button->isEnabledTo(rec->Widget);
 }
 
 void GuiSimulateToolBarClick(int window, int toolbar, int command) {

@@ -18,8 +18,8 @@ void GuiWindowWidget::closeEvent(QCloseEvent *event) {
   // The program decides what the close box does; the window stays.
   event->ignore();
   GuiEvent request;
-  request.kind = GUI_EVENT_CLOSE_REQUEST;
-  request.window = number;
+  request.Kind = GUI_EVENT_CLOSE_REQUEST;
+  request.Window = number;
   GuiQueue(request);
 }
 
@@ -27,14 +27,14 @@ void GuiWindowWidget::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   // Toolbars run along the whole top edge.
   if (GuiWindowRec *rec = GuiFindWindow(number))
-    for (auto &[control, c] : rec->controls)
-      if (c.kind == GUI_CONTROL_TOOLBAR && c.widget && c.widget->parentWidget() == this)
-        c.widget->resize(width(), GuiToolBarHeight());
+    for (auto &[control, c] : rec->Controls)
+      if (c.Kind == GUI_CONTROL_TOOLBAR && c.Widget && c.Widget->parentWidget() == this)
+        c.Widget->resize(width(), GuiToolBarHeight());
 }
 
 GuiWindowRec *GuiFindWindow(int window) {
   auto found = g_gui_windows.find(window);
-  if (found == g_gui_windows.end() || !found->second.widget) return nullptr;
+  if (found == g_gui_windows.end() || !found->second.Widget) return nullptr;
   return &found->second;
 }
 
@@ -71,7 +71,7 @@ bool GuiOpenWindow(int window, int x, int y, int w, int h, const std::string &ti
   }
   GuiWindowRec &rec = g_gui_windows[window];
   rec = GuiWindowRec{};
-  rec.widget = widget;
+  rec.Widget = widget;
   if (!(flags & GUI_WINDOW_INVISIBLE)) {
     widget->show();
     GuiActivateNow(widget);
@@ -82,7 +82,7 @@ bool GuiOpenWindow(int window, int x, int y, int w, int h, const std::string &ti
 void GuiCloseWindow(int window) {
   auto found = g_gui_windows.find(window);
   if (found == g_gui_windows.end()) return;
-  QPointer<GuiWindowWidget> widget = found->second.widget;
+  QPointer<GuiWindowWidget> widget = found->second.Widget;
   g_gui_windows.erase(found);  // its controls report nothing while they go
   if (widget) {
     widget->closing_allowed = true;
@@ -95,69 +95,69 @@ bool GuiWindowExists(int window) { return GuiFindWindow(window) != nullptr; }
 
 void GuiEnableWindow(int window, bool enabled) {
   GuiQuietFocus quiet;
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->widget->setEnabled(enabled);
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Widget->setEnabled(enabled);
 }
 
 bool GuiWindowEnabled(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec && rec->widget->isEnabled();
+  return rec && rec->Widget->isEnabled();
 }
 
 void GuiSetWindowTitle(int window, const std::string &title) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->widget->setWindowTitle(Q(title));
+  if (GuiWindowRec *rec = GuiFindWindow(window)) rec->Widget->setWindowTitle(Q(title));
 }
 
 std::string GuiGetWindowTitle(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec ? S(rec->widget->windowTitle()) : std::string();
+  return rec ? S(rec->Widget->windowTitle()) : std::string();
 }
 
 void GuiSetWindowRect(int window, int x, int y, int w, int h) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return;
-  rec->widget->move(x, y);
+  rec->Widget->move(x, y);
   if (w > 0 && h > 0) {
-    if (rec->widget->minimumSize() == rec->widget->maximumSize())
-      rec->widget->setFixedSize(w, h);
+    if (rec->Widget->minimumSize() == rec->Widget->maximumSize())
+      rec->Widget->setFixedSize(w, h);
     else
-      rec->widget->resize(w, h);
+      rec->Widget->resize(w, h);
   }
 }
 
 int GuiWindowX(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec ? rec->widget->pos().x() : 0;
+  return rec ? rec->Widget->pos().x() : 0;
 }
 
 int GuiWindowY(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec ? rec->widget->pos().y() : 0;
+  return rec ? rec->Widget->pos().y() : 0;
 }
 
 int GuiWindowWidth(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec ? rec->widget->width() : 0;
+  return rec ? rec->Widget->width() : 0;
 }
 
 int GuiWindowHeight(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec ? rec->widget->height() : 0;
+  return rec ? rec->Widget->height() : 0;
 }
 
 void GuiShowWindow(int window, bool visible) {
   GuiWindowRec *rec = GuiFindWindow(window);
   if (!rec) return;
-  rec->widget->setVisible(visible);
-  if (visible) GuiActivateNow(rec->widget);
+  rec->Widget->setVisible(visible);
+  if (visible) GuiActivateNow(rec->Widget);
 }
 
 bool GuiWindowVisible(int window) {
   GuiWindowRec *rec = GuiFindWindow(window);
-  return rec && rec->widget->isVisible();
+  return rec && rec->Widget->isVisible();
 }
 
 void GuiActivateWindow(int window) {
-  if (GuiWindowRec *rec = GuiFindWindow(window)) GuiActivateNow(rec->widget);
+  if (GuiWindowRec *rec = GuiFindWindow(window)) GuiActivateNow(rec->Widget);
 }
 
 void GuiCentreWindowOn(int window, int other) {
@@ -165,12 +165,12 @@ void GuiCentreWindowOn(int window, int other) {
   if (!rec) return;
   QRect area;
   if (GuiWindowRec *over = GuiFindWindow(other))
-    area = over->widget->frameGeometry();
+    area = over->Widget->frameGeometry();
   else if (QGuiApplication::primaryScreen())
     area = QGuiApplication::primaryScreen()->geometry();
   else
     area = QRect(0, 0, 1024, 768);
-  QSize size = rec->widget->frameGeometry().size();
-  rec->widget->move(area.x() + (area.width() - size.width()) / 2,
+  QSize size = rec->Widget->frameGeometry().size();
+  rec->Widget->move(area.x() + (area.width() - size.width()) / 2,
                     area.y() + (area.height() - size.height()) / 2);
 }

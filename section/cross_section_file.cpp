@@ -70,20 +70,20 @@ void PutFloat(std::vector<unsigned char> &out, float v) {
     PutWord(out, w);
 }
 
-bool ExtensionPresent(const CrossSectionFile &f) { return f.marker == 9; }
-bool TopRowPresent(const CrossSectionFile &f) { return ExtensionPresent(f) && f.boardWidthMode == 1 && f.topRowOn == 1; }
+bool ExtensionPresent(const CrossSectionFile &f) { return f.Marker == 9; }
+bool TopRowPresent(const CrossSectionFile &f) { return ExtensionPresent(f) && f.BoardWidthMode == 1 && f.TopRowOn == 1; }
 bool BottomRowPresent(const CrossSectionFile &f) {
-    return ExtensionPresent(f) && f.boardWidthMode == 1 && f.bottomRowOn == 1;
+    return ExtensionPresent(f) && f.BoardWidthMode == 1 && f.BottomRowOn == 1;
 }
 
 } // namespace
 
 size_t CrossSectionRecordSize(const CrossSectionFile &f) {
-    const size_t n = f.layerCount;
+    const size_t n = f.LayerCount;
     size_t size = 41 + 85 * n; // up to and including the marker
     if (!ExtensionPresent(f)) return size;
     size += 2 * (n - 1) + 6; // BSSH pairs, fill
-    if (f.boardWidthMode == 1) size += 2 + 5 * (n >= 2 ? n - 2 : 0) + 12;
+    if (f.BoardWidthMode == 1) size += 2 + 5 * (n >= 2 ? n - 2 : 0) + 12;
     if (TopRowPresent(f)) size += 21;
     if (BottomRowPresent(f)) size += 26;
     return size;
@@ -93,85 +93,85 @@ bool ParseCrossSectionRecord(const unsigned char *p, size_t remaining, CrossSect
     out = CrossSectionFile{};
     consumed = 0;
     RecordCursor c{p, p ? remaining : 0, 0, true};
-    out.layerCount = ReadByte(c);
-    if (!c.ok || out.layerCount < 1 || out.layerCount > 8) return false;
-    const int n = out.layerCount;
-    out.elementWidth = ReadFloat(c);
-    out.reservedFloat = ReadFloat(c);
-    out.boardWidthMode = ReadByte(c);
+    out.LayerCount = ReadByte(c);
+    if (!c.ok || out.LayerCount < 1 || out.LayerCount > 8) return false;
+    const int n = out.LayerCount;
+    out.ElementWidth = ReadFloat(c);
+    out.ReservedFloat = ReadFloat(c);
+    out.BoardWidthMode = ReadByte(c);
     for (int i = 0; i < n; ++i) {
-        CrossSectionFileLayer &L = out.layers[i];
-        L.crossFlag = ReadInt(c);
-        L.materialIndex = ReadInt(c);
-        L.thickness = ReadFloat(c);
-        L.crossShare = ReadInt(c);
-        for (int j = 0; j < 13; ++j) L.widths[j] = ReadInt(c);
-        L.netWidth = ReadInt(c);
-        L.reserved = ReadInt(c);
-        L.contactWidth = ReadInt(c);
-        L.contactWidthAbove = ReadInt(c);
+        CrossSectionFileLayer &L = out.Layers[i];
+        L.CrossFlag = ReadInt(c);
+        L.MaterialIndex = ReadInt(c);
+        L.Thickness = ReadFloat(c);
+        L.CrossShare = ReadInt(c);
+        for (int j = 0; j < 13; ++j) L.Widths[j] = ReadInt(c);
+        L.NetWidth = ReadInt(c);
+        L.Reserved = ReadInt(c);
+        L.ContactWidth = ReadInt(c);
+        L.ContactWidthAbove = ReadInt(c);
     }
-    out.referenceShear = ReadFloat(c);
-    out.referenceMoment = ReadFloat(c);
-    out.span = ReadFloat(c);
-    out.strengthFactor1 = ReadFloat(c);
-    out.fingerJointBottom = ReadByte(c);
-    out.strengthFactor2 = ReadFloat(c);
-    out.additionalSelfWeight = ReadFloat(c);
-    out.materialDivisor = ReadFloat(c);
-    out.fingerJointTop = ReadByte(c);
-    for (int i = 0; i < n; ++i) out.blockJointStates[i] = ReadByte(c);
-    out.marker = ReadByte(c);
+    out.ReferenceShear = ReadFloat(c);
+    out.ReferenceMoment = ReadFloat(c);
+    out.Span = ReadFloat(c);
+    out.StrengthFactor1 = ReadFloat(c);
+    out.FingerJointBottom = ReadByte(c);
+    out.StrengthFactor2 = ReadFloat(c);
+    out.AdditionalSelfWeight = ReadFloat(c);
+    out.MaterialDivisor = ReadFloat(c);
+    out.FingerJointTop = ReadByte(c);
+    for (int i = 0; i < n; ++i) out.BlockJointStates[i] = ReadByte(c);
+    out.Marker = ReadByte(c);
     if (!c.ok) return false;
-    if (out.marker == 9) {
+    if (out.Marker == 9) {
         for (int i = 0; i < n - 1; ++i) {
-            out.bsshState[i] = ReadByte(c);
-            out.bsshMaterialState[i] = ReadByte(c);
+            out.BsshState[i] = ReadByte(c);
+            out.BsshMaterialState[i] = ReadByte(c);
         }
-        const bool mode = out.boardWidthMode == 1;
+        const bool mode = out.BoardWidthMode == 1;
         if (mode) {
-            out.topRowOn = ReadByte(c);
-            if (out.topRowOn == 1) {
-                out.topRowD = ReadFloat(c);
-                out.topRowF = ReadFloat(c);
-                out.topRowB = ReadFloat(c);
+            out.TopRowOn = ReadByte(c);
+            if (out.TopRowOn == 1) {
+                out.TopRowD = ReadFloat(c);
+                out.TopRowF = ReadFloat(c);
+                out.TopRowB = ReadFloat(c);
             }
-            out.bottomRowOn = ReadByte(c);
-            if (out.bottomRowOn == 1) {
-                out.bottomRowDu = ReadFloat(c);
-                out.bottomRowDo = ReadFloat(c);
-                out.bottomRowF = ReadFloat(c);
-                out.bottomRowB = ReadFloat(c);
+            out.BottomRowOn = ReadByte(c);
+            if (out.BottomRowOn == 1) {
+                out.BottomRowDu = ReadFloat(c);
+                out.BottomRowDo = ReadFloat(c);
+                out.BottomRowF = ReadFloat(c);
+                out.BottomRowB = ReadFloat(c);
             }
         }
-        const bool top = mode && out.topRowOn == 1;
-        const bool bottom = mode && out.bottomRowOn == 1;
-        if (top) out.topRowShare = ReadFloat(c);
+        const bool top = mode && out.TopRowOn == 1;
+        const bool bottom = mode && out.BottomRowOn == 1;
+        if (top) out.TopRowShare = ReadFloat(c);
         if (bottom) {
-            out.bottomRowShare = ReadFloat(c);
-            out.bottomRowSlots = ReadByte(c);
+            out.BottomRowShare = ReadFloat(c);
+            out.BottomRowSlots = ReadByte(c);
         }
-        out.fillKind = ReadByte(c);
-        out.autoFillArea = ReadByte(c);
-        out.fillArea = ReadFloat(c);
+        out.FillKind = ReadByte(c);
+        out.AutoFillArea = ReadByte(c);
+        out.FillArea = ReadFloat(c);
         if (mode) {
             for (int i = 2; i <= n - 1; ++i) {
-                out.crossBoardWidth[i - 1] = ReadInt(c);
-                out.crossBoardBox[i - 1] = ReadByte(c);
+                out.CrossBoardWidth[i - 1] = ReadInt(c);
+                out.CrossBoardBox[i - 1] = ReadByte(c);
             }
         }
         if (top) {
-            out.topRowBoardWidth = ReadInt(c);
-            out.topRowBoardBox = ReadByte(c);
+            out.TopRowBoardWidth = ReadInt(c);
+            out.TopRowBoardBox = ReadByte(c);
         }
         if (bottom) {
-            out.bottomRowBoardWidth = ReadInt(c);
-            out.bottomRowBoardBox = ReadByte(c);
+            out.BottomRowBoardWidth = ReadInt(c);
+            out.BottomRowBoardBox = ReadByte(c);
         }
         if (mode) {
-            out.absorberLayers = ReadInt(c);
-            out.dimensionLayer1 = ReadInt(c);
-            out.dimensionLayer2 = ReadInt(c);
+            out.AbsorberLayers = ReadInt(c);
+            out.DimensionLayer1 = ReadInt(c);
+            out.DimensionLayer2 = ReadInt(c);
         }
     }
     if (!c.ok) return false;
@@ -180,84 +180,84 @@ bool ParseCrossSectionRecord(const unsigned char *p, size_t remaining, CrossSect
 }
 
 bool WriteCrossSectionRecord(const CrossSectionFile &f, std::vector<unsigned char> &out) {
-    if (f.layerCount < 1 || f.layerCount > 8) return false;
-    const int n = f.layerCount;
-    PutByte(out, f.layerCount);
-    PutFloat(out, f.elementWidth);
-    PutFloat(out, f.reservedFloat);
-    PutByte(out, f.boardWidthMode);
+    if (f.LayerCount < 1 || f.LayerCount > 8) return false;
+    const int n = f.LayerCount;
+    PutByte(out, f.LayerCount);
+    PutFloat(out, f.ElementWidth);
+    PutFloat(out, f.ReservedFloat);
+    PutByte(out, f.BoardWidthMode);
     for (int i = 0; i < n; ++i) {
-        const CrossSectionFileLayer &L = f.layers[i];
-        PutInt(out, L.crossFlag);
-        PutInt(out, L.materialIndex);
-        PutFloat(out, L.thickness);
-        PutInt(out, L.crossShare);
-        for (int j = 0; j < 13; ++j) PutInt(out, L.widths[j]);
-        PutInt(out, L.netWidth);
-        PutInt(out, L.reserved);
-        PutInt(out, L.contactWidth);
-        PutInt(out, L.contactWidthAbove);
+        const CrossSectionFileLayer &L = f.Layers[i];
+        PutInt(out, L.CrossFlag);
+        PutInt(out, L.MaterialIndex);
+        PutFloat(out, L.Thickness);
+        PutInt(out, L.CrossShare);
+        for (int j = 0; j < 13; ++j) PutInt(out, L.Widths[j]);
+        PutInt(out, L.NetWidth);
+        PutInt(out, L.Reserved);
+        PutInt(out, L.ContactWidth);
+        PutInt(out, L.ContactWidthAbove);
     }
-    PutFloat(out, f.referenceShear);
-    PutFloat(out, f.referenceMoment);
-    PutFloat(out, f.span);
-    PutFloat(out, f.strengthFactor1);
-    PutByte(out, f.fingerJointBottom);
-    PutFloat(out, f.strengthFactor2);
-    PutFloat(out, f.additionalSelfWeight);
-    PutFloat(out, f.materialDivisor);
-    PutByte(out, f.fingerJointTop);
-    for (int i = 0; i < n; ++i) PutByte(out, f.blockJointStates[i]);
-    PutByte(out, f.marker);
+    PutFloat(out, f.ReferenceShear);
+    PutFloat(out, f.ReferenceMoment);
+    PutFloat(out, f.Span);
+    PutFloat(out, f.StrengthFactor1);
+    PutByte(out, f.FingerJointBottom);
+    PutFloat(out, f.StrengthFactor2);
+    PutFloat(out, f.AdditionalSelfWeight);
+    PutFloat(out, f.MaterialDivisor);
+    PutByte(out, f.FingerJointTop);
+    for (int i = 0; i < n; ++i) PutByte(out, f.BlockJointStates[i]);
+    PutByte(out, f.Marker);
     if (!ExtensionPresent(f)) return true;
     for (int i = 0; i < n - 1; ++i) {
-        PutByte(out, f.bsshState[i]);
-        PutByte(out, f.bsshMaterialState[i]);
+        PutByte(out, f.BsshState[i]);
+        PutByte(out, f.BsshMaterialState[i]);
     }
-    const bool mode = f.boardWidthMode == 1;
+    const bool mode = f.BoardWidthMode == 1;
     const bool top = TopRowPresent(f);
     const bool bottom = BottomRowPresent(f);
     if (mode) {
-        PutByte(out, f.topRowOn);
+        PutByte(out, f.TopRowOn);
         if (top) {
-            PutFloat(out, f.topRowD);
-            PutFloat(out, f.topRowF);
-            PutFloat(out, f.topRowB);
+            PutFloat(out, f.TopRowD);
+            PutFloat(out, f.TopRowF);
+            PutFloat(out, f.TopRowB);
         }
-        PutByte(out, f.bottomRowOn);
+        PutByte(out, f.BottomRowOn);
         if (bottom) {
-            PutFloat(out, f.bottomRowDu);
-            PutFloat(out, f.bottomRowDo);
-            PutFloat(out, f.bottomRowF);
-            PutFloat(out, f.bottomRowB);
+            PutFloat(out, f.BottomRowDu);
+            PutFloat(out, f.BottomRowDo);
+            PutFloat(out, f.BottomRowF);
+            PutFloat(out, f.BottomRowB);
         }
     }
-    if (top) PutFloat(out, f.topRowShare);
+    if (top) PutFloat(out, f.TopRowShare);
     if (bottom) {
-        PutFloat(out, f.bottomRowShare);
-        PutByte(out, f.bottomRowSlots);
+        PutFloat(out, f.BottomRowShare);
+        PutByte(out, f.BottomRowSlots);
     }
-    PutByte(out, f.fillKind);
-    PutByte(out, f.autoFillArea);
-    PutFloat(out, f.fillArea);
+    PutByte(out, f.FillKind);
+    PutByte(out, f.AutoFillArea);
+    PutFloat(out, f.FillArea);
     if (mode) {
         for (int i = 2; i <= n - 1; ++i) {
-            PutInt(out, f.crossBoardWidth[i - 1]);
-            PutByte(out, f.crossBoardBox[i - 1]);
+            PutInt(out, f.CrossBoardWidth[i - 1]);
+            PutByte(out, f.CrossBoardBox[i - 1]);
         }
     }
     if (top) {
-        PutInt(out, f.topRowBoardWidth);
-        PutByte(out, f.topRowBoardBox);
+        PutInt(out, f.TopRowBoardWidth);
+        PutByte(out, f.TopRowBoardBox);
     }
     if (bottom) {
-        PutInt(out, f.bottomRowBoardWidth);
-        PutByte(out, f.bottomRowBoardBox);
+        PutInt(out, f.BottomRowBoardWidth);
+        PutByte(out, f.BottomRowBoardBox);
     }
     if (mode) {
-        PutInt(out, f.absorberLayers);
-        PutInt(out, f.dimensionLayer1);
-        PutInt(out, f.dimensionLayer2);
+        PutInt(out, f.AbsorberLayers);
+        PutInt(out, f.DimensionLayer1);
+        PutInt(out, f.DimensionLayer2);
     }
     return true;
 }

@@ -319,57 +319,57 @@ extern uint8_t SectionComputationRefused;
 // underside, at [0]). Which parts are present follows from fields read before them: the extension
 // from marker 9, the rows and board widths from the individual-board-width mode and the row flags.
 struct CrossSectionFileLayer {
-    int32_t crossFlag;         // 1 = cross layer
-    int32_t materialIndex;     // 0 C24, 1 C30, 2 GL24h, 3 acoustic board
-    float thickness;           // mm
-    int32_t crossShare;        // percent
-    int32_t widths[13];        // b1..b6, then joints f1..f7 (mm)
-    int32_t netWidth;          // mm
-    int32_t reserved;          // always 0
-    int32_t contactWidth;      // to the layer below (0 for layer 1)
-    int32_t contactWidthAbove; // to the layer above
+    int32_t CrossFlag;         // 1 = cross layer
+    int32_t MaterialIndex;     // 0 C24, 1 C30, 2 GL24h, 3 acoustic board
+    float Thickness;           // mm
+    int32_t CrossShare;        // percent
+    int32_t Widths[13];        // b1..b6, then joints f1..f7 (mm)
+    int32_t NetWidth;          // mm
+    int32_t Reserved;          // always 0
+    int32_t ContactWidth;      // to the layer below (0 for layer 1)
+    int32_t ContactWidthAbove; // to the layer above
 };
 
 struct CrossSectionFile {
-    uint8_t layerCount;       // 1..8
-    float elementWidth;       // mm
-    float reservedFloat;      // 0.0 on writing
-    uint8_t boardWidthMode;   // box 6004: 1 = individual board widths
-    CrossSectionFileLayer layers[8];
-    float referenceShear;     // kN
-    float referenceMoment;    // kNm
-    float span;               // m
-    float strengthFactor1;
-    uint8_t fingerJointBottom; // box 8043
-    float strengthFactor2;
-    float additionalSelfWeight; // kg/m
-    float materialDivisor;
-    uint8_t fingerJointTop;     // box 8044
-    uint8_t blockJointStates[8]; // [0] "keine Blockfuge", [k] "Blockfuge" between layers k and k+1
-    uint8_t marker;              // 9: the extension below follows
+    uint8_t LayerCount;       // 1..8
+    float ElementWidth;       // mm
+    float ReservedFloat;      // 0.0 on writing
+    uint8_t BoardWidthMode;   // box 6004: 1 = individual board widths
+    CrossSectionFileLayer Layers[8];
+    float ReferenceShear;     // kN
+    float ReferenceMoment;    // kNm
+    float Span;               // m
+    float StrengthFactor1;
+    uint8_t FingerJointBottom; // box 8043
+    float StrengthFactor2;
+    float AdditionalSelfWeight; // kg/m
+    float MaterialDivisor;
+    uint8_t FingerJointTop;     // box 8044
+    uint8_t BlockJointStates[8]; // [0] "keine Blockfuge", [k] "Blockfuge" between layers k and k+1
+    uint8_t Marker;              // 9: the extension below follows
     // Extension. BSSH pair i (i = 1..n-1) at [i-1]: the option's state and the layer's material
     // state; the options of all layers 1..n-1 exist, so every pair takes two bytes.
-    uint8_t bsshState[8];
-    uint8_t bsshMaterialState[8];
-    uint8_t topRowOn;            // box 5010 "Querlage oben" (only with the mode on)
-    float topRowD, topRowF, topRowB;
-    uint8_t bottomRowOn;         // box 6010 "Akustik Fi unten" (only with the mode on)
-    float bottomRowDu, bottomRowDo, bottomRowF, bottomRowB;
-    float topRowShare;
-    float bottomRowShare;
-    uint8_t bottomRowSlots;      // box 6070
-    uint8_t fillKind;            // 0 none, 1 granular fill, 2 insulation
-    uint8_t autoFillArea;        // box 7006
-    float fillArea;              // cm2
-    int32_t crossBoardWidth[8];  // layer i (2..n-1) at [i-1], with box 9040+i
-    uint8_t crossBoardBox[8];
-    int32_t topRowBoardWidth;    // field 7049, box 9049
-    uint8_t topRowBoardBox;
-    int32_t bottomRowBoardWidth; // field 7040, box 9040
-    uint8_t bottomRowBoardBox;
-    int32_t absorberLayers;      // the digits of field 7052 read as one number
-    int32_t dimensionLayer1;     // 39: dimension lines from the bottom to the top layer
-    int32_t dimensionLayer2;
+    uint8_t BsshState[8];
+    uint8_t BsshMaterialState[8];
+    uint8_t TopRowOn;            // box 5010 "Querlage oben" (only with the mode on)
+    float TopRowD, TopRowF, TopRowB;
+    uint8_t BottomRowOn;         // box 6010 "Akustik Fi unten" (only with the mode on)
+    float BottomRowDu, BottomRowDo, BottomRowF, BottomRowB;
+    float TopRowShare;
+    float BottomRowShare;
+    uint8_t BottomRowSlots;      // box 6070
+    uint8_t FillKind;            // 0 none, 1 granular fill, 2 insulation
+    uint8_t AutoFillArea;        // box 7006
+    float FillArea;              // cm2
+    int32_t CrossBoardWidth[8];  // layer i (2..n-1) at [i-1], with box 9040+i
+    uint8_t CrossBoardBox[8];
+    int32_t TopRowBoardWidth;    // field 7049, box 9049
+    uint8_t TopRowBoardBox;
+    int32_t BottomRowBoardWidth; // field 7040, box 9040
+    uint8_t BottomRowBoardBox;
+    int32_t AbsorberLayers;      // the digits of field 7052 read as one number
+    int32_t DimensionLayer1;     // 39: dimension lines from the bottom to the top layer
+    int32_t DimensionLayer2;
 };
 
 // Size in bytes of the record `file` describes (the same rule the reader follows).

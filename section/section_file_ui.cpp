@@ -27,64 +27,64 @@ void ShowFloat(int control, float value, int decimals) { SetEditorText(control, 
 void EditorToSectionFileRecord(CrossSectionFile &f) {
     f = CrossSectionFile{};
     int n = std::clamp<int>(LayerCount, 1, kMaxLayers);
-    f.layerCount = uint8_t(n);
-    f.elementWidth = SectionWidth;
-    f.reservedFloat = 0.0f;
-    f.boardWidthMode = StateByte(6004);
+    f.LayerCount = uint8_t(n);
+    f.ElementWidth = SectionWidth;
+    f.ReservedFloat = 0.0f;
+    f.BoardWidthMode = StateByte(6004);
     for (int i = 1; i <= n; ++i) {
-        CrossSectionFileLayer &l = f.layers[i - 1];
-        l.crossFlag = CrossLayerFlag[i];
-        l.materialIndex = MaterialIndex[i];
-        l.thickness = LayerThickness[i];
-        l.crossShare = CrossShare[i];
-        for (int j = 0; j < 13; ++j) l.widths[j] = BoardWidths[j][i];
-        l.netWidth = RoundedMm(NetWidth[i]);
-        l.reserved = LayerReserved[i];
-        l.contactWidth = ContactWidth[i];
-        l.contactWidthAbove = ContactWidthAbove[i];
+        CrossSectionFileLayer &l = f.Layers[i - 1];
+        l.CrossFlag = CrossLayerFlag[i];
+        l.MaterialIndex = MaterialIndex[i];
+        l.Thickness = LayerThickness[i];
+        l.CrossShare = CrossShare[i];
+        for (int j = 0; j < 13; ++j) l.Widths[j] = BoardWidths[j][i];
+        l.NetWidth = RoundedMm(NetWidth[i]);
+        l.Reserved = LayerReserved[i];
+        l.ContactWidth = ContactWidth[i];
+        l.ContactWidthAbove = ContactWidthAbove[i];
     }
-    f.referenceShear = ReferenceForces[0];
-    f.referenceMoment = ReferenceForces[1];
-    f.span = SectionSpanInput;
-    f.strengthFactor1 = StrengthFactors[0];
-    f.fingerJointBottom = StateByte(8043);
-    f.strengthFactor2 = StrengthFactors[1];
-    f.additionalSelfWeight = AdditionalSelfWeight;
-    f.materialDivisor = MaterialDivisor;
-    f.fingerJointTop = StateByte(8044);
-    for (int k = 0; k < n; ++k) f.blockJointStates[k] = StateByte(5190 + k);
-    f.marker = 9;
+    f.ReferenceShear = ReferenceForces[0];
+    f.ReferenceMoment = ReferenceForces[1];
+    f.Span = SectionSpanInput;
+    f.StrengthFactor1 = StrengthFactors[0];
+    f.FingerJointBottom = StateByte(8043);
+    f.StrengthFactor2 = StrengthFactors[1];
+    f.AdditionalSelfWeight = AdditionalSelfWeight;
+    f.MaterialDivisor = MaterialDivisor;
+    f.FingerJointTop = StateByte(8044);
+    for (int k = 0; k < n; ++k) f.BlockJointStates[k] = StateByte(5190 + k);
+    f.Marker = 9;
     for (int i = 1; i <= n - 1; ++i) {
         bool exists = EditorControlExists(5290 + i);
-        f.bsshState[i - 1] = exists ? StateByte(5290 + i) : 0;
-        f.bsshMaterialState[i - 1] = exists ? StateByte(5020 + i) : 0;
+        f.BsshState[i - 1] = exists ? StateByte(5290 + i) : 0;
+        f.BsshMaterialState[i - 1] = exists ? StateByte(5020 + i) : 0;
     }
-    f.topRowOn = StateByte(5010);
-    f.topRowD = FieldFloat(5030);
-    f.topRowF = FieldFloat(5050);
-    f.topRowB = FieldFloat(5110);
-    f.bottomRowOn = StateByte(6010);
-    f.bottomRowDu = FieldFloat(6030);
-    f.bottomRowDo = FieldFloat(6040);
-    f.bottomRowF = FieldFloat(6050);
-    f.bottomRowB = FieldFloat(6110);
-    f.topRowShare = FieldFloat(5060);
-    f.bottomRowShare = FieldFloat(6060);
-    f.bottomRowSlots = StateByte(6070);
-    f.fillKind = StateByte(7004);
-    f.autoFillArea = StateByte(7006);
-    f.fillArea = FieldFloat(7007);
+    f.TopRowOn = StateByte(5010);
+    f.TopRowD = FieldFloat(5030);
+    f.TopRowF = FieldFloat(5050);
+    f.TopRowB = FieldFloat(5110);
+    f.BottomRowOn = StateByte(6010);
+    f.BottomRowDu = FieldFloat(6030);
+    f.BottomRowDo = FieldFloat(6040);
+    f.BottomRowF = FieldFloat(6050);
+    f.BottomRowB = FieldFloat(6110);
+    f.TopRowShare = FieldFloat(5060);
+    f.BottomRowShare = FieldFloat(6060);
+    f.BottomRowSlots = StateByte(6070);
+    f.FillKind = StateByte(7004);
+    f.AutoFillArea = StateByte(7006);
+    f.FillArea = FieldFloat(7007);
     for (int i = 2; i <= n - 1; ++i) {
-        f.crossBoardWidth[i - 1] = EditorInt(7040 + i);
-        f.crossBoardBox[i - 1] = StateByte(9040 + i);
+        f.CrossBoardWidth[i - 1] = EditorInt(7040 + i);
+        f.CrossBoardBox[i - 1] = StateByte(9040 + i);
     }
-    f.topRowBoardWidth = EditorInt(7049);
-    f.topRowBoardBox = StateByte(9049);
-    f.bottomRowBoardWidth = EditorInt(7040);
-    f.bottomRowBoardBox = StateByte(9040);
-    f.absorberLayers = EditorInt(7052);
-    f.dimensionLayer1 = EditorInt(7054);
-    f.dimensionLayer2 = EditorInt(7055);
+    f.TopRowBoardWidth = EditorInt(7049);
+    f.TopRowBoardBox = StateByte(9049);
+    f.BottomRowBoardWidth = EditorInt(7040);
+    f.BottomRowBoardBox = StateByte(9040);
+    f.AbsorberLayers = EditorInt(7052);
+    f.DimensionLayer1 = EditorInt(7054);
+    f.DimensionLayer2 = EditorInt(7055);
 }
 
 std::string SectionFilePathWithExtension(const std::string &name) {
@@ -146,42 +146,42 @@ bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record) {
 namespace {
 
 void LoadLayers(const CrossSectionFile &f, bool individual) {
-    int n = f.layerCount;
+    int n = f.LayerCount;
     for (int i = 1; i <= n; ++i) {
-        const CrossSectionFileLayer &l = f.layers[i - 1];
-        CrossLayerFlag[i] = uint8_t(l.crossFlag);
-        SetEditorState(5010 + i, l.crossFlag);
+        const CrossSectionFileLayer &l = f.Layers[i - 1];
+        CrossLayerFlag[i] = uint8_t(l.CrossFlag);
+        SetEditorState(5010 + i, l.CrossFlag);
         ApplyCrossLayerRow(i);
         UpdateCrossLayerList(i);
-        MaterialIndex[i] = uint8_t(l.materialIndex);
-        SetEditorState(5020 + i, l.materialIndex);
-        LayerThickness[i] = l.thickness;
-        ThicknessText[i] = FloatToText(l.thickness, 1);
-        ShowFloat(5030 + i, l.thickness, 1);
-        CrossShare[i] = l.crossShare;
-        ShowWhole(5040 + i, l.crossShare);
+        MaterialIndex[i] = uint8_t(l.MaterialIndex);
+        SetEditorState(5020 + i, l.MaterialIndex);
+        LayerThickness[i] = l.Thickness;
+        ThicknessText[i] = FloatToText(l.Thickness, 1);
+        ShowFloat(5030 + i, l.Thickness, 1);
+        CrossShare[i] = l.CrossShare;
+        ShowWhole(5040 + i, l.CrossShare);
         if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
         for (int j = 0; j < 13; ++j) {
-            BoardWidths[j][i] = l.widths[j];
+            BoardWidths[j][i] = l.Widths[j];
             int control = 5050 + 10 * j + i;
-            ShowWhole(control, l.widths[j]);
-            bool crossOnly = l.crossFlag == 1 && j != 0 && j != 6 && j != 12;
+            ShowWhole(control, l.Widths[j]);
+            bool crossOnly = l.CrossFlag == 1 && j != 0 && j != 6 && j != 12;
             if (crossOnly || !individual) SetEditorText(control, "");
         }
-        NetWidth[i] = float(l.netWidth);
-        ShowWhole(5180 + i, l.netWidth);
-        LayerReserved[i] = l.reserved;
-        ContactWidth[i] = l.contactWidth;
-        ShowWhole(5200 + i, l.contactWidth);
-        ContactWidthAbove[i] = l.contactWidthAbove;
+        NetWidth[i] = float(l.NetWidth);
+        ShowWhole(5180 + i, l.NetWidth);
+        LayerReserved[i] = l.Reserved;
+        ContactWidth[i] = l.ContactWidth;
+        ShowWhole(5200 + i, l.ContactWidth);
+        ContactWidthAbove[i] = l.ContactWidthAbove;
     }
 }
 
 void LoadBlockJoints(const CrossSectionFile &f) {
-    int n = f.layerCount;
+    int n = f.LayerCount;
     bool any = false;
     for (int i = 1; i <= n; ++i) {
-        if (f.blockJointStates[i - 1] == 1) {
+        if (f.BlockJointStates[i - 1] == 1) {
             SetEditorState(5189 + i, 1);
             any = true;
         }
@@ -198,27 +198,27 @@ void LoadBlockJoints(const CrossSectionFile &f) {
 
 void LoadRows(const CrossSectionFile &f, bool individual) {
     if (individual) {
-        SetEditorState(5010, f.topRowOn);
+        SetEditorState(5010, f.TopRowOn);
         ApplyTopCrossLayerMode();
-        if (f.topRowOn == 1) {
-            ShowFloat(5030, f.topRowD, 1);
-            ShowFloat(5050, f.topRowF, 0);
-            ShowFloat(5110, f.topRowB, 0);
+        if (f.TopRowOn == 1) {
+            ShowFloat(5030, f.TopRowD, 1);
+            ShowFloat(5050, f.TopRowF, 0);
+            ShowFloat(5110, f.TopRowB, 0);
         }
     }
     ApplyBottomAcousticMode();
     if (individual) {
-        SetEditorState(6010, f.bottomRowOn);
+        SetEditorState(6010, f.BottomRowOn);
         ApplyBottomAcousticMode();
-        if (f.bottomRowOn == 1) {
-            ShowFloat(6030, f.bottomRowDu, 1);
-            ShowFloat(6040, f.bottomRowDo, 1);
-            ShowFloat(6050, f.bottomRowF, 0);
-            ShowFloat(6110, f.bottomRowB, 0);
+        if (f.BottomRowOn == 1) {
+            ShowFloat(6030, f.BottomRowDu, 1);
+            ShowFloat(6040, f.BottomRowDo, 1);
+            ShowFloat(6050, f.BottomRowF, 0);
+            ShowFloat(6110, f.BottomRowB, 0);
         }
     }
-    if (EditorState(5010) == 1) ShowFloat(5060, f.topRowShare, 0);
-    if (EditorState(6010) == 1) ShowFloat(6060, f.bottomRowShare, 0);
+    if (EditorState(5010) == 1) ShowFloat(5060, f.TopRowShare, 0);
+    if (EditorState(6010) == 1) ShowFloat(6060, f.BottomRowShare, 0);
 }
 
 void LoadExtension(const CrossSectionFile &f) {
@@ -230,11 +230,11 @@ void LoadExtension(const CrossSectionFile &f) {
     if (individual) LoadCrossBoardWidths(f);
     if (EditorState(5010) == 1) LoadTopRowBoard(f);
     if (EditorState(6010) == 1) {
-        CrossBoardWidth[0] = f.bottomRowBoardWidth;
-        ShowWhole(7040, f.bottomRowBoardWidth);
+        CrossBoardWidth[0] = f.BottomRowBoardWidth;
+        ShowWhole(7040, f.BottomRowBoardWidth);
         ApplyBottomAcousticMode();
-        SetEditorState(9040, f.bottomRowBoardBox);
-        SetEditorState(6070, f.bottomRowSlots);
+        SetEditorState(9040, f.BottomRowBoardBox);
+        SetEditorState(6070, f.BottomRowSlots);
     }
     if (individual) LoadDimensionFields(f);
 }
@@ -246,24 +246,24 @@ void LoadElementOptions(const CrossSectionFile &f) {
     ReferenceForces[1] = 100.0f;
     SectionSpanInput = 0.0f;
     StrengthFactors[0] = 1.0f;
-    FingerJointStates[0] = f.fingerJointBottom;
-    SetEditorState(8043, f.fingerJointBottom);
+    FingerJointStates[0] = f.FingerJointBottom;
+    SetEditorState(8043, f.FingerJointBottom);
     StrengthFactors[1] = 1.0f;
-    AdditionalSelfWeight = f.additionalSelfWeight;
-    ShowFloat(6009, f.additionalSelfWeight, 2);
+    AdditionalSelfWeight = f.AdditionalSelfWeight;
+    ShowFloat(6009, f.AdditionalSelfWeight, 2);
     MaterialDivisor = 1.0f;
-    FingerJointStates[1] = f.fingerJointTop;
-    SetEditorState(8044, f.fingerJointTop);
+    FingerJointStates[1] = f.FingerJointTop;
+    SetEditorState(8044, f.FingerJointTop);
 }
 
 // The BSSH material list is filled while the stored material item is known, and forgets it after.
 void LoadBsshStates(const CrossSectionFile &f) {
-    const int n = f.layerCount;
+    const int n = f.LayerCount;
     BsshMaterialFromFile = -1;
     for (int i = 1; i <= n - 1; ++i) {
         if (!EditorControlExists(5290 + i)) continue;
-        SetEditorState(5290 + i, f.bsshState[i - 1]);
-        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = f.bsshMaterialState[i - 1];
+        SetEditorState(5290 + i, f.BsshState[i - 1]);
+        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = f.BsshMaterialState[i - 1];
     }
     UpdateBsshMaterialNames();
     BsshMaterialFromFile = -1;
@@ -271,51 +271,51 @@ void LoadBsshStates(const CrossSectionFile &f) {
 
 void LoadFillFields(const CrossSectionFile &f) {
     ApplyFillKind();
-    SetEditorState(7004, f.fillKind);
-    SetEditorState(7006, f.autoFillArea);
-    ShowFloat(7007, f.fillArea, 2);
+    SetEditorState(7004, f.FillKind);
+    SetEditorState(7006, f.AutoFillArea);
+    ShowFloat(7007, f.FillArea, 2);
     ReadFillArea();
 }
 
 void LoadCrossBoardWidths(const CrossSectionFile &f) {
-    const int n = f.layerCount;
+    const int n = f.LayerCount;
     for (int i = 2; i <= n - 1; ++i) {
-        CrossBoardWidth[i] = f.crossBoardWidth[i - 1];
-        ShowWhole(7040 + i, f.crossBoardWidth[i - 1]);
+        CrossBoardWidth[i] = f.CrossBoardWidth[i - 1];
+        ShowWhole(7040 + i, f.CrossBoardWidth[i - 1]);
         UpdateCrossLayerList(i);
-        SetEditorState(9040 + i, f.crossBoardBox[i - 1]);
+        SetEditorState(9040 + i, f.CrossBoardBox[i - 1]);
     }
 }
 
 void LoadTopRowBoard(const CrossSectionFile &f) {
-    CrossBoardWidth[9] = f.topRowBoardWidth;
-    ShowWhole(7049, f.topRowBoardWidth);
+    CrossBoardWidth[9] = f.TopRowBoardWidth;
+    ShowWhole(7049, f.TopRowBoardWidth);
     ApplyTopCrossLayerMode();
-    SetEditorState(9049, f.topRowBoardBox);
+    SetEditorState(9049, f.TopRowBoardBox);
 }
 
 void LoadDimensionFields(const CrossSectionFile &f) {
-    SetEditorText(7052, std::to_string(f.absorberLayers));
-    if (f.dimensionLayer1 == 39) {
+    SetEditorText(7052, std::to_string(f.AbsorberLayers));
+    if (f.DimensionLayer1 == 39) {
         // Catalogue shorthand: dimension lines from the bottom layer to the top layer.
         SetEditorText(7054, "1");
-        SetEditorText(7055, std::to_string(f.layerCount));
+        SetEditorText(7055, std::to_string(f.LayerCount));
     } else {
-        SetEditorText(7054, std::to_string(f.dimensionLayer1));
-        SetEditorText(7055, std::to_string(f.dimensionLayer2));
+        SetEditorText(7054, std::to_string(f.DimensionLayer1));
+        SetEditorText(7055, std::to_string(f.DimensionLayer2));
     }
 }
 
 void ApplySectionFileRecord(const CrossSectionFile &f) {
     AcousticReductionApplied = 0;
-    int n = f.layerCount;
+    int n = f.LayerCount;
     LayerCount = uint8_t(n);
     SetEditorState(6002, n - 1);
-    SectionWidth = f.elementWidth;
-    ShowWhole(6007, RoundToInt(f.elementWidth));
-    SetEditorState(6004, f.boardWidthMode);
+    SectionWidth = f.ElementWidth;
+    ShowWhole(6007, RoundToInt(f.ElementWidth));
+    SetEditorState(6004, f.BoardWidthMode);
     BuildLayerGrid();
-    bool individual = f.boardWidthMode == 1;
+    bool individual = f.BoardWidthMode == 1;
     LoadLayers(f, individual);
     LoadElementOptions(f);
     LoadBlockJoints(f);
@@ -325,7 +325,7 @@ void ApplySectionFileRecord(const CrossSectionFile &f) {
         FingerJointStates[0] = 0;
     }
     UpdateBsshOptions();
-    if (f.marker == 9) LoadExtension(f);
+    if (f.Marker == 9) LoadExtension(f);
     ReadBoardAndJointWidths();
     DrawCrossSection();
     // Only board widths give contact widths; with net widths only they are the file's own, and the

@@ -81,29 +81,29 @@ int MaterialOf(const std::string &name, int line) {
 void ReadLayer(Words &in, Entry &e) {
     int i = in.Int();
     if (i != e.layersRead + 1 || i > 8) Fail(in.line, "layers must run 1, 2, ... up to 8");
-    CrossSectionFileLayer &L = e.file.layers[i - 1];
+    CrossSectionFileLayer &L = e.file.Layers[i - 1];
     const std::string &kind = in.Next();
     if (kind != "long" && kind != "cross") Fail(in.line, "layer kind is 'long' or 'cross'");
-    L.crossFlag = kind == "cross";
-    L.materialIndex = MaterialOf(in.Next(), in.line);
-    L.thickness = in.Float();
+    L.CrossFlag = kind == "cross";
+    L.MaterialIndex = MaterialOf(in.Next(), in.line);
+    L.Thickness = in.Float();
     in.Expect("share");
-    L.crossShare = in.Int();
+    L.CrossShare = in.Int();
     in.Expect("b");
-    for (int j = 0; j < 6; ++j) L.widths[j] = in.Int();
+    for (int j = 0; j < 6; ++j) L.Widths[j] = in.Int();
     in.Expect("f");
-    for (int j = 6; j < 13; ++j) L.widths[j] = in.Int();
+    for (int j = 6; j < 13; ++j) L.Widths[j] = in.Int();
     in.Expect("net");
-    L.netWidth = in.Int();
+    L.NetWidth = in.Int();
     in.Expect("reserved");
-    L.reserved = in.Int();
+    L.Reserved = in.Int();
     in.Expect("contact");
-    L.contactWidth = in.Int();
+    L.ContactWidth = in.Int();
     in.Expect("above");
-    L.contactWidthAbove = in.Int();
+    L.ContactWidthAbove = in.Int();
     in.End();
     e.layersRead = i;
-    e.file.layerCount = uint8_t(i);
+    e.file.LayerCount = uint8_t(i);
 }
 
 // Pairs written as "state/material".
@@ -125,84 +125,84 @@ void ReadLine(Words &in, Entry &e) {
     const int n = e.layersRead;
     if (key == "name" || key == "profile") return; // designations are the selection's business
     if (key == "width") {
-        f.elementWidth = in.Float();
+        f.ElementWidth = in.Float();
         in.Expect("reserved");
-        f.reservedFloat = in.Float();
+        f.ReservedFloat = in.Float();
         in.Expect("mode");
-        f.boardWidthMode = in.Byte();
+        f.BoardWidthMode = in.Byte();
     } else if (key == "layer") {
         ReadLayer(in, e);
         return;
     } else if (key == "forces") {
-        f.referenceShear = in.Float();
-        f.referenceMoment = in.Float();
+        f.ReferenceShear = in.Float();
+        f.ReferenceMoment = in.Float();
         in.Expect("span");
-        f.span = in.Float();
+        f.Span = in.Float();
         in.Expect("factor");
-        f.strengthFactor1 = in.Float();
-        f.strengthFactor2 = in.Float();
+        f.StrengthFactor1 = in.Float();
+        f.StrengthFactor2 = in.Float();
         in.Expect("divisor");
-        f.materialDivisor = in.Float();
+        f.MaterialDivisor = in.Float();
     } else if (key == "fingerjoints") {
-        f.fingerJointBottom = in.Byte();
-        f.fingerJointTop = in.Byte();
+        f.FingerJointBottom = in.Byte();
+        f.FingerJointTop = in.Byte();
     } else if (key == "weight") {
-        f.additionalSelfWeight = in.Float();
+        f.AdditionalSelfWeight = in.Float();
     } else if (key == "blockjoints") {
-        for (int i = 0; i < n; ++i) f.blockJointStates[i] = in.Byte();
+        for (int i = 0; i < n; ++i) f.BlockJointStates[i] = in.Byte();
     } else if (key == "marker") {
-        f.marker = in.Byte();
+        f.Marker = in.Byte();
     } else if (key == "bssh") {
-        ReadPairs(in, n - 1, f.bsshState, f.bsshMaterialState, in.line);
+        ReadPairs(in, n - 1, f.BsshState, f.BsshMaterialState, in.line);
         return;
     } else if (key == "toprow") {
         const std::string &on = in.Next();
-        f.topRowOn = on == "on";
-        if (f.topRowOn) {
+        f.TopRowOn = on == "on";
+        if (f.TopRowOn) {
             in.Expect("d");
-            f.topRowD = in.Float();
+            f.TopRowD = in.Float();
             in.Expect("f");
-            f.topRowF = in.Float();
+            f.TopRowF = in.Float();
             in.Expect("b");
-            f.topRowB = in.Float();
+            f.TopRowB = in.Float();
             in.Expect("share");
-            f.topRowShare = in.Float();
+            f.TopRowShare = in.Float();
             in.Expect("board");
-            f.topRowBoardWidth = in.Int();
+            f.TopRowBoardWidth = in.Int();
             in.Expect("box");
-            f.topRowBoardBox = in.Byte();
+            f.TopRowBoardBox = in.Byte();
         } else if (on != "off") {
             Fail(in.line, "toprow is 'on ...' or 'off'");
         }
     } else if (key == "bottomrow") {
         const std::string &on = in.Next();
-        f.bottomRowOn = on == "on";
-        if (f.bottomRowOn) {
+        f.BottomRowOn = on == "on";
+        if (f.BottomRowOn) {
             in.Expect("du");
-            f.bottomRowDu = in.Float();
+            f.BottomRowDu = in.Float();
             in.Expect("do");
-            f.bottomRowDo = in.Float();
+            f.BottomRowDo = in.Float();
             in.Expect("f");
-            f.bottomRowF = in.Float();
+            f.BottomRowF = in.Float();
             in.Expect("b");
-            f.bottomRowB = in.Float();
+            f.BottomRowB = in.Float();
             in.Expect("share");
-            f.bottomRowShare = in.Float();
+            f.BottomRowShare = in.Float();
             in.Expect("slots");
-            f.bottomRowSlots = in.Byte();
+            f.BottomRowSlots = in.Byte();
             in.Expect("board");
-            f.bottomRowBoardWidth = in.Int();
+            f.BottomRowBoardWidth = in.Int();
             in.Expect("box");
-            f.bottomRowBoardBox = in.Byte();
+            f.BottomRowBoardBox = in.Byte();
         } else if (on != "off") {
             Fail(in.line, "bottomrow is 'on ...' or 'off'");
         }
     } else if (key == "fill") {
-        f.fillKind = in.Byte();
+        f.FillKind = in.Byte();
         in.Expect("auto");
-        f.autoFillArea = in.Byte();
+        f.AutoFillArea = in.Byte();
         in.Expect("area");
-        f.fillArea = in.Float();
+        f.FillArea = in.Float();
     } else if (key == "crossboards") {
         // Board width and box of layers 2..n-1, written "width/box".
         for (int i = 2; i <= n - 1; ++i) {
@@ -210,14 +210,14 @@ void ReadLine(Words &in, Entry &e) {
             size_t slash = s.find('/');
             if (slash == std::string::npos) Fail(in.line, "cross board width must be written width/box");
             Words part{{s.substr(0, slash), s.substr(slash + 1)}, 0, in.line};
-            f.crossBoardWidth[i - 1] = part.Int();
-            f.crossBoardBox[i - 1] = part.Byte();
+            f.CrossBoardWidth[i - 1] = part.Int();
+            f.CrossBoardBox[i - 1] = part.Byte();
         }
     } else if (key == "absorber") {
-        f.absorberLayers = in.Int();
+        f.AbsorberLayers = in.Int();
         in.Expect("dimensions");
-        f.dimensionLayer1 = in.Int();
-        f.dimensionLayer2 = in.Int();
+        f.DimensionLayer1 = in.Int();
+        f.DimensionLayer2 = in.Int();
     } else {
         Fail(in.line, "unknown keyword " + key);
     }

@@ -15,20 +15,20 @@ constexpr float Pi = 3.14159265f;
 // `inside` is asked for every sample centre within the bounding box [x0, x1) x [y0, y1).
 void FillShape(Canvas &canvas, float x0, float y0, float x1, float y1, const PictureColour &colour,
                const std::function<bool(float, float)> &inside) {
-    const int s = canvas.supersampling;
-    const int sw = canvas.width * s, sh = canvas.height * s;
+    const int s = canvas.Supersampling;
+    const int sw = canvas.Width * s, sh = canvas.Height * s;
     // Clamp before converting so that no huge or negative value reaches the integer conversion.
     auto clampIndex = [](float v, int limit) { return int(std::clamp(v, 0.0f, float(limit))); };
     const int i0 = clampIndex(std::floor(x0 * s), sw), i1 = clampIndex(std::ceil(x1 * s), sw);
     const int j0 = clampIndex(std::floor(y0 * s), sh), j1 = clampIndex(std::ceil(y1 * s), sh);
-    const float a = colour.a / 255.0f;
-    const float r = colour.r / 255.0f * a, g = colour.g / 255.0f * a, b = colour.b / 255.0f * a;
+    const float a = colour.A / 255.0f;
+    const float r = colour.R / 255.0f * a, g = colour.G / 255.0f * a, b = colour.B / 255.0f * a;
     for (int j = j0; j < j1; ++j) {
         const float py = (float(j) + 0.5f) / float(s);
         for (int i = i0; i < i1; ++i) {
             const float px = (float(i) + 0.5f) / float(s);
             if (!inside(px, py)) continue;
-            float *d = &canvas.samples[(std::size_t(j) * sw + i) * 4];
+            float *d = &canvas.Samples[(std::size_t(j) * sw + i) * 4];
             d[0] = r + d[0] * (1 - a); // source over destination, premultiplied
             d[1] = g + d[1] * (1 - a);
             d[2] = b + d[2] * (1 - a);
@@ -83,13 +83,13 @@ bool AngleWithin(float a, float from, float to) {
 }
 
 PictureColour Mix(const PictureColour &p, const PictureColour &q, float t) {
-    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+    return {p.R + (q.R - p.R) * t, p.G + (q.G - p.G) * t, p.B + (q.B - p.B) * t, p.A + (q.A - p.A) * t};
 }
 
 void FillGradient(Canvas &canvas, float x, float y, float w, float h, const PictureColour &c0,
                   const PictureColour &c1, bool vertical) {
     // One band per sample row or column: fine enough that no steps show.
-    const int s = canvas.supersampling;
+    const int s = canvas.Supersampling;
     const float extent = vertical ? h : w;
     const int bands = std::max(1, int(std::ceil(extent * float(s))));
     for (int k = 0; k < bands; ++k) {
@@ -117,25 +117,25 @@ const OperationShape Shapes[] = {
 
 bool CheckShape(const DrawingOperation &op, const std::string &source) {
     for (const OperationShape &s : Shapes) {
-        if (op.name != s.name) continue;
-        bool ok = op.colours.size() == s.colours;
-        if (s.numbers) ok = ok && op.numbers.size() == s.numbers;
-        else if (op.name == "polyline") ok = ok && op.numbers.size() >= s.minimum && op.numbers.size() % 2 == 1;
-        else ok = ok && op.numbers.size() >= s.minimum && op.numbers.size() % 2 == 0;
-        if (!ok) std::fprintf(stderr, "%s:%d: wrong arguments for %s\n", source.c_str(), op.line, s.name);
+        if (op.Name != s.name) continue;
+        bool ok = op.Colours.size() == s.colours;
+        if (s.numbers) ok = ok && op.Numbers.size() == s.numbers;
+        else if (op.Name == "polyline") ok = ok && op.Numbers.size() >= s.minimum && op.Numbers.size() % 2 == 1;
+        else ok = ok && op.Numbers.size() >= s.minimum && op.Numbers.size() % 2 == 0;
+        if (!ok) std::fprintf(stderr, "%s:%d: wrong arguments for %s\n", source.c_str(), op.Line, s.name);
         return ok;
     }
-    std::fprintf(stderr, "%s:%d: unknown operation %s\n", source.c_str(), op.line, op.name.c_str());
+    std::fprintf(stderr, "%s:%d: unknown operation %s\n", source.c_str(), op.Line, op.Name.c_str());
     return false;
 }
 
 } // namespace
 
 void CreateCanvas(Canvas &canvas, int width, int height, int supersampling) {
-    canvas.width = width;
-    canvas.height = height;
-    canvas.supersampling = supersampling;
-    canvas.samples.assign(std::size_t(width) * height * supersampling * supersampling * 4, 0.0f);
+    canvas.Width = width;
+    canvas.Height = height;
+    canvas.Supersampling = supersampling;
+    canvas.Samples.assign(std::size_t(width) * height * supersampling * supersampling * 4, 0.0f);
 }
 
 void FillRectangle(Canvas &canvas, float x, float y, float w, float h, const PictureColour &colour) {
@@ -145,16 +145,16 @@ void FillRectangle(Canvas &canvas, float x, float y, float w, float h, const Pic
 
 bool DrawOperation(Canvas &canvas, const DrawingOperation &op, const std::string &source) {
     if (!CheckShape(op, source)) return false;
-    const std::vector<float> &n = op.numbers;
-    const PictureColour &c = op.colours[0];
-    const std::string &name = op.name;
+    const std::vector<float> &n = op.Numbers;
+    const PictureColour &c = op.Colours[0];
+    const std::string &name = op.Name;
     if (name == "background") {
-        for (std::size_t k = 0; k < canvas.samples.size(); k += 4) {
-            const float a = c.a / 255.0f;
-            canvas.samples[k] = c.r / 255.0f * a;
-            canvas.samples[k + 1] = c.g / 255.0f * a;
-            canvas.samples[k + 2] = c.b / 255.0f * a;
-            canvas.samples[k + 3] = a;
+        for (std::size_t k = 0; k < canvas.Samples.size(); k += 4) {
+            const float a = c.A / 255.0f;
+            canvas.Samples[k] = c.R / 255.0f * a;
+            canvas.Samples[k + 1] = c.G / 255.0f * a;
+            canvas.Samples[k + 2] = c.B / 255.0f * a;
+            canvas.Samples[k + 3] = a;
         }
     } else if (name == "rect") {
         FillRectangle(canvas, n[0], n[1], n[2], n[3], c);
@@ -201,31 +201,31 @@ bool DrawOperation(Canvas &canvas, const DrawingOperation &op, const std::string
         }
         FillShape(canvas, x0, y0, x1, y1, c, [&n](float px, float py) { return InsidePolygon(px, py, n); });
     } else if (name == "vgradient" || name == "hgradient") {
-        FillGradient(canvas, n[0], n[1], n[2], n[3], op.colours[0], op.colours[1], name == "vgradient");
+        FillGradient(canvas, n[0], n[1], n[2], n[3], op.Colours[0], op.Colours[1], name == "vgradient");
     } else { // text / boldtext X Y DOT COLOUR [left|center|right] "text"
-        const std::string align = op.words.empty() ? "left" : op.words[0];
+        const std::string align = op.Words.empty() ? "left" : op.Words[0];
         if (align != "left" && align != "center" && align != "right") {
-            std::fprintf(stderr, "%s:%d: alignment must be left, center or right\n", source.c_str(), op.line);
+            std::fprintf(stderr, "%s:%d: alignment must be left, center or right\n", source.c_str(), op.Line);
             return false;
         }
-        DrawBitmapText(canvas, n[0], n[1], n[2], c, align, name == "boldtext", op.text);
+        DrawBitmapText(canvas, n[0], n[1], n[2], c, align, name == "boldtext", op.Text);
     }
     return true;
 }
 
 PixelImage ReduceCanvas(const Canvas &canvas) {
-    const int s = canvas.supersampling, sw = canvas.width * s;
-    PixelImage image{canvas.width, canvas.height, {}};
-    image.rgba.resize(std::size_t(canvas.width) * canvas.height * 4);
-    for (int y = 0; y < canvas.height; ++y) {
-        for (int x = 0; x < canvas.width; ++x) {
+    const int s = canvas.Supersampling, sw = canvas.Width * s;
+    PixelImage image{canvas.Width, canvas.Height, {}};
+    image.Rgba.resize(std::size_t(canvas.Width) * canvas.Height * 4);
+    for (int y = 0; y < canvas.Height; ++y) {
+        for (int x = 0; x < canvas.Width; ++x) {
             float sum[4] = {0, 0, 0, 0};
             for (int j = 0; j < s; ++j)
                 for (int i = 0; i < s; ++i)
                     for (int k = 0; k < 4; ++k)
-                        sum[k] += canvas.samples[((std::size_t(y) * s + j) * sw + std::size_t(x) * s + i) * 4 + k];
+                        sum[k] += canvas.Samples[((std::size_t(y) * s + j) * sw + std::size_t(x) * s + i) * 4 + k];
             const float n = float(s * s), a = sum[3] / n;
-            std::uint8_t *d = &image.rgba[(std::size_t(y) * canvas.width + x) * 4];
+            std::uint8_t *d = &image.Rgba[(std::size_t(y) * canvas.Width + x) * 4];
             for (int k = 0; k < 3; ++k) {
                 // Back to straight colour; a fully transparent pixel keeps black.
                 const float v = a > 0 ? sum[k] / n / a : 0.0f;

@@ -83,20 +83,20 @@ bool ParseInt(const std::string &s, int &value) {
 bool ReadHeader(const std::vector<Token> &t, PictureDescription &p) {
     // picture NUMBER ICO BITS WIDTH HEIGHT "title"  |  picture NUMBER JPEG WIDTH HEIGHT "title"
     std::size_t k = 1;
-    if (t.size() < 5 || !ParseInt(t[k++].text, p.number)) return false;
-    p.format = t[k++].text;
-    p.bitDepth = 0;
-    if (p.format == "ICO") {
-        if (k >= t.size() || !ParseInt(t[k++].text, p.bitDepth)) return false;
-        if (p.bitDepth != 4 && p.bitDepth != 8 && p.bitDepth != 24 && p.bitDepth != 32) return false;
-    } else if (p.format != "JPEG") {
+    if (t.size() < 5 || !ParseInt(t[k++].text, p.Number)) return false;
+    p.Format = t[k++].text;
+    p.BitDepth = 0;
+    if (p.Format == "ICO") {
+        if (k >= t.size() || !ParseInt(t[k++].text, p.BitDepth)) return false;
+        if (p.BitDepth != 4 && p.BitDepth != 8 && p.BitDepth != 24 && p.BitDepth != 32) return false;
+    } else if (p.Format != "JPEG") {
         return false;
     }
-    if (k + 2 > t.size() || !ParseInt(t[k].text, p.width) || !ParseInt(t[k + 1].text, p.height)) return false;
+    if (k + 2 > t.size() || !ParseInt(t[k].text, p.Width) || !ParseInt(t[k + 1].text, p.Height)) return false;
     k += 2;
-    if (p.width < 1 || p.height < 1 || p.width > 4096 || p.height > 4096) return false;
-    if (p.format == "ICO" && (p.width > 256 || p.height > 256)) return false;
-    p.title = k < t.size() && t[k].quoted ? t[k].text : "";
+    if (p.Width < 1 || p.Height < 1 || p.Width > 4096 || p.Height > 4096) return false;
+    if (p.Format == "ICO" && (p.Width > 256 || p.Height > 256)) return false;
+    p.Title = k < t.size() && t[k].quoted ? t[k].text : "";
     return true;
 }
 
@@ -124,9 +124,9 @@ bool ReadPictureDescriptions(const std::string &path, std::vector<PictureDescrip
             PictureDescription p{};
             if (!ReadHeader(t, p)) return Fail(path, lineNo, "picture NUMBER ICO BITS W H \"title\" | NUMBER JPEG W H");
             for (const PictureDescription &q : pictures)
-                if (q.number == p.number) return Fail(path, lineNo, "picture number given twice");
-            p.matte = {240, 240, 240, 255};
-            p.line = lineNo;
+                if (q.Number == p.Number) return Fail(path, lineNo, "picture number given twice");
+            p.Matte = {240, 240, 240, 255};
+            p.Line = lineNo;
             pictures.push_back(p);
             open = &pictures.back();
         } else if (head == "end") {
@@ -135,24 +135,24 @@ bool ReadPictureDescriptions(const std::string &path, std::vector<PictureDescrip
         } else {
             if (!open) return Fail(path, lineNo, "drawing outside a picture");
             DrawingOperation op{};
-            op.name = head;
-            op.line = lineNo;
+            op.Name = head;
+            op.Line = lineNo;
             for (std::size_t k = 1; k < t.size(); ++k) {
                 PictureColour c;
                 float v;
                 auto found = named.find(t[k].text);
-                if (t[k].quoted) op.text = t[k].text;
-                else if (found != named.end()) op.colours.push_back(found->second);
-                else if (ParseHexColour(t[k].text, c)) op.colours.push_back(c);
-                else if (ParseNumber(t[k].text, v)) op.numbers.push_back(v);
+                if (t[k].quoted) op.Text = t[k].text;
+                else if (found != named.end()) op.Colours.push_back(found->second);
+                else if (ParseHexColour(t[k].text, c)) op.Colours.push_back(c);
+                else if (ParseNumber(t[k].text, v)) op.Numbers.push_back(v);
                 else if (t[k].text[0] == '#') return Fail(path, lineNo, "bad colour " + t[k].text);
-                else op.words.push_back(t[k].text);
+                else op.Words.push_back(t[k].text);
             }
-            if (op.name == "matte") {
-                if (op.colours.size() != 1) return Fail(path, lineNo, "matte COLOUR");
-                open->matte = op.colours[0];
+            if (op.Name == "matte") {
+                if (op.Colours.size() != 1) return Fail(path, lineNo, "matte COLOUR");
+                open->Matte = op.Colours[0];
             } else {
-                open->operations.push_back(op);
+                open->Operations.push_back(op);
             }
         }
     }

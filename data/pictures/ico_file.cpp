@@ -20,12 +20,12 @@ struct ColourCount {
 // Pixels that a plain bitmap with a 1-bit mask can show: a pixel is drawn when at least half
 // covered, and its partial coverage is blended onto the matte the icon is expected to sit on.
 std::vector<int> MaskedColours(const PixelImage &image, const PictureColour &matte, std::vector<bool> &transparent) {
-    const std::size_t n = std::size_t(image.width) * image.height;
+    const std::size_t n = std::size_t(image.Width) * image.Height;
     std::vector<int> rgb(n * 3, 0);
     transparent.assign(n, false);
-    const float m[3] = {matte.r, matte.g, matte.b};
+    const float m[3] = {matte.R, matte.G, matte.B};
     for (std::size_t p = 0; p < n; ++p) {
-        const std::uint8_t *s = &image.rgba[p * 4];
+        const std::uint8_t *s = &image.Rgba[p * 4];
         if (s[3] < 128) {
             transparent[p] = true;
             continue;
@@ -115,7 +115,7 @@ std::size_t RowBytes(int width, int bits) { return (std::size_t(width) * bits + 
 } // namespace
 
 bool WriteIcoFile(const std::string &path, const PixelImage &image, int bitDepth, const PictureColour &matte) {
-    const int w = image.width, h = image.height;
+    const int w = image.Width, h = image.Height;
     std::vector<bool> transparent;
     std::vector<int> rgb = MaskedColours(image, matte, transparent);
     // Palette entry 0 is black and stands under the transparent pixels, so that the screen shows
@@ -168,7 +168,7 @@ bool WriteIcoFile(const std::string &path, const PixelImage &image, int bitDepth
             else if (bitDepth == 24) {
                 for (int k = 0; k < 3; ++k) row[x * 3 + k] = std::uint8_t(transparent[p] ? 0 : rgb[p * 3 + 2 - k]);
             } else { // 32 bit keeps the drawn alpha with straight colour
-                const std::uint8_t *s = &image.rgba[p * 4];
+                const std::uint8_t *s = &image.Rgba[p * 4];
                 row[x * 4] = s[2], row[x * 4 + 1] = s[1], row[x * 4 + 2] = s[0], row[x * 4 + 3] = s[3];
             }
         }
@@ -179,7 +179,7 @@ bool WriteIcoFile(const std::string &path, const PixelImage &image, int bitDepth
         for (int x = 0; x < w; ++x) {
             const std::size_t p = std::size_t(y) * w + x;
             // With alpha stored, only the fully clear pixels are masked, so soft edges stay soft.
-            const bool masked = bitDepth == 32 ? image.rgba[p * 4 + 3] == 0 : bool(transparent[p]);
+            const bool masked = bitDepth == 32 ? image.Rgba[p * 4 + 3] == 0 : bool(transparent[p]);
             if (masked) row[x / 8] |= std::uint8_t(0x80 >> (x % 8));
         }
         b.insert(b.end(), row.begin(), row.end());

@@ -20,10 +20,10 @@ void JpegErrorExit(j_common_ptr info) {
 }
 
 std::vector<JSAMPLE> RgbOnWhite(const PixelImage &image) {
-    std::vector<JSAMPLE> rgb(std::size_t(image.width) * image.height * 3);
+    std::vector<JSAMPLE> rgb(std::size_t(image.Width) * image.Height * 3);
     for (std::size_t p = 0; p < rgb.size() / 3; ++p) {
-        const unsigned a = image.rgba[p * 4 + 3];
-        for (int k = 0; k < 3; ++k) rgb[p * 3 + k] = JSAMPLE((image.rgba[p * 4 + k] * a + 255 * (255 - a) + 127) / 255);
+        const unsigned a = image.Rgba[p * 4 + 3];
+        for (int k = 0; k < 3; ++k) rgb[p * 3 + k] = JSAMPLE((image.Rgba[p * 4 + k] * a + 255 * (255 - a) + 127) / 255);
     }
     return rgb;
 }
@@ -48,15 +48,15 @@ bool WriteJpegFile(const std::string &path, const PixelImage &image, int quality
     }
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, f);
-    info.image_width = JDIMENSION(image.width);
-    info.image_height = JDIMENSION(image.height);
+    info.image_width = JDIMENSION(image.Width);
+    info.image_height = JDIMENSION(image.Height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = &rgb[std::size_t(info.next_scanline) * image.width * 3];
+        JSAMPROW row = &rgb[std::size_t(info.next_scanline) * image.Width * 3];
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -68,10 +68,10 @@ bool WriteJpegFile(const std::string &path, const PixelImage &image, int quality
 bool WritePreviewPpm(const std::string &path, const PixelImage &image) {
     std::FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", image.width, image.height);
-    for (std::size_t p = 0; p < image.rgba.size() / 4; ++p) {
-        const unsigned a = image.rgba[p * 4 + 3];
-        for (int k = 0; k < 3; ++k) std::fputc(int((image.rgba[p * 4 + k] * a + 200 * (255 - a) + 127) / 255), f);
+    std::fprintf(f, "P6\n%d %d\n255\n", image.Width, image.Height);
+    for (std::size_t p = 0; p < image.Rgba.size() / 4; ++p) {
+        const unsigned a = image.Rgba[p * 4 + 3];
+        for (int k = 0; k < 3; ++k) std::fputc(int((image.Rgba[p * 4 + k] * a + 200 * (255 - a) + 127) / 255), f);
     }
     return std::fclose(f) == 0;
 }

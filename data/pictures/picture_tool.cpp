@@ -11,16 +11,16 @@
 namespace {
 
 // Small pictures get a finer sample grid: their edges are few pixels and each one shows.
-int SupersamplingFor(const PictureDescription &p) { return p.width * p.height <= 128 * 128 ? 6 : 3; }
+int SupersamplingFor(const PictureDescription &p) { return p.Width * p.Height <= 128 * 128 ? 6 : 3; }
 
 bool RenderPicture(const PictureDescription &p, const std::string &source, PixelImage &image) {
     Canvas canvas;
-    CreateCanvas(canvas, p.width, p.height, SupersamplingFor(p));
-    if (p.format == "JPEG") {
-        DrawingOperation white{"background", {}, {{255, 255, 255, 255}}, {}, "", p.line};
+    CreateCanvas(canvas, p.Width, p.Height, SupersamplingFor(p));
+    if (p.Format == "JPEG") {
+        DrawingOperation white{"background", {}, {{255, 255, 255, 255}}, {}, "", p.Line};
         DrawOperation(canvas, white, source);
     }
-    for (const DrawingOperation &op : p.operations)
+    for (const DrawingOperation &op : p.Operations)
         if (!DrawOperation(canvas, op, source)) return false;
     image = ReduceCanvas(canvas);
     return true;
@@ -39,8 +39,8 @@ int main(int argc, char **argv) {
     for (const PictureDescription &p : pictures) {
         PixelImage image;
         if (!RenderPicture(p, source, image)) return 1;
-        const std::string base = "picture_" + std::to_string(p.number);
-        const bool ok = p.format == "ICO" ? WriteIcoFile(outDir + "/" + base + ".ico", image, p.bitDepth, p.matte)
+        const std::string base = "picture_" + std::to_string(p.Number);
+        const bool ok = p.Format == "ICO" ? WriteIcoFile(outDir + "/" + base + ".ico", image, p.BitDepth, p.Matte)
                                           : WriteJpegFile(outDir + "/" + base + ".jpg", image, 90);
         if (!ok) return 1;
         if (!previewDir.empty() && !WritePreviewPpm(previewDir + "/" + base + ".ppm", image)) return 1;

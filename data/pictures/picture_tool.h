@@ -8,29 +8,29 @@
 
 // A colour with straight (not premultiplied) alpha, each channel 0..255.
 struct PictureColour {
-    float r, g, b, a;
+    float R, G, B, A;
 };
 
 // One drawing operation as written in the description: its name, its numbers, its colours
 // and its text, in the order they appear on the line.
 struct DrawingOperation {
-    std::string name;
-    std::vector<float> numbers;
-    std::vector<PictureColour> colours;
-    std::vector<std::string> words; // alignment keywords
-    std::string text;
-    int line;
+    std::string Name;
+    std::vector<float> Numbers;
+    std::vector<PictureColour> Colours;
+    std::vector<std::string> Words; // alignment keywords
+    std::string Text;
+    int Line;
 };
 
 struct PictureDescription {
-    int number;
-    std::string format; // "ICO" or "JPEG"
-    int bitDepth;       // ICO only: 4, 8, 24 or 32
-    int width, height;
-    std::string title;
-    PictureColour matte; // what half-transparent edges are blended onto where no alpha can be stored
-    std::vector<DrawingOperation> operations;
-    int line;
+    int Number;
+    std::string Format; // "ICO" or "JPEG"
+    int BitDepth;       // ICO only: 4, 8, 24 or 32
+    int Width, Height;
+    std::string Title;
+    PictureColour Matte; // what half-transparent edges are blended onto where no alpha can be stored
+    std::vector<DrawingOperation> Operations;
+    int Line;
 };
 
 // Reads every picture of a description file; on an error prints file:line and returns false.
@@ -39,15 +39,15 @@ bool ReadPictureDescriptions(const std::string &path, std::vector<PictureDescrip
 // The drawing surface: premultiplied RGBA floats (0..1) at Supersampling times the picture's size,
 // so edges come out smooth when the canvas is reduced to the picture's pixels.
 struct Canvas {
-    int width, height; // picture pixels
-    int supersampling;
-    std::vector<float> samples; // 4 floats per sample, row by row
+    int Width, Height; // picture pixels
+    int Supersampling;
+    std::vector<float> Samples; // 4 floats per sample, row by row
 };
 
 // Finished picture pixels: straight RGBA bytes, row by row from the top.
 struct PixelImage {
-    int width, height;
-    std::vector<std::uint8_t> rgba;
+    int Width, Height;
+    std::vector<std::uint8_t> Rgba;
 };
 
 void CreateCanvas(Canvas &canvas, int width, int height, int supersampling);

@@ -108,7 +108,7 @@ protected:
     static int MessagesTitled(const std::string &title) {
         int count = 0;
         for (const GuiShown &s : GuiTestShown())
-            if (s.kind == GUI_SHOWN_MESSAGE && s.title == title) ++count;
+            if (s.Kind == GUI_SHOWN_MESSAGE && s.Title == title) ++count;
         return count;
     }
 

@@ -308,7 +308,7 @@ TEST_F(CalculateButtonTest, SmallScreenShowsTheHintInsteadOfTheResultWindow) {
     EXPECT_FALSE(GuiWindowExists(ResultWindow));
     EXPECT_TRUE(GuiWindowEnabled(MainWindow));
     ASSERT_EQ(MessagesTitled(TextTable[308]), 1);
-    EXPECT_EQ(GuiTestShown().back().text, TextTable[309]);
+    EXPECT_EQ(GuiTestShown().back().Text, TextTable[309]);
 }
 
 TEST_F(CalculateButtonTest, LongPrintOutEnablesPrintingButNotThePreview) {

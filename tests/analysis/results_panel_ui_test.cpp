@@ -241,9 +241,9 @@ TEST_F(ResultsPanelTest, AdvisoryAboveTenMillimetresOrBelowLOver500) {
     FailedDeflectionCount = 0;
     WarnLargeDeflection();
     ASSERT_EQ(GuiTestShown().size(), 1u);
-    EXPECT_EQ(GuiTestShown()[0].text, TextTable[1042] + "\r" + TextTable[1043] + "\r" + TextTable[1044]);
-    EXPECT_EQ(GuiTestShown()[0].buttons, GUI_MB_OK);
-    EXPECT_EQ(GuiTestShown()[0].icon, GUI_ICON_NONE);
+    EXPECT_EQ(GuiTestShown()[0].Text, TextTable[1042] + "\r" + TextTable[1043] + "\r" + TextTable[1044]);
+    EXPECT_EQ(GuiTestShown()[0].Buttons, GUI_MB_OK);
+    EXPECT_EQ(GuiTestShown()[0].Icon, GUI_ICON_NONE);
 }
 
 TEST_F(ResultsPanelTest, VibrationVerdictComposedFromTheRecord) {

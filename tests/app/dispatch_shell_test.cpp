@@ -169,9 +169,9 @@ void OpenPreviewWindow() {
 
 GuiEvent Wheel(int delta) {
     GuiEvent e;
-    e.kind = GUI_EVENT_WHEEL;
-    e.window = PreviewWindow;
-    e.wheel_delta = delta;
+    e.Kind = GUI_EVENT_WHEEL;
+    e.Window = PreviewWindow;
+    e.WheelDelta = delta;
     return e;
 }
 
@@ -186,7 +186,7 @@ TEST_F(DispatchTest, WheelScrollsThePreviewByAThirdOfItsDistance) {
     HandleEvent(Wheel(-121)); // toward the user, the division truncating: 40 down
     EXPECT_EQ(GuiGetScrollY(PreviewWindow, 700), 280);
     GuiEvent other = Wheel(120);
-    other.window = MainWindow;
+    other.Window = MainWindow;
     HandleEvent(other);
     EXPECT_EQ(GuiGetScrollY(PreviewWindow, 700), 280);
 }

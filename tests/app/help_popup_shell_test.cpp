@@ -314,20 +314,20 @@ TEST_F(AboutAndWebPageTest, AboutBoxShowsTheCurrentLanguageAndTheFixedParts) {
         HandleEvent(ShellTest::CommandEvent(MainWindow, 277));
         ASSERT_EQ(GuiTestShown().size(), 1u);
         const GuiShown &shown = GuiTestShown()[0];
-        EXPECT_EQ(shown.kind, GUI_SHOWN_MESSAGE);
-        EXPECT_EQ(shown.buttons, GUI_MB_OK);
-        EXPECT_EQ(shown.title, TextTableAll[856][language] + "8.08");
-        EXPECT_EQ(shown.text, AboutText(language));
+        EXPECT_EQ(shown.Kind, GUI_SHOWN_MESSAGE);
+        EXPECT_EQ(shown.Buttons, GUI_MB_OK);
+        EXPECT_EQ(shown.Title, TextTableAll[856][language] + "8.08");
+        EXPECT_EQ(shown.Text, AboutText(language));
     }
-    EXPECT_EQ(GuiTestShown()[0].title, "Informazioni su TARVOLIN - QDM v8.08");
+    EXPECT_EQ(GuiTestShown()[0].Title, "Informazioni su TARVOLIN - QDM v8.08");
 }
 
 TEST_F(AboutAndWebPageTest, GermanAboutBoxBeginsWithTheProgramAndItsVersion) {
     ASSERT_TRUE(StartProgram());
     HandleEvent(ShellTest::CommandEvent(MainWindow, 277));
     ASSERT_EQ(GuiTestShown().size(), 1u);
-    EXPECT_EQ(GuiTestShown()[0].title, "Über TARVOLIN - QDM v8.08");
-    EXPECT_EQ(GuiTestShown()[0].text.rfind("TARVOLIN - Bemessungsprogramm QDM\nVersion 8.08 (02-2017)\n\n"
+    EXPECT_EQ(GuiTestShown()[0].Title, "Über TARVOLIN - QDM v8.08");
+    EXPECT_EQ(GuiTestShown()[0].Text.rfind("TARVOLIN - Bemessungsprogramm QDM\nVersion 8.08 (02-2017)\n\n"
                                            "Programm zur Berechnung von Durchlaufträgern\n",
                                            0),
               0u);
@@ -375,7 +375,7 @@ TEST_F(AboutAndWebPageTest, TwelveDifferentAddressesOnTheWeb) {
 
 std::string OpenedUrl() {
     for (const GuiShown &shown : GuiTestShown())
-        if (shown.kind == GUI_SHOWN_URL) return shown.text;
+        if (shown.Kind == GUI_SHOWN_URL) return shown.Text;
     return "<none>";
 }
 

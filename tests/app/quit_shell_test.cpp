@@ -58,10 +58,10 @@ TEST_F(QuitTest, QuestionNamesTheProjectFile) {
     HandleEvent(CloseRequest());
     ASSERT_EQ(GuiTestShown().size(), 1u);
     const GuiShown &shown = GuiTestShown()[0];
-    EXPECT_EQ(shown.buttons, GUI_MB_YES_NO_CANCEL);
-    EXPECT_EQ(shown.title, "TARVOLIN QDM v8.08");
-    EXPECT_EQ(shown.text, TextTable[315] + "Halle 3" + TextTable[316]);
-    EXPECT_EQ(shown.text, "Möchten Sie die Änderungen in 'Halle 3' speichern ?");
+    EXPECT_EQ(shown.Buttons, GUI_MB_YES_NO_CANCEL);
+    EXPECT_EQ(shown.Title, "TARVOLIN QDM v8.08");
+    EXPECT_EQ(shown.Text, TextTable[315] + "Halle 3" + TextTable[316]);
+    EXPECT_EQ(shown.Text, "Möchten Sie die Änderungen in 'Halle 3' speichern ?");
     EXPECT_EQ(LastMessageAnswer, GUI_ANSWER_CANCEL);
     EXPECT_EQ(ProgramEndRequested, 0);
 }
@@ -97,7 +97,7 @@ TEST_F(QuitTest, ToolbarClickAndCloseBoxArriveThroughTheToolkit) {
     EXPECT_EQ(RunEventLoop(), 0);
     EXPECT_EQ(LanguageIndex, 3);
     ASSERT_EQ(GuiTestShown().size(), 1u);
-    EXPECT_EQ(GuiTestShown()[0].buttons, GUI_MB_YES_NO_CANCEL);
+    EXPECT_EQ(GuiTestShown()[0].Buttons, GUI_MB_YES_NO_CANCEL);
 }
 
 } // namespace

@@ -69,26 +69,26 @@ public:
     static GuiEvent ControlEvent(int window, int control, GuiSubKind sub = GUI_SUB_CLICKED,
                                  GuiEventType type = GUI_TYPE_LEFT_CLICK) {
         GuiEvent e;
-        e.kind = GUI_EVENT_CONTROL;
-        e.window = window;
-        e.control = control;
-        e.type = type;
-        e.sub_kind = sub;
+        e.Kind = GUI_EVENT_CONTROL;
+        e.Window = window;
+        e.Control = control;
+        e.Type = type;
+        e.SubKind = sub;
         return e;
     }
 
     static GuiEvent CommandEvent(int window, int command) {
         GuiEvent e;
-        e.kind = GUI_EVENT_COMMAND;
-        e.window = window;
-        e.control = command;
+        e.Kind = GUI_EVENT_COMMAND;
+        e.Window = window;
+        e.Control = command;
         return e;
     }
 
     static GuiEvent CloseRequest(int window = MainWindow) {
         GuiEvent e;
-        e.kind = GUI_EVENT_CLOSE_REQUEST;
-        e.window = window;
+        e.Kind = GUI_EVENT_CLOSE_REQUEST;
+        e.Window = window;
         return e;
     }
 

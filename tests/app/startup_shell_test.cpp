@@ -37,7 +37,7 @@ TEST_F(StartupTest, CanvasesFontsAndPicturesAreLoadedForTheWholeRun) {
     for (int font : {1, 2, 3, 5, 8, 9, 11, 12, 31, 32, 1240, 1241, 1246, 1256})
         EXPECT_TRUE(GuiFontExists(font)) << "font " << font;
     for (int i = 0; i < BuiltInPictureCount; ++i)
-        EXPECT_TRUE(GuiImageExists(BuiltInPictures[i].number)) << "picture " << BuiltInPictures[i].number;
+        EXPECT_TRUE(GuiImageExists(BuiltInPictures[i].Number)) << "picture " << BuiltInPictures[i].Number;
 }
 
 TEST_F(StartupTest, SecondCopyAsksInGermanAndNoEndsBeforeAnyWindow) {
@@ -51,10 +51,10 @@ TEST_F(StartupTest, SecondCopyAsksInGermanAndNoEndsBeforeAnyWindow) {
     EXPECT_TRUE(GuiFontExists(32));
     ASSERT_EQ(GuiTestShown().size(), 1u);
     const GuiShown &shown = GuiTestShown()[0];
-    EXPECT_EQ(shown.kind, GUI_SHOWN_MESSAGE);
-    EXPECT_EQ(shown.buttons, GUI_MB_YES_NO);
-    EXPECT_EQ(shown.title, "Tarvolin QDM v 8.08");
-    EXPECT_EQ(shown.text, "Das Programm Tarvolin QDM wird\nauf diesem System bereits ausgeführt!\n"
+    EXPECT_EQ(shown.Kind, GUI_SHOWN_MESSAGE);
+    EXPECT_EQ(shown.Buttons, GUI_MB_YES_NO);
+    EXPECT_EQ(shown.Title, "Tarvolin QDM v 8.08");
+    EXPECT_EQ(shown.Text, "Das Programm Tarvolin QDM wird\nauf diesem System bereits ausgeführt!\n"
                           "Möchten Sie fortfahren?");
     EXPECT_EQ(LastMessageAnswer, GUI_ANSWER_NO);
 }

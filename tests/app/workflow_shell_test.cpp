@@ -753,7 +753,7 @@ TEST_F(WorkflowTest, CancelledOrRefusedOpeningLeavesTheDesignAsItWas) {
         GuiTestQueueFileAnswer(answer);
         Command(273);
         int messages = 0;
-        for (const GuiShown &shown : GuiTestShown()) messages += shown.kind == GUI_SHOWN_MESSAGE;
+        for (const GuiShown &shown : GuiTestShown()) messages += shown.Kind == GUI_SHOWN_MESSAGE;
         EXPECT_EQ(messages, answer.empty() ? 0 : 1);
         EXPECT_EQ(ElementDesignation, "Velda Q3 196 GE FI");
         EXPECT_EQ(Text(HeightList), "196");

@@ -17,7 +17,7 @@ std::vector<CrossSectionFile> WalkB() {
     std::vector<CrossSectionFile> out;
     CatalogueRecordPosition pos = CatalogueR0CopyStart('B');
     CrossSectionFile f;
-    while (pos.offset < pos.copySize && ReadCatalogueRecord(pos, f)) out.push_back(f);
+    while (pos.Offset < pos.CopySize && ReadCatalogueRecord(pos, f)) out.push_back(f);
     return out;
 }
 
@@ -72,19 +72,19 @@ Removal RemovalFor(const CatalogueKeyEntry &e, int fireClass) {
 std::string CharredPartFault(const CatalogueKeyEntry &e, int fireClass) {
     const CrossSectionFile &f = Cold(e.recordNumber);
     const Removal r = RemovalFor(e, fireClass);
-    if (r.row != (f.bottomRowOn == 1)) return "bottom acoustic row";
-    if (r.row && (f.bottomRowDu != 19.0f || f.bottomRowDo != 20.0f)) return "bottom row not 19 + 20 mm";
+    if (r.row != (f.BottomRowOn == 1)) return "bottom acoustic row";
+    if (r.row && (f.BottomRowDu != 19.0f || f.BottomRowDo != 20.0f)) return "bottom row not 19 + 20 mm";
     const size_t k = r.layers.size();
-    if (f.layerCount <= int(k)) return "no layer left above the charred part";
+    if (f.LayerCount <= int(k)) return "no layer left above the charred part";
     for (size_t i = 0; i < k; ++i) {
-        const CrossSectionFileLayer &L = f.layers[i];
+        const CrossSectionFileLayer &L = f.Layers[i];
         const Charred &c = r.layers[i];
         const std::string at = " of layer " + std::to_string(i + 1);
-        if (L.thickness != c.t) return "thickness" + at;
-        if (L.crossFlag != c.cross) return "cross flag" + at;
-        if (c.material >= 0 && L.materialIndex != c.material) return "material" + at;
+        if (L.Thickness != c.t) return "thickness" + at;
+        if (L.CrossFlag != c.cross) return "cross flag" + at;
+        if (c.material >= 0 && L.MaterialIndex != c.material) return "material" + at;
     }
-    if (f.layers[k].crossFlag) return "cross layer exposed";
+    if (f.Layers[k].CrossFlag) return "cross layer exposed";
     return "";
 }
 
@@ -100,7 +100,7 @@ TEST(CatalogueCharringLayers, EveryFireClassTakesWholeLayersFromTheColdRecord) {
             // The smallest Morna Q3 with the plus layer has a cross layer right above its two plies;
             // the 30-minute section leaves that cross layer out as well.
             if (fireClass == 30 && e.designation.rfind("Morna Q3 Z1+ 143 Akustik", 0) == 0) {
-                EXPECT_EQ(Cold(e.recordNumber).layers[RemovalFor(e, 30).layers.size()].crossFlag, 1) << e.designation;
+                EXPECT_EQ(Cold(e.recordNumber).Layers[RemovalFor(e, 30).layers.size()].CrossFlag, 1) << e.designation;
                 continue;
             }
             EXPECT_EQ(CharredPartFault(e, fireClass), "") << e.designation << " R-" << fireClass;
@@ -130,18 +130,18 @@ TEST(CatalogueCharringLayers, TheClosedTwoLayerElementsStandOnTheSameFourLayers)
                              {0, 2, 26.5f, {90, 134, 134, 134, 125, 0, 8, 0, 0, 0, 0, 0, 0}, 617},
                              {0, 2, 26.5f, {299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}, 617}};
         for (int i = 0; i < 4; ++i) {
-            const CrossSectionFileLayer &L = f.layers[i];
-            EXPECT_EQ(L.crossFlag, rows[i].cross) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(L.materialIndex, rows[i].material) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(L.thickness, rows[i].t) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(std::vector<int>(L.widths, L.widths + 13), rows[i].widths) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(L.netWidth, rows[i].net) << e.designation << " layer " << i + 1;
+            const CrossSectionFileLayer &L = f.Layers[i];
+            EXPECT_EQ(L.CrossFlag, rows[i].cross) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.MaterialIndex, rows[i].material) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.Thickness, rows[i].t) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(std::vector<int>(L.Widths, L.Widths + 13), rows[i].widths) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.NetWidth, rows[i].net) << e.designation << " layer " << i + 1;
         }
         const bool tiska309 = e.designation.rfind("Tiska Q3 Z2 309 GE", 0) == 0;
-        EXPECT_EQ(f.fingerJointBottom, tiska309 ? 0 : 1) << e.designation;
-        EXPECT_EQ(f.fingerJointTop, 0) << e.designation;
-        EXPECT_EQ(f.layers[f.layerCount - 1].contactWidthAbove, 0) << e.designation;
-        EXPECT_EQ(f.bottomRowOn, 0) << e.designation;
+        EXPECT_EQ(f.FingerJointBottom, tiska309 ? 0 : 1) << e.designation;
+        EXPECT_EQ(f.FingerJointTop, 0) << e.designation;
+        EXPECT_EQ(f.Layers[f.LayerCount - 1].ContactWidthAbove, 0) << e.designation;
+        EXPECT_EQ(f.BottomRowOn, 0) << e.designation;
     }
     EXPECT_EQ(records, 47);
 }
@@ -223,17 +223,17 @@ TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
             if (!entry && e.designation == c.designation) entry = &e;
         ASSERT_NE(entry, nullptr) << c.designation;
         const CrossSectionFile &f = Cold(entry->recordNumber);
-        ASSERT_EQ(f.layerCount, int(c.layers.size())) << c.designation;
+        ASSERT_EQ(f.LayerCount, int(c.layers.size())) << c.designation;
         for (size_t i = 0; i < c.layers.size(); ++i) {
-            const CrossSectionFileLayer &L = f.layers[i];
-            EXPECT_EQ(L.thickness, c.layers[i].t) << c.designation << " layer " << i + 1;
-            EXPECT_EQ(L.crossFlag, c.layers[i].cross) << c.designation << " layer " << i + 1;
-            EXPECT_EQ(L.materialIndex, c.layers[i].material) << c.designation << " layer " << i + 1;
-            EXPECT_EQ(L.netWidth, c.layers[i].net) << c.designation << " layer " << i + 1;
+            const CrossSectionFileLayer &L = f.Layers[i];
+            EXPECT_EQ(L.Thickness, c.layers[i].t) << c.designation << " layer " << i + 1;
+            EXPECT_EQ(L.CrossFlag, c.layers[i].cross) << c.designation << " layer " << i + 1;
+            EXPECT_EQ(L.MaterialIndex, c.layers[i].material) << c.designation << " layer " << i + 1;
+            EXPECT_EQ(L.NetWidth, c.layers[i].net) << c.designation << " layer " << i + 1;
         }
-        EXPECT_EQ(f.topRowOn ? f.topRowD : 0.0f, c.topRow) << c.designation;
+        EXPECT_EQ(f.TopRowOn ? f.TopRowD : 0.0f, c.topRow) << c.designation;
         if (c.fillArea >= 0) {
-            EXPECT_EQ(f.fillArea, c.fillArea) << c.designation;
+            EXPECT_EQ(f.FillArea, c.fillArea) << c.designation;
         }
     }
 }
@@ -243,10 +243,10 @@ TEST(CatalogueCharringLayers, AcousticClassicSlatsExposedByA30MinuteFireHaveThei
     int checked = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         if (e.key.series != 3 && e.key.series != 4) continue;
-        const CrossSectionFileLayer &slats = Cold(e.recordNumber).layers[1];
+        const CrossSectionFileLayer &slats = Cold(e.recordNumber).Layers[1];
         const int expected = e.key.profile <= 2 ? 375 : e.key.series == 4 ? 392 : 380;
-        EXPECT_EQ(slats.crossFlag, 0) << e.designation;
-        EXPECT_EQ(slats.netWidth, expected) << e.designation << " profile " << e.key.profile;
+        EXPECT_EQ(slats.CrossFlag, 0) << e.designation;
+        EXPECT_EQ(slats.NetWidth, expected) << e.designation << " profile " << e.key.profile;
         ++checked;
     }
     EXPECT_EQ(checked, 248);

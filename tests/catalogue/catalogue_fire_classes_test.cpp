@@ -23,7 +23,7 @@ CrossSectionFile Read(CatalogueRecordPosition pos) {
 
 CrossSectionFile ColdRecord(const CatalogueKeyEntry &e) {
     CatalogueRecordPosition pos = CatalogueR0CopyStart('B');
-    pos.offset = CatalogueR0RecordOffset(e.recordNumber);
+    pos.Offset = CatalogueR0RecordOffset(e.recordNumber);
     return Read(pos);
 }
 
@@ -53,14 +53,14 @@ int RemovedLayers(const CatalogueKeyEntry &e, int fireClass) {
 
 // Layers and top cross row, mm.
 float SectionDepth(const CrossSectionFile &f) {
-    float d = f.topRowOn ? f.topRowD : 0.0f;
-    for (int i = 0; i < f.layerCount; ++i) d += f.layers[i].thickness;
+    float d = f.TopRowOn ? f.TopRowD : 0.0f;
+    for (int i = 0; i < f.LayerCount; ++i) d += f.Layers[i].Thickness;
     return d;
 }
 
 float OpenArea(const CrossSectionFile &f) {
     float a = 0.0f;
-    for (int i = 0; i < f.layerCount; ++i) a += (625.0f - float(f.layers[i].netWidth)) * f.layers[i].thickness;
+    for (int i = 0; i < f.LayerCount; ++i) a += (625.0f - float(f.Layers[i].NetWidth)) * f.Layers[i].Thickness;
     return a / 100.0f;
 }
 
@@ -69,33 +69,33 @@ float OpenArea(const CrossSectionFile &f) {
 // cross layer laid to the full 625 mm, and a few grades and top-board widths. Each exception
 // names its reason.
 std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &fire, int k) {
-    if (fire.layerCount != cold.layerCount - k) return "layer count";
-    if (fire.bottomRowOn) return "bottom acoustic row kept";
-    if (fire.topRowOn != cold.topRowOn) return "top cross row";
-    if (fire.layers[0].contactWidth != 0) return "exposed layer with a contact width";
-    if (fire.fingerJointBottom || fire.fingerJointTop) return "finger joint kept";
-    if (fire.absorberLayers) return "absorber kept";
-    for (int i = 0; i < fire.layerCount; ++i) {
-        const CrossSectionFileLayer &c = cold.layers[i + k], &f = fire.layers[i];
+    if (fire.LayerCount != cold.LayerCount - k) return "layer count";
+    if (fire.BottomRowOn) return "bottom acoustic row kept";
+    if (fire.TopRowOn != cold.TopRowOn) return "top cross row";
+    if (fire.Layers[0].ContactWidth != 0) return "exposed layer with a contact width";
+    if (fire.FingerJointBottom || fire.FingerJointTop) return "finger joint kept";
+    if (fire.AbsorberLayers) return "absorber kept";
+    for (int i = 0; i < fire.LayerCount; ++i) {
+        const CrossSectionFileLayer &c = cold.Layers[i + k], &f = fire.Layers[i];
         const std::string at = " of layer " + std::to_string(i + 1);
-        if (c.crossFlag != f.crossFlag) return "cross flag" + at;
+        if (c.CrossFlag != f.CrossFlag) return "cross flag" + at;
         const bool flange =
-            (c.thickness == 24.0f || c.thickness == 24.5f) && (f.thickness == 24.0f || f.thickness == 24.5f);
-        if (c.thickness != f.thickness && !flange) return "thickness" + at;
+            (c.Thickness == 24.0f || c.Thickness == 24.5f) && (f.Thickness == 24.0f || f.Thickness == 24.5f);
+        if (c.Thickness != f.Thickness && !flange) return "thickness" + at;
         // Named: a cold cross layer of 617 mm is stored at the element width 625; the narrowed
         // deck boards of two Sonvara profiles (465 -> 463).
-        const bool crossWidth = c.crossFlag && c.netWidth == 617 && f.netWidth == 625;
-        const bool sonvaraDeck = c.netWidth == 465 && f.netWidth == 463;
-        if (c.netWidth != f.netWidth && !crossWidth && !sonvaraDeck) return "net width" + at;
+        const bool crossWidth = c.CrossFlag && c.NetWidth == 617 && f.NetWidth == 625;
+        const bool sonvaraDeck = c.NetWidth == 465 && f.NetWidth == 463;
+        if (c.NetWidth != f.NetWidth && !crossWidth && !sonvaraDeck) return "net width" + at;
         // Named: the grades the office changed (C24 and GL24h exchanged), never the acoustic board.
-        if (c.materialIndex != f.materialIndex && (f.materialIndex == 3 || c.materialIndex == 3))
+        if (c.MaterialIndex != f.MaterialIndex && (f.MaterialIndex == 3 || c.MaterialIndex == 3))
             return "material" + at;
         if (i > 0) {
-            const int expected = std::min(f.netWidth, fire.layers[i - 1].netWidth);
-            if (f.contactWidth != c.contactWidth && f.contactWidth != expected) return "contact width" + at;
+            const int expected = std::min(f.NetWidth, fire.Layers[i - 1].NetWidth);
+            if (f.ContactWidth != c.ContactWidth && f.ContactWidth != expected) return "contact width" + at;
         }
     }
-    if (fire.topRowOn && (fire.topRowD != cold.topRowD || fire.topRowB != cold.topRowB)) return "top row values";
+    if (fire.TopRowOn && (fire.TopRowD != cold.TopRowD || fire.TopRowB != cold.TopRowB)) return "top row values";
     return "";
 }
 
@@ -138,7 +138,7 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
         // The fill beside the ribs of Velda and Tiska Q3 keeps its balance with the open area.
         const bool balanced = e.key.series == 1 || e.key.series == 2 || e.key.series == 7;
         if (has60 && balanced && e.designation != "Velda Q4 Z2 222 reflektierend FI")
-            EXPECT_NEAR(f60.fillArea - OpenArea(f60), cold.fillArea - OpenArea(cold), 0.002f) << "R-60 fill";
+            EXPECT_NEAR(f60.FillArea - OpenArea(f60), cold.FillArea - OpenArea(cold), 0.002f) << "R-60 fill";
     }
     EXPECT_EQ(r30, keysWithR30);
     EXPECT_EQ(r60, 488);
@@ -152,10 +152,10 @@ TEST(CatalogueFireClasses, FillAreaOfOneElementAcrossTheClasses) {
         ASSERT_TRUE(Selected(SelectCatalogueElementR30B, e, f30));
         ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
         ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
-        EXPECT_EQ(ColdRecord(e).fillArea, 267.465f);
-        EXPECT_EQ(f30.fillArea, 267.465f);
-        EXPECT_EQ(f60.fillArea, 265.345f);
-        EXPECT_EQ(f90.fillArea, 263.225f);
+        EXPECT_EQ(ColdRecord(e).FillArea, 267.465f);
+        EXPECT_EQ(f30.FillArea, 267.465f);
+        EXPECT_EQ(f60.FillArea, 265.345f);
+        EXPECT_EQ(f90.FillArea, 263.225f);
         return;
     }
     FAIL() << "no such element";
@@ -233,9 +233,9 @@ TEST(CatalogueFireClasses, FillAreaDifferencesOfTheClosedTwoLayerElements) {
         ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
         ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
         const auto [from0, from60] = differences(e.key.series, e.heightMm);
-        EXPECT_NEAR(f90.fillArea - ColdRecord(e).fillArea, from0, 0.001f);
-        EXPECT_NEAR(f90.fillArea - f60.fillArea, from60, 0.001f);
-        EXPECT_NEAR(f90.fillArea - f30.fillArea, fromR30(e.key.series, e.heightMm), 0.001f) << "R-30";
+        EXPECT_NEAR(f90.FillArea - ColdRecord(e).FillArea, from0, 0.001f);
+        EXPECT_NEAR(f90.FillArea - f60.FillArea, from60, 0.001f);
+        EXPECT_NEAR(f90.FillArea - f30.FillArea, fromR30(e.key.series, e.heightMm), 0.001f) << "R-30";
         ++checked;
     }
     EXPECT_EQ(checked, 47);

@@ -18,9 +18,9 @@ namespace {
 
 CrossSectionFile ReadAt(CatalogueRecordPosition position, size_t *length = nullptr) {
     CrossSectionFile f{};
-    const size_t start = position.offset;
+    const size_t start = position.Offset;
     EXPECT_TRUE(ReadCatalogueRecord(position, f)) << "record at " << start;
-    if (length) *length = position.offset - start;
+    if (length) *length = position.Offset - start;
     return f;
 }
 
@@ -28,19 +28,19 @@ CrossSectionFile R30(int k, size_t *length = nullptr) {
     return ReadAt(FireCatalogueRecord(CatalogueR30Store(), 'B', k), length);
 }
 
-size_t R30Offset(int k) { return FireCatalogueRecord(CatalogueR30Store(), 'B', k).offset; }
+size_t R30Offset(int k) { return FireCatalogueRecord(CatalogueR30Store(), 'B', k).Offset; }
 
 CrossSectionFile Cold(int k) {
     CatalogueRecordPosition p = CatalogueR0CopyStart('B');
-    p.offset = CatalogueR0RecordOffset(k);
+    p.Offset = CatalogueR0RecordOffset(k);
     return ReadAt(p);
 }
 
 float SectionDepth(const CrossSectionFile &f) {
     float h = 0.0f;
-    for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
-    if (f.topRowOn) h += f.topRowD;
-    if (f.bottomRowOn) h += f.bottomRowDu + f.bottomRowDo;
+    for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
+    if (f.TopRowOn) h += f.TopRowD;
+    if (f.BottomRowOn) h += f.BottomRowDu + f.BottomRowDo;
     return h;
 }
 
@@ -82,7 +82,7 @@ Outcome Select(void (*select)(const CatalogueKey &), const CatalogueKey &key) {
     Outcome o;
     o.record = CatalogueRecordSelectedFlag == 1;
     o.unavailable = FireDesignAvailableFlag == 0;
-    o.offset = SelectedCatalogueRecord.offset;
+    o.offset = SelectedCatalogueRecord.Offset;
     o.designation = ElementDesignation;
     return o;
 }
@@ -92,18 +92,18 @@ Outcome Select(void (*select)(const CatalogueKey &), const CatalogueKey &key) {
 TEST(CatalogueR30Records, TheCopiesHold770RecordsBackToBackAndAreByteEqual) {
     const FireCatalogueStore &store = CatalogueR30Store();
     ASSERT_EQ(FireCatalogueRecordCount(store), CatalogueR30RecordCount);
-    EXPECT_EQ(std::memcmp(store.copies[1], store.copies[2], store.copySize), 0) << "types B and C";
-    CatalogueRecordPosition walk = {store.copies[1], store.copySize, 0};
+    EXPECT_EQ(std::memcmp(store.Copies[1], store.Copies[2], store.CopySize), 0) << "types B and C";
+    CatalogueRecordPosition walk = {store.Copies[1], store.CopySize, 0};
     int count = 0;
-    while (walk.offset < walk.copySize) {
+    while (walk.Offset < walk.CopySize) {
         ++count;
-        EXPECT_EQ(R30Offset(count), walk.offset) << count;
+        EXPECT_EQ(R30Offset(count), walk.Offset) << count;
         CrossSectionFile f{};
         ASSERT_TRUE(ReadCatalogueRecord(walk, f)) << count;
     }
     EXPECT_EQ(count, CatalogueR30RecordCount);
-    EXPECT_EQ(walk.offset, store.copySize);
-    EXPECT_EQ(FireCatalogueRecord(store, 'B', 771).copy, nullptr);
+    EXPECT_EQ(walk.Offset, store.CopySize);
+    EXPECT_EQ(FireCatalogueRecord(store, 'B', 771).Copy, nullptr);
     EXPECT_EQ(BuiltInFireClassSelection(30, 'B'), &SelectCatalogueElementR30B);
     EXPECT_EQ(BuiltInFireClassSelection(30, 'C'), &SelectCatalogueElementR30C);
 }
@@ -114,36 +114,36 @@ TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
         size_t length = 0;
         const CrossSectionFile f = R30(k, &length);
         SCOPED_TRACE("record " + std::to_string(k));
-        const int n = f.layerCount;
-        EXPECT_EQ(length, 59u + 87u * n + 5u * (n > 2 ? n - 2 : 0) + (f.topRowOn ? 21u : 0u));
-        EXPECT_EQ(f.elementWidth, 625.0f);
-        EXPECT_EQ(f.reservedFloat, 0.0f);
-        EXPECT_EQ(f.referenceShear, 100.0f);
-        EXPECT_EQ(f.referenceMoment, 100.0f);
-        EXPECT_EQ(f.span, 0.0f);
-        EXPECT_EQ(f.strengthFactor1, 1.0f);
-        EXPECT_EQ(f.strengthFactor2, 1.0f);
-        EXPECT_EQ(f.materialDivisor, 1.0f);
-        EXPECT_EQ(f.boardWidthMode, 1);
-        EXPECT_EQ(f.marker, 9);
-        EXPECT_EQ(f.bottomRowOn, 0);
-        EXPECT_EQ(f.fingerJointBottom, 0) << "the finger-jointed soffit is gone";
-        EXPECT_EQ(f.fingerJointTop, 0);
-        EXPECT_EQ(f.autoFillArea, 0);
-        EXPECT_EQ(f.absorberLayers, 0);
-        EXPECT_EQ(f.layers[0].crossFlag, 0) << "a cross layer is never the exposed layer";
-        EXPECT_EQ(f.layers[0].contactWidth, 0);
+        const int n = f.LayerCount;
+        EXPECT_EQ(length, 59u + 87u * n + 5u * (n > 2 ? n - 2 : 0) + (f.TopRowOn ? 21u : 0u));
+        EXPECT_EQ(f.ElementWidth, 625.0f);
+        EXPECT_EQ(f.ReservedFloat, 0.0f);
+        EXPECT_EQ(f.ReferenceShear, 100.0f);
+        EXPECT_EQ(f.ReferenceMoment, 100.0f);
+        EXPECT_EQ(f.Span, 0.0f);
+        EXPECT_EQ(f.StrengthFactor1, 1.0f);
+        EXPECT_EQ(f.StrengthFactor2, 1.0f);
+        EXPECT_EQ(f.MaterialDivisor, 1.0f);
+        EXPECT_EQ(f.BoardWidthMode, 1);
+        EXPECT_EQ(f.Marker, 9);
+        EXPECT_EQ(f.BottomRowOn, 0);
+        EXPECT_EQ(f.FingerJointBottom, 0) << "the finger-jointed soffit is gone";
+        EXPECT_EQ(f.FingerJointTop, 0);
+        EXPECT_EQ(f.AutoFillArea, 0);
+        EXPECT_EQ(f.AbsorberLayers, 0);
+        EXPECT_EQ(f.Layers[0].CrossFlag, 0) << "a cross layer is never the exposed layer";
+        EXPECT_EQ(f.Layers[0].ContactWidth, 0);
         int jointOptions = 0;
         for (int i = 0; i < n; ++i) {
-            const CrossSectionFileLayer &L = f.layers[i];
-            EXPECT_TRUE(L.materialIndex == 0 || L.materialIndex == 2) << "layer " << i + 1;
-            jointOptions += f.blockJointStates[i];
-            EXPECT_EQ(L.reserved, 0) << "layer " << i + 1;
+            const CrossSectionFileLayer &L = f.Layers[i];
+            EXPECT_TRUE(L.MaterialIndex == 0 || L.MaterialIndex == 2) << "layer " << i + 1;
+            jointOptions += f.BlockJointStates[i];
+            EXPECT_EQ(L.Reserved, 0) << "layer " << i + 1;
             if (i == 0) continue;
-            EXPECT_GT(L.contactWidth, 0) << "layer " << i + 1;
-            EXPECT_LE(L.contactWidth, L.netWidth) << "layer " << i + 1;
-            EXPECT_LE(L.contactWidth, f.layers[i - 1].netWidth) << "layer " << i + 1;
-            EXPECT_EQ(f.layers[i - 1].contactWidthAbove, L.contactWidth) << "layer " << i;
+            EXPECT_GT(L.ContactWidth, 0) << "layer " << i + 1;
+            EXPECT_LE(L.ContactWidth, L.NetWidth) << "layer " << i + 1;
+            EXPECT_LE(L.ContactWidth, f.Layers[i - 1].NetWidth) << "layer " << i + 1;
+            EXPECT_EQ(f.Layers[i - 1].ContactWidthAbove, L.ContactWidth) << "layer " << i;
         }
         EXPECT_EQ(jointOptions, 1) << "one joint option is chosen";
     }
@@ -164,30 +164,30 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
         const CrossSectionFile fire = R30(k), cold = Cold(e.recordNumber);
         const float depth = SectionDepth(cold) - RemovedDepth(e);
         if (Has(e.designation, "Z1+") && e.heightMm == 143 && e.key.series == 6) {
-            ASSERT_EQ(fire.layerCount, 1) << e.designation;
-            EXPECT_EQ(fire.layers[0].thickness, 26.5f) << e.designation;
-            EXPECT_EQ(fire.layers[0].materialIndex, 0) << e.designation;
+            ASSERT_EQ(fire.LayerCount, 1) << e.designation;
+            EXPECT_EQ(fire.Layers[0].Thickness, 26.5f) << e.designation;
+            EXPECT_EQ(fire.Layers[0].MaterialIndex, 0) << e.designation;
         } else {
             EXPECT_NEAR(SectionDepth(fire), depth, 1e-3) << e.designation;
         }
         // The kept layers are the cold record's top layers as they stand there (regenerate the R-30
         // source whenever a cold record changes).
-        for (int i = 1; i <= fire.layerCount; ++i) {
-            const CrossSectionFileLayer &a = fire.layers[fire.layerCount - i], &b = cold.layers[cold.layerCount - i];
-            EXPECT_EQ(a.crossFlag, b.crossFlag) << e.designation << " layer " << fire.layerCount - i + 1;
+        for (int i = 1; i <= fire.LayerCount; ++i) {
+            const CrossSectionFileLayer &a = fire.Layers[fire.LayerCount - i], &b = cold.Layers[cold.LayerCount - i];
+            EXPECT_EQ(a.CrossFlag, b.CrossFlag) << e.designation << " layer " << fire.LayerCount - i + 1;
             // C30 (index 1) is designed as GL24h (2) in fire.
-            EXPECT_EQ(a.materialIndex, b.materialIndex == 1 ? 2 : b.materialIndex)
-                << e.designation << " layer " << fire.layerCount - i + 1;
-            EXPECT_EQ(a.thickness, b.thickness) << e.designation << " layer " << fire.layerCount - i + 1;
-            if (i < fire.layerCount || (e.key.series != 3 && e.key.series != 4))
-                EXPECT_EQ(a.netWidth, b.netWidth) << e.designation << " layer " << fire.layerCount - i + 1;
+            EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 ? 2 : b.MaterialIndex)
+                << e.designation << " layer " << fire.LayerCount - i + 1;
+            EXPECT_EQ(a.Thickness, b.Thickness) << e.designation << " layer " << fire.LayerCount - i + 1;
+            if (i < fire.LayerCount || (e.key.series != 3 && e.key.series != 4))
+                EXPECT_EQ(a.NetWidth, b.NetWidth) << e.designation << " layer " << fire.LayerCount - i + 1;
         }
-        EXPECT_EQ(fire.fillKind, cold.fillKind) << e.designation;
-        const float fill = R30FillArea(e, cold.fillArea);
-        if (fill == cold.fillArea) EXPECT_EQ(fire.fillArea, fill) << e.designation;
-        else EXPECT_NEAR(fire.fillArea, fill, 1e-3f) << e.designation;  // a decimal sum, stored to its nearest float
-        EXPECT_EQ(fire.topRowOn, cold.topRowOn) << e.designation;
-        if (e.key.series <= 2) EXPECT_EQ(fire.topRowOn, 1) << e.designation;
+        EXPECT_EQ(fire.FillKind, cold.FillKind) << e.designation;
+        const float fill = R30FillArea(e, cold.FillArea);
+        if (fill == cold.FillArea) EXPECT_EQ(fire.FillArea, fill) << e.designation;
+        else EXPECT_NEAR(fire.FillArea, fill, 1e-3f) << e.designation;  // a decimal sum, stored to its nearest float
+        EXPECT_EQ(fire.TopRowOn, cold.TopRowOn) << e.designation;
+        if (e.key.series <= 2) EXPECT_EQ(fire.TopRowOn, 1) << e.designation;
     }
     EXPECT_EQ(coldOfR30.size(), size_t(CatalogueR30RecordCount));
 }
@@ -235,21 +235,21 @@ TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
         ASSERT_NE(e, nullptr);
         SCOPED_TRACE(e->designation + " profile " + std::to_string(c.profile));
         const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->recordNumber)), cold = Cold(e->recordNumber);
-        ASSERT_EQ(fire.layerCount + 1, cold.layerCount) << "only the soffit board goes";
-        const CrossSectionFileLayer &exposed = fire.layers[0];
+        ASSERT_EQ(fire.LayerCount + 1, cold.LayerCount) << "only the soffit board goes";
+        const CrossSectionFileLayer &exposed = fire.Layers[0];
         int slats = 0, total = 0;
-        for (int i = 0; i < 13; ++i) total += exposed.widths[i];
-        for (int i = 0; i < 6; ++i) slats += exposed.widths[i] != 0;
+        for (int i = 0; i < 13; ++i) total += exposed.Widths[i];
+        for (int i = 0; i < 6; ++i) slats += exposed.Widths[i] != 0;
         ASSERT_GE(slats, 4);
-        EXPECT_EQ(exposed.widths[0], c.slat[0]);
-        EXPECT_EQ(exposed.widths[slats - 1], c.slat[0]);
-        for (int i = 1; i + 1 < slats; ++i) EXPECT_EQ(exposed.widths[i], c.slat[1]) << "slat " << i + 1;
-        for (int i = 1; i < slats; ++i) EXPECT_EQ(exposed.widths[6 + i], c.slot) << "slot " << i;
-        EXPECT_EQ(exposed.netWidth, c.net);
-        EXPECT_LT(exposed.netWidth, cold.layers[1].netWidth);
+        EXPECT_EQ(exposed.Widths[0], c.slat[0]);
+        EXPECT_EQ(exposed.Widths[slats - 1], c.slat[0]);
+        for (int i = 1; i + 1 < slats; ++i) EXPECT_EQ(exposed.Widths[i], c.slat[1]) << "slat " << i + 1;
+        for (int i = 1; i < slats; ++i) EXPECT_EQ(exposed.Widths[6 + i], c.slot) << "slot " << i;
+        EXPECT_EQ(exposed.NetWidth, c.net);
+        EXPECT_LT(exposed.NetWidth, cold.Layers[1].NetWidth);
         EXPECT_EQ(total, 625);
-        EXPECT_EQ(fire.layers[1].contactWidth, std::min(c.net, fire.layers[1].netWidth));
-        EXPECT_EQ(fire.additionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
+        EXPECT_EQ(fire.Layers[1].ContactWidth, std::min(c.net, fire.Layers[1].NetWidth));
+        EXPECT_EQ(fire.AdditionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
     }
 }
 

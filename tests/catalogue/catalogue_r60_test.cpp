@@ -17,16 +17,16 @@ namespace {
 
 CrossSectionFile ReadB(int position, size_t *length = nullptr) {
     CatalogueRecordPosition pos = FireCatalogueRecord(CatalogueR60Store(), 'B', position);
-    const size_t start = pos.offset;
+    const size_t start = pos.Offset;
     CrossSectionFile f{};
     EXPECT_TRUE(ReadCatalogueRecord(pos, f)) << position;
-    if (length) *length = pos.offset - start;
+    if (length) *length = pos.Offset - start;
     return f;
 }
 
 float Height(const CrossSectionFile &f) {
-    float h = f.topRowOn ? f.topRowD : 0.0f;
-    for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
+    float h = f.TopRowOn ? f.TopRowD : 0.0f;
+    for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
     return h;
 }
 
@@ -41,23 +41,23 @@ const CatalogueKeyEntry &Entry(const std::string &designation) {
 
 TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
     const FireCatalogueStore &s = CatalogueR60Store();
-    EXPECT_EQ(s.copySize, 110107u);
+    EXPECT_EQ(s.CopySize, 110107u);
     EXPECT_EQ(FireCatalogueRecordCount(s), 338);
     std::map<std::pair<int, int>, int> lengths;  // (layers, top row) -> records
     size_t end = 0;
     for (int p = 1; p <= 338; ++p) {
         size_t length = 0;
         const CrossSectionFile f = ReadB(p, &length);
-        EXPECT_EQ(FireCatalogueRecord(s, 'B', p).offset, end) << p;
+        EXPECT_EQ(FireCatalogueRecord(s, 'B', p).Offset, end) << p;
         end += length;
-        ++lengths[{f.layerCount, f.topRowOn}];
-        EXPECT_EQ(f.bottomRowOn, 0) << p;
-        EXPECT_EQ(f.fingerJointBottom, 0) << p;
-        EXPECT_EQ(f.absorberLayers, 0) << p;
-        for (int i = 0; i < f.layerCount; ++i) {
-            EXPECT_TRUE(f.layers[i].materialIndex == 0 || f.layers[i].materialIndex == 2) << p;
-            EXPECT_EQ(f.layers[i].widths[12], 0) << p;
-            if (i > 0) EXPECT_GE(f.layers[i].contactWidth, 215) << p;
+        ++lengths[{f.LayerCount, f.TopRowOn}];
+        EXPECT_EQ(f.BottomRowOn, 0) << p;
+        EXPECT_EQ(f.FingerJointBottom, 0) << p;
+        EXPECT_EQ(f.AbsorberLayers, 0) << p;
+        for (int i = 0; i < f.LayerCount; ++i) {
+            EXPECT_TRUE(f.Layers[i].MaterialIndex == 0 || f.Layers[i].MaterialIndex == 2) << p;
+            EXPECT_EQ(f.Layers[i].Widths[12], 0) << p;
+            if (i > 0) EXPECT_GE(f.Layers[i].ContactWidth, 215) << p;
         }
     }
     EXPECT_EQ(end, 110107u);
@@ -66,8 +66,8 @@ TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
     float lowest = 1e9f, highest = 0.0f;
     for (int p = 1; p <= 338; ++p) {
         const CrossSectionFile f = ReadB(p);
-        for (int i = 0; i < f.layerCount; ++i)
-            if (f.layers[i].crossFlag) ++crossAt[{i + 1, f.layerCount}];
+        for (int i = 0; i < f.LayerCount; ++i)
+            if (f.Layers[i].CrossFlag) ++crossAt[{i + 1, f.LayerCount}];
         lowest = std::min(lowest, Height(f));
         highest = std::max(highest, Height(f));
     }
@@ -78,12 +78,12 @@ TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
                                                          {{3, 0}, 154}, {{3, 1}, 6},  {{4, 0}, 88}, {{5, 0}, 7}};
     EXPECT_EQ(lengths, expected);
     // Type C equals B; type A differs only in the fill area of record 1, bytes 304 to 307.
-    EXPECT_EQ(std::memcmp(s.copies[2], s.copies[1], s.copySize), 0);
-    for (size_t b = 0; b < s.copySize; ++b)
-        if (s.copies[0][b] != s.copies[1][b]) EXPECT_TRUE(b >= 304 && b <= 307) << b;
+    EXPECT_EQ(std::memcmp(s.Copies[2], s.Copies[1], s.CopySize), 0);
+    for (size_t b = 0; b < s.CopySize; ++b)
+        if (s.Copies[0][b] != s.Copies[1][b]) EXPECT_TRUE(b >= 304 && b <= 307) << b;
     float a = 0, bb = 0;
-    std::memcpy(&a, s.copies[0] + 304, 4);
-    std::memcpy(&bb, s.copies[1] + 304, 4);
+    std::memcpy(&a, s.Copies[0] + 304, 4);
+    std::memcpy(&bb, s.Copies[1] + 304, 4);
     EXPECT_EQ(a, 88.8682f);
     EXPECT_EQ(bb, 89.3482f);
 }
@@ -110,9 +110,9 @@ TEST(CatalogueR60Selection, KeysWithARecordNestAroundR90AndEachSectionLiesTheRem
         const float removed = (e.key.profile == 1 && e.key.series != 4) ? 65.5f : 92.0f;
         EXPECT_LE(std::abs(Height(f) - (float(e.heightMm) - removed)), 0.5f) << e.designation;
         for (auto *other : {SelectCatalogueElementR60A, SelectCatalogueElementR60C}) {
-            const size_t offset = SelectedCatalogueRecord.offset;
+            const size_t offset = SelectedCatalogueRecord.Offset;
             other(e.key);
-            EXPECT_EQ(SelectedCatalogueRecord.offset, offset);
+            EXPECT_EQ(SelectedCatalogueRecord.Offset, offset);
         }
     }
     EXPECT_EQ(records, 488);
@@ -144,36 +144,36 @@ TEST(CatalogueR60Selection, TellingRecords) {
         size_t length = 0;
         const CrossSectionFile f = ReadB(position, &length);
         EXPECT_EQ(Height(f), c.height);
-        EXPECT_EQ(f.layerCount, c.layers);
+        EXPECT_EQ(f.LayerCount, c.layers);
         if (c.fillArea >= 0) {
-            EXPECT_EQ(f.fillArea, c.fillArea);
+            EXPECT_EQ(f.FillArea, c.fillArea);
         }
         if (c.bytes) {
             EXPECT_EQ(length, c.bytes);
         }
     }
     const CrossSectionFile velda = ReadB(CatalogueR60RecordOf(Entry("Velda Q3 Z2 169 GE FI")));
-    EXPECT_EQ(velda.dimensionLayer1, 2);
-    EXPECT_EQ(velda.dimensionLayer2, 3);
+    EXPECT_EQ(velda.DimensionLayer1, 2);
+    EXPECT_EQ(velda.DimensionLayer2, 3);
     const CrossSectionFile morna = ReadB(CatalogueR60RecordOf(Entry("Morna Q3 Z1 143 GE FI")));
-    EXPECT_EQ(morna.blockJointStates[0], 1);  // "keine Blockfuge"
-    EXPECT_EQ(morna.layers[1].crossFlag, 1);
-    EXPECT_EQ(morna.layers[1].netWidth, 625);
-    EXPECT_EQ(morna.dimensionLayer1, 1);
-    EXPECT_EQ(morna.dimensionLayer2, 3);
+    EXPECT_EQ(morna.BlockJointStates[0], 1);  // "keine Blockfuge"
+    EXPECT_EQ(morna.Layers[1].CrossFlag, 1);
+    EXPECT_EQ(morna.Layers[1].NetWidth, 625);
+    EXPECT_EQ(morna.DimensionLayer1, 1);
+    EXPECT_EQ(morna.DimensionLayer2, 3);
     // The acoustic-classic profiles make no difference once the slotted layers are gone.
     const CatalogueKeyEntry &sonvara = Entry("Sonvara Q3 Kl Z1 169 FI");
     const CrossSectionFile first = ReadB(CatalogueR60RecordOf(sonvara));
-    EXPECT_EQ(first.additionalSelfWeight, 0.0f);
-    EXPECT_EQ(first.layers[2].netWidth, 463);
+    EXPECT_EQ(first.AdditionalSelfWeight, 0.0f);
+    EXPECT_EQ(first.Layers[2].NetWidth, 463);
     for (int profile = 2; profile <= 4; ++profile) {
         CatalogueKeyEntry other = sonvara;
         other.key.profile = profile;
         const int position = CatalogueR60RecordOf(other);
         EXPECT_NE(position, CatalogueR60RecordOf(sonvara));
         const CrossSectionFile f = ReadB(position);
-        EXPECT_EQ(f.fillArea, first.fillArea) << profile;
-        EXPECT_EQ(f.layerCount, first.layerCount) << profile;
+        EXPECT_EQ(f.FillArea, first.FillArea) << profile;
+        EXPECT_EQ(f.LayerCount, first.LayerCount) << profile;
     }
 }
 
@@ -181,7 +181,7 @@ namespace {
 
 std::vector<unsigned char> RecordBytes(int position) {
     const CatalogueRecordPosition p = FireCatalogueRecord(CatalogueR60Store(), 'B', position);
-    return {p.copy + p.offset, p.copy + p.copySize};
+    return {p.Copy + p.Offset, p.Copy + p.CopySize};
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds151Content
             EXPECT_EQ(RecordBytes(CatalogueR60RecordOf(other)), RecordBytes(CatalogueR60RecordOf(e)))
                 << e.designation << " profile " << profile;
         }
-        if (e.heightMm <= 302) EXPECT_EQ(ReadB(CatalogueR60RecordOf(e)).layers[2].netWidth, 463) << e.designation;
+        if (e.heightMm <= 302) EXPECT_EQ(ReadB(CatalogueR60RecordOf(e)).Layers[2].NetWidth, 463) << e.designation;
     }
     std::vector<std::vector<unsigned char>> contents;
     for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position)
@@ -213,7 +213,7 @@ TEST(CatalogueR60Store, OverlapAboveTheTopLayerTakesTheFamilyValues) {
     std::map<int, int> counts;
     for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position) {
         const CrossSectionFile f = ReadB(position);
-        ++counts[f.layers[f.layerCount - 1].contactWidthAbove];
+        ++counts[f.Layers[f.LayerCount - 1].ContactWidthAbove];
     }
     for (const auto &[value, count] : counts) {
         const int allowed[] = {0, 123, 275, 290, 335, 353, 392, 400};
@@ -225,10 +225,10 @@ TEST(CatalogueR60Store, OverlapAboveTheTopLayerTakesTheFamilyValues) {
         const std::string stem = std::string(designation).substr(0, std::string(designation).find(' ', 12));
         const CrossSectionFile profiled = ReadB(CatalogueR60RecordOf(Entry(designation)));
         const CrossSectionFile closed = ReadB(CatalogueR60RecordOf(Entry(stem + " GE FI")));
-        EXPECT_EQ(profiled.layers[profiled.layerCount - 1].contactWidthAbove,
-                  closed.layers[closed.layerCount - 1].contactWidthAbove)
+        EXPECT_EQ(profiled.Layers[profiled.LayerCount - 1].ContactWidthAbove,
+                  closed.Layers[closed.LayerCount - 1].ContactWidthAbove)
             << designation;
-        EXPECT_NE(closed.layers[closed.layerCount - 1].contactWidthAbove, 0) << stem;
+        EXPECT_NE(closed.Layers[closed.LayerCount - 1].ContactWidthAbove, 0) << stem;
     }
 }
 
@@ -242,22 +242,22 @@ TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26m
         CrossSectionFile f60, f90;
         ASSERT_TRUE(ReadCatalogueRecord(p60, f60));
         ASSERT_TRUE(ReadCatalogueRecord(p90, f90));
-        ASSERT_EQ(f60.layerCount, f90.layerCount + 1);
-        const CrossSectionFileLayer &ply = f60.layers[0];
-        EXPECT_EQ(ply.thickness, 26.5f);
-        EXPECT_EQ(ply.crossFlag, 0);
-        EXPECT_EQ(ply.materialIndex, 2);
-        EXPECT_EQ(std::vector<int>(ply.widths, ply.widths + 13),
+        ASSERT_EQ(f60.LayerCount, f90.LayerCount + 1);
+        const CrossSectionFileLayer &ply = f60.Layers[0];
+        EXPECT_EQ(ply.Thickness, 26.5f);
+        EXPECT_EQ(ply.CrossFlag, 0);
+        EXPECT_EQ(ply.MaterialIndex, 2);
+        EXPECT_EQ(std::vector<int>(ply.Widths, ply.Widths + 13),
                   (std::vector<int>{299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
-        EXPECT_EQ(ply.netWidth, 617);
+        EXPECT_EQ(ply.NetWidth, 617);
         // The layers above keep cross flag and net width; thicknesses differ at most by the
         // 24.0 / 24.5 mm flange the two classes set differently.
-        for (int i = 0; i < f90.layerCount; ++i) {
-            EXPECT_EQ(f60.layers[i + 1].crossFlag, f90.layers[i].crossFlag) << i;
-            if (!f90.layers[i].crossFlag) EXPECT_EQ(f60.layers[i + 1].netWidth, f90.layers[i].netWidth) << i;
-            EXPECT_LE(std::abs(f60.layers[i + 1].thickness - f90.layers[i].thickness), 0.5f) << i;
+        for (int i = 0; i < f90.LayerCount; ++i) {
+            EXPECT_EQ(f60.Layers[i + 1].CrossFlag, f90.Layers[i].CrossFlag) << i;
+            if (!f90.Layers[i].CrossFlag) EXPECT_EQ(f60.Layers[i + 1].NetWidth, f90.Layers[i].NetWidth) << i;
+            EXPECT_LE(std::abs(f60.Layers[i + 1].Thickness - f90.Layers[i].Thickness), 0.5f) << i;
         }
-        EXPECT_EQ(f60.topRowOn, f90.topRowOn);
+        EXPECT_EQ(f60.TopRowOn, f90.TopRowOn);
         ++checked;
     }
     EXPECT_EQ(checked, 47);
@@ -268,7 +268,7 @@ namespace {
 std::vector<unsigned char> Bytes(const std::string &designation) {
     const CatalogueRecordPosition p =
         FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(Entry(designation)));
-    return {p.copy + p.offset, p.copy + p.copySize};
+    return {p.Copy + p.Offset, p.Copy + p.CopySize};
 }
 
 }  // namespace
@@ -313,7 +313,7 @@ TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
         FillPresentFlag = 1;
         select(key);
         return Outputs{FireDesignAvailableFlag, CatalogueRecordSelectedFlag, FillPresentFlag, ElementDesignation,
-                       SelectedCatalogueRecord.offset};
+                       SelectedCatalogueRecord.Offset};
     };
     int records = 0, notAvailable = 0;
     for (int series = 0; series <= 9; ++series)
@@ -362,13 +362,13 @@ TEST(CatalogueR60Store, AcousticClassicBoardsAndJoints) {
         CatalogueKeyEntry e = Entry(c.designation);
         e.key.profile = c.profile;
         const CrossSectionFile f = ReadB(CatalogueR60RecordOf(e));
-        const CrossSectionFileLayer &deck = f.layers[f.layerCount - 1];
+        const CrossSectionFileLayer &deck = f.Layers[f.LayerCount - 1];
         if (e.heightMm <= 302) {
-            ASSERT_EQ(f.layerCount, 3);
-            EXPECT_EQ(f.layers[0].widths[6], 25);
-            EXPECT_EQ(f.layers[1].widths[6], 25);
+            ASSERT_EQ(f.LayerCount, 3);
+            EXPECT_EQ(f.Layers[0].Widths[6], 25);
+            EXPECT_EQ(f.Layers[1].Widths[6], 25);
         }
-        EXPECT_EQ(std::vector<int>(deck.widths, deck.widths + 13), c.deck);
-        EXPECT_EQ(deck.netWidth, c.deck[0] + c.deck[1] + c.deck[2] + c.deck[3] + c.deck[4]);
+        EXPECT_EQ(std::vector<int>(deck.Widths, deck.Widths + 13), c.deck);
+        EXPECT_EQ(deck.NetWidth, c.deck[0] + c.deck[1] + c.deck[2] + c.deck[3] + c.deck[4]);
     }
 }

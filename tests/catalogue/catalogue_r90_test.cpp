@@ -77,10 +77,10 @@ const std::vector<Row> &Table() {
 
 CrossSectionFile Read(char type, int position, size_t *length = nullptr) {
     CatalogueRecordPosition pos = FireCatalogueRecord(CatalogueR90Store(), type, position);
-    const size_t start = pos.offset;
+    const size_t start = pos.Offset;
     CrossSectionFile f{};
     EXPECT_TRUE(ReadCatalogueRecord(pos, f)) << type << position;
-    if (length) *length = pos.offset - start;
+    if (length) *length = pos.Offset - start;
     return f;
 }
 
@@ -96,40 +96,40 @@ int HeightOf(const std::string &designation) {
 
 TEST(CatalogueR90Store, ThreeByteEqualCopiesOf47RecordsBackToBack) {
     const FireCatalogueStore &s = CatalogueR90Store();
-    EXPECT_EQ(s.copySize, 14182u);
+    EXPECT_EQ(s.CopySize, 14182u);
     EXPECT_EQ(FireCatalogueRecordCount(s), 47);
-    for (int t = 0; t < 3; ++t) EXPECT_EQ(std::memcmp(s.copies[t], s.copies[1], s.copySize), 0) << t;
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(std::memcmp(s.Copies[t], s.Copies[1], s.CopySize), 0) << t;
     // Walking the store from its first byte ends exactly on its last one.
-    CatalogueRecordPosition walk = {s.copies[1], s.copySize, 0};
+    CatalogueRecordPosition walk = {s.Copies[1], s.CopySize, 0};
     std::vector<size_t> starts;
     CrossSectionFile f;
-    while (walk.offset < walk.copySize) {
-        starts.push_back(walk.offset);
+    while (walk.Offset < walk.CopySize) {
+        starts.push_back(walk.Offset);
         ASSERT_TRUE(ReadCatalogueRecord(walk, f));
-        const size_t n = f.layerCount;
-        const size_t expected = 59 + 87 * n + 5 * (n > 2 ? n - 2 : 0) + (f.topRowOn ? 21 : 0);
-        EXPECT_EQ(walk.offset - starts.back(), expected) << starts.size();
+        const size_t n = f.LayerCount;
+        const size_t expected = 59 + 87 * n + 5 * (n > 2 ? n - 2 : 0) + (f.TopRowOn ? 21 : 0);
+        EXPECT_EQ(walk.Offset - starts.back(), expected) << starts.size();
     }
     ASSERT_EQ(starts.size(), 47u);
-    EXPECT_EQ(walk.offset, 14182u);
+    EXPECT_EQ(walk.Offset, 14182u);
     // The series begin at Morna Q3, Velda Q3, Velda Q4, Tiska Q3 and Tiska Q4.
     EXPECT_EQ(starts[0], 0u);
     EXPECT_EQ(starts[13], 4869u);
     EXPECT_EQ(starts[19], 6393u);
     EXPECT_EQ(starts[25], 7395u);
     EXPECT_EQ(starts[39], 11853u);
-    for (int p = 1; p <= 47; ++p) EXPECT_EQ(FireCatalogueRecord(s, 'B', p).offset, starts[size_t(p - 1)]);
+    for (int p = 1; p <= 47; ++p) EXPECT_EQ(FireCatalogueRecord(s, 'B', p).Offset, starts[size_t(p - 1)]);
     // A position outside the store reads nothing; a read position never reaches past its record.
-    EXPECT_EQ(FireCatalogueRecord(s, 'B', 0).copy, nullptr);
-    EXPECT_EQ(FireCatalogueRecord(s, 'B', 48).copy, nullptr);
-    EXPECT_EQ(FireCatalogueRecord(s, 'D', 1).copy, nullptr);
-    EXPECT_EQ(FireCatalogueRecord(s, 'B', 14).copySize, starts[14]);
+    EXPECT_EQ(FireCatalogueRecord(s, 'B', 0).Copy, nullptr);
+    EXPECT_EQ(FireCatalogueRecord(s, 'B', 48).Copy, nullptr);
+    EXPECT_EQ(FireCatalogueRecord(s, 'D', 1).Copy, nullptr);
+    EXPECT_EQ(FireCatalogueRecord(s, 'B', 14).CopySize, starts[14]);
     // A record cut short by its bound fails alone and leaves the read position where it was.
     CatalogueRecordPosition cut = FireCatalogueRecord(s, 'B', 14);
-    cut.copySize = cut.offset + 100;
+    cut.CopySize = cut.Offset + 100;
     CrossSectionFile partial;
     EXPECT_FALSE(ReadCatalogueRecord(cut, partial));
-    EXPECT_EQ(cut.offset, starts[13]);
+    EXPECT_EQ(cut.Offset, starts[13]);
 }
 
 TEST(CatalogueR90Store, EveryRecordReadsBackAsItsTableRow) {
@@ -138,28 +138,28 @@ TEST(CatalogueR90Store, EveryRecordReadsBackAsItsTableRow) {
         const Row &row = Table()[size_t(p - 1)];
         SCOPED_TRACE(row.key);
         const CrossSectionFile f = Read('B', p);
-        ASSERT_EQ(f.layerCount, int(row.thicknesses.size()));
+        ASSERT_EQ(f.LayerCount, int(row.thicknesses.size()));
         float height = 0.0f;
-        for (int i = 0; i < f.layerCount; ++i) {
-            EXPECT_EQ(f.layers[i].thickness, row.thicknesses[size_t(i)]) << "layer " << i + 1;
-            height += f.layers[i].thickness;
-            EXPECT_EQ(f.layers[i].contactWidth == 0, i == 0) << "layer " << i + 1;
-            EXPECT_TRUE(f.layers[i].materialIndex == 0 || f.layers[i].materialIndex == 2);
+        for (int i = 0; i < f.LayerCount; ++i) {
+            EXPECT_EQ(f.Layers[i].Thickness, row.thicknesses[size_t(i)]) << "layer " << i + 1;
+            height += f.Layers[i].Thickness;
+            EXPECT_EQ(f.Layers[i].ContactWidth == 0, i == 0) << "layer " << i + 1;
+            EXPECT_TRUE(f.Layers[i].MaterialIndex == 0 || f.Layers[i].MaterialIndex == 2);
         }
-        EXPECT_EQ(f.topRowOn ? f.topRowD : 0.0f, row.topRow);
-        height += f.topRowOn ? f.topRowD : 0.0f;
+        EXPECT_EQ(f.TopRowOn ? f.TopRowD : 0.0f, row.topRow);
+        height += f.TopRowOn ? f.TopRowD : 0.0f;
         EXPECT_LE(std::abs(height - float(HeightOf(row.key) - 92)), 0.5f);
         // The stored value is the nearest float to the office's decimal; the loader shows two decimals.
-        EXPECT_EQ(f.fillArea, TextToFloat(row.fillArea));
-        EXPECT_EQ(FloatToText(f.fillArea, 2), FloatToText(TextToFloat(FloatToText(TextToFloat(row.fillArea), 2)), 2));
-        EXPECT_EQ(f.fingerJointBottom, 0);
-        EXPECT_EQ(f.fingerJointTop, 0);
-        EXPECT_EQ(f.bottomRowOn, 0);
-        EXPECT_EQ(f.marker, 9);
-        EXPECT_EQ(f.dimensionLayer1, 1);
-        EXPECT_EQ(f.dimensionLayer2, f.layerCount == 1 ? 0 : f.layerCount);
+        EXPECT_EQ(f.FillArea, TextToFloat(row.fillArea));
+        EXPECT_EQ(FloatToText(f.FillArea, 2), FloatToText(TextToFloat(FloatToText(TextToFloat(row.fillArea), 2)), 2));
+        EXPECT_EQ(f.FingerJointBottom, 0);
+        EXPECT_EQ(f.FingerJointTop, 0);
+        EXPECT_EQ(f.BottomRowOn, 0);
+        EXPECT_EQ(f.Marker, 9);
+        EXPECT_EQ(f.DimensionLayer1, 1);
+        EXPECT_EQ(f.DimensionLayer2, f.LayerCount == 1 ? 0 : f.LayerCount);
         int crosses = 0;
-        for (int i = 0; i < f.layerCount; ++i) crosses += f.layers[i].crossFlag;
+        for (int i = 0; i < f.LayerCount; ++i) crosses += f.Layers[i].CrossFlag;
         EXPECT_EQ(crosses, std::string(row.key).rfind("Morna Q3 Z2", 0) == 0 && HeightOf(row.key) <= 302 ? 1 : 0);
     }
 }
@@ -167,23 +167,23 @@ TEST(CatalogueR90Store, EveryRecordReadsBackAsItsTableRow) {
 TEST(CatalogueR90Store, TellingRecords) {
     // Velda Q3 Z2 196: the model takes the fill area from its two-decimal text.
     const CrossSectionFile velda = Read('B', 15);
-    EXPECT_EQ(FloatToText(velda.fillArea, 2), "373.69");
-    EXPECT_EQ(velda.topRowD, 24.5f);
-    EXPECT_FLOAT_EQ(TextToFloat(FloatToText(velda.fillArea, 2)) / 10000.0f, 0.037369f);
+    EXPECT_EQ(FloatToText(velda.FillArea, 2), "373.69");
+    EXPECT_EQ(velda.TopRowD, 24.5f);
+    EXPECT_FLOAT_EQ(TextToFloat(FloatToText(velda.FillArea, 2)) / 10000.0f, 0.037369f);
     // Tiska Q4 Z2 116, the thinnest section: one C24 layer of 24.5 mm in 146 bytes.
     size_t length = 0;
     const CrossSectionFile thin = Read('B', 40, &length);
     EXPECT_EQ(length, 146u);
-    EXPECT_EQ(thin.layerCount, 1);
-    EXPECT_EQ(thin.layers[0].materialIndex, 0);
-    EXPECT_EQ(thin.layers[0].thickness, 24.5f);
-    EXPECT_EQ(thin.dimensionLayer2, 0);
+    EXPECT_EQ(thin.LayerCount, 1);
+    EXPECT_EQ(thin.Layers[0].MaterialIndex, 0);
+    EXPECT_EQ(thin.Layers[0].Thickness, 24.5f);
+    EXPECT_EQ(thin.DimensionLayer2, 0);
     // Morna Q3 Z2 169 to 302: the only cross layers, 625 net with a cross board width of 115.
     for (int p = 1; p <= 6; ++p) {
         const CrossSectionFile m = Read('B', p);
-        EXPECT_EQ(m.layers[1].crossFlag, 1);
-        EXPECT_EQ(m.layers[1].netWidth, 625);
-        EXPECT_EQ(m.crossBoardWidth[1], 115);
+        EXPECT_EQ(m.Layers[1].CrossFlag, 1);
+        EXPECT_EQ(m.Layers[1].NetWidth, 625);
+        EXPECT_EQ(m.CrossBoardWidth[1], 115);
     }
 }
 
@@ -199,7 +199,7 @@ void Preset() {
 }
 
 bool Untouched() {
-    return SelectedCatalogueRecord.copySize == 1 && ElementDesignation == "untouched" &&
+    return SelectedCatalogueRecord.CopySize == 1 && ElementDesignation == "untouched" &&
            CatalogueRecordSelectedFlag == 7;
 }
 
@@ -230,8 +230,8 @@ TEST(CatalogueR90Selection, RecordsForTheClosedTwoLayerElementsNotAvailableForTh
             CatalogueRecordPosition pos = SelectedCatalogueRecord;
             CrossSectionFile f;
             ASSERT_TRUE(ReadCatalogueRecord(pos, f));
-            float h = f.topRowOn ? f.topRowD : 0.0f;
-            for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
+            float h = f.TopRowOn ? f.TopRowD : 0.0f;
+            for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
             EXPECT_LE(std::abs(h - float(e.heightMm - 92)), 0.5f) << e.designation;
         }
         notAvailable += o == NotAvailable;
@@ -252,13 +252,13 @@ TEST(CatalogueR90Selection, WholeKeySpaceTypesAgreeAndOnlyColdKeysHaveAnOutcome)
                         const Outcome b = RunSelection(SelectCatalogueElementR90B, key);
                         const std::string designation = ElementDesignation;
                         const int32_t fill = FillPresentFlag;
-                        const size_t offset = SelectedCatalogueRecord.offset;
+                        const size_t offset = SelectedCatalogueRecord.Offset;
                         for (auto *other : {SelectCatalogueElementR90A, SelectCatalogueElementR90C}) {
                             ASSERT_EQ(RunSelection(other, key), b);
                             EXPECT_EQ(FillPresentFlag, fill);
                             if (b == Record) {
                                 EXPECT_EQ(ElementDesignation, designation);
-                                EXPECT_EQ(SelectedCatalogueRecord.offset, offset);
+                                EXPECT_EQ(SelectedCatalogueRecord.Offset, offset);
                             }
                         }
                         EXPECT_EQ(b != NoOutcome, FindCatalogueKey(key) != nullptr);
@@ -316,16 +316,16 @@ TEST(CatalogueR90Selection, EdgeCases) {
     }
     // A not-available run after a record keeps the record's outputs.
     SelectCatalogueElementR90B({1, 0, 1, 1, Z2});
-    const size_t offset = SelectedCatalogueRecord.offset;
+    const size_t offset = SelectedCatalogueRecord.Offset;
     SelectCatalogueElementR90B({1, 0, 1, 1, Z1});
     EXPECT_EQ(FireDesignAvailableFlag, 0);
     EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI");
-    EXPECT_EQ(SelectedCatalogueRecord.offset, offset);
+    EXPECT_EQ(SelectedCatalogueRecord.Offset, offset);
     EXPECT_EQ(CatalogueRecordSelectedFlag, 1);
     // Types A and C read their own copies, byte for byte those of B.
     SelectCatalogueElementR90A({1, 0, 1, 1, Z2});
-    EXPECT_EQ(SelectedCatalogueRecord.copy, CatalogueR90Store().copies[0]);
+    EXPECT_EQ(SelectedCatalogueRecord.Copy, CatalogueR90Store().Copies[0]);
     SelectCatalogueElementR90C({7, 13, 1, 1, Z2});
-    EXPECT_EQ(SelectedCatalogueRecord.copy, CatalogueR90Store().copies[2]);
-    EXPECT_EQ(SelectedCatalogueRecord.offset, FireCatalogueRecord(CatalogueR90Store(), 'B', 39).offset);
+    EXPECT_EQ(SelectedCatalogueRecord.Copy, CatalogueR90Store().Copies[2]);
+    EXPECT_EQ(SelectedCatalogueRecord.Offset, FireCatalogueRecord(CatalogueR90Store(), 'B', 39).Offset);
 }

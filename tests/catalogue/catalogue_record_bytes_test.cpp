@@ -13,8 +13,8 @@ namespace {
 std::vector<unsigned char> RecordBytes(int k) {
     const CatalogueRecordPosition copy = CatalogueR0CopyStart('B');
     const size_t start = CatalogueR0RecordOffset(k);
-    const size_t end = k < CatalogueR0RecordCount ? CatalogueR0RecordOffset(k + 1) : copy.copySize;
-    return {copy.copy + start, copy.copy + end};
+    const size_t end = k < CatalogueR0RecordCount ? CatalogueR0RecordOffset(k + 1) : copy.CopySize;
+    return {copy.Copy + start, copy.Copy + end};
 }
 
 // Parses from a heap block of exactly the given size, so a read beyond it is an address error.
@@ -47,14 +47,14 @@ TEST(CrossSectionRecordBytes, ACutOffRecordKeepsWhatWasThereAndZeroForTheRest) {
     size_t consumed = 0;
     // 100 bytes: the head and the first layer (10 + 84 bytes), then 6 bytes of layer 2.
     EXPECT_FALSE(ParseExact(bytes, 100, f, consumed));
-    EXPECT_EQ(f.layerCount, 5);
-    EXPECT_FLOAT_EQ(f.elementWidth, 625.0f);
-    EXPECT_FLOAT_EQ(f.layers[0].thickness, 19.0f);
-    EXPECT_EQ(f.layers[0].contactWidthAbove, 625);
-    EXPECT_EQ(f.layers[1].crossFlag, 1);      // bytes 94..97
-    EXPECT_FLOAT_EQ(f.layers[1].thickness, 0.0f); // would be bytes 102..105
-    EXPECT_FLOAT_EQ(f.layers[4].thickness, 0.0f);
-    EXPECT_EQ(f.marker, 0);
+    EXPECT_EQ(f.LayerCount, 5);
+    EXPECT_FLOAT_EQ(f.ElementWidth, 625.0f);
+    EXPECT_FLOAT_EQ(f.Layers[0].Thickness, 19.0f);
+    EXPECT_EQ(f.Layers[0].ContactWidthAbove, 625);
+    EXPECT_EQ(f.Layers[1].CrossFlag, 1);      // bytes 94..97
+    EXPECT_FLOAT_EQ(f.Layers[1].Thickness, 0.0f); // would be bytes 102..105
+    EXPECT_FLOAT_EQ(f.Layers[4].Thickness, 0.0f);
+    EXPECT_EQ(f.Marker, 0);
 }
 
 TEST(CrossSectionRecordBytes, LayerCountsOutsideOneToEightAreRefused) {
@@ -73,17 +73,17 @@ TEST(CrossSectionRecordBytes, FlagsReadBeforeAPartDecideWhetherItIsThere) {
     size_t consumed = 0;
     ASSERT_TRUE(ParseExact(bytes, bytes.size(), f, consumed));
     // Marker other than 9: the record ends right after it, 41 + 85 n bytes.
-    f.marker = 8;
+    f.Marker = 8;
     std::vector<unsigned char> shortRecord;
     ASSERT_TRUE(WriteCrossSectionRecord(f, shortRecord));
     EXPECT_EQ(shortRecord.size(), 41u + 85u * 5u);
     CrossSectionFile g{};
     ASSERT_TRUE(ParseExact(shortRecord, shortRecord.size(), g, consumed));
     EXPECT_EQ(consumed, 466u);
-    EXPECT_EQ(g.topRowOn, 0);
+    EXPECT_EQ(g.TopRowOn, 0);
     // Simple mode: no rows, no cross board widths, no absorber and dimension-line integers.
-    f.marker = 9;
-    f.boardWidthMode = 0;
+    f.Marker = 9;
+    f.BoardWidthMode = 0;
     std::vector<unsigned char> simple;
     ASSERT_TRUE(WriteCrossSectionRecord(f, simple));
     EXPECT_EQ(simple.size(), 466u + 2u * 4u + 6u);
@@ -91,7 +91,7 @@ TEST(CrossSectionRecordBytes, FlagsReadBeforeAPartDecideWhetherItIsThere) {
     EXPECT_EQ(consumed, simple.size());
     EXPECT_EQ(CrossSectionRecordSize(g), simple.size());
     // A three-layer section in simple mode without extra rows: 306 bytes.
-    f.layerCount = 3;
+    f.LayerCount = 3;
     std::vector<unsigned char> three;
     ASSERT_TRUE(WriteCrossSectionRecord(f, three));
     EXPECT_EQ(three.size(), 306u);
@@ -110,7 +110,7 @@ TEST(CrossSectionRecordBytes, TheDimensionMarker39IsCarriedThrough) {
     CrossSectionFile f{};
     size_t consumed = 0;
     ASSERT_TRUE(ParseExact(bytes, bytes.size(), f, consumed));
-    f.dimensionLayer1 = 39;
+    f.DimensionLayer1 = 39;
     std::vector<unsigned char> out;
     ASSERT_TRUE(WriteCrossSectionRecord(f, out));
     ASSERT_EQ(out.size(), bytes.size());
@@ -119,22 +119,22 @@ TEST(CrossSectionRecordBytes, TheDimensionMarker39IsCarriedThrough) {
     EXPECT_TRUE(std::equal(tail, tail + 12, out.end() - 12));
     CrossSectionFile g{};
     ASSERT_TRUE(ParseExact(out, out.size(), g, consumed));
-    EXPECT_EQ(g.dimensionLayer1, 39);
+    EXPECT_EQ(g.DimensionLayer1, 39);
 }
 
 TEST(CrossSectionRecordBytes, TheCatalogueReaderStopsAtTheEndOfItsCopy) {
     CatalogueRecordPosition last = CatalogueR0CopyStart('B');
-    last.offset = CatalogueR0RecordOffset(994);
+    last.Offset = CatalogueR0RecordOffset(994);
     CrossSectionFile f{};
     ASSERT_TRUE(ReadCatalogueRecord(last, f));
-    EXPECT_EQ(last.offset, last.copySize);
+    EXPECT_EQ(last.Offset, last.CopySize);
     EXPECT_FALSE(ReadCatalogueRecord(last, f));
     // A copy cut one byte short of its last record refuses that record and keeps the position.
     CatalogueRecordPosition cut = CatalogueR0CopyStart('B');
-    cut.copySize -= 1;
-    cut.offset = CatalogueR0RecordOffset(994);
+    cut.CopySize -= 1;
+    cut.Offset = CatalogueR0RecordOffset(994);
     EXPECT_FALSE(ReadCatalogueRecord(cut, f));
-    EXPECT_EQ(cut.offset, CatalogueR0RecordOffset(994));
+    EXPECT_EQ(cut.Offset, CatalogueR0RecordOffset(994));
     CatalogueRecordPosition none = CatalogueR0CopyStart('D');
     EXPECT_FALSE(ReadCatalogueRecord(none, f));
 }

@@ -27,18 +27,18 @@ struct CopyRecords {
 CopyRecords Walk(char type) {
     CopyRecords out;
     CatalogueRecordPosition pos = CatalogueR0CopyStart(type);
-    while (pos.offset < pos.copySize) {
+    while (pos.Offset < pos.CopySize) {
         CrossSectionFile f;
-        size_t start = pos.offset;
+        size_t start = pos.Offset;
         if (!ReadCatalogueRecord(pos, f)) {
             out.ok = false;
             break;
         }
         out.records.push_back(f);
         out.offsets.push_back(start);
-        out.lengths.push_back(pos.offset - start);
+        out.lengths.push_back(pos.Offset - start);
     }
-    out.end = pos.offset;
+    out.end = pos.Offset;
     return out;
 }
 
@@ -51,14 +51,14 @@ const CrossSectionFile &B(int k) { return Copy('B').records.at(size_t(k - 1)); }
 
 float TotalHeight(const CrossSectionFile &f) {
     float h = 0.0f;
-    for (int i = 0; i < f.layerCount; ++i) h += f.layers[i].thickness;
-    if (f.topRowOn) h += f.topRowD;
-    if (f.bottomRowOn) h += f.bottomRowDu + f.bottomRowDo;
+    for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
+    if (f.TopRowOn) h += f.TopRowD;
+    if (f.BottomRowOn) h += f.BottomRowDu + f.BottomRowDo;
     return h;
 }
 
-std::vector<int> Boards(const CrossSectionFileLayer &L) { return {L.widths, L.widths + 6}; }
-std::vector<int> Joints(const CrossSectionFileLayer &L) { return {L.widths + 6, L.widths + 13}; }
+std::vector<int> Boards(const CrossSectionFileLayer &L) { return {L.Widths, L.Widths + 6}; }
+std::vector<int> Joints(const CrossSectionFileLayer &L) { return {L.Widths + 6, L.Widths + 13}; }
 
 } // namespace
 
@@ -70,7 +70,7 @@ TEST(CatalogueCopies, EachCopyIs994RecordsBackToBackEndingOnItsLastByte) {
         // The additional-layer elements carry their charring layers whole at the bottom, which takes
         // 154 more layers (14,168 bytes) than a build-up that shares them with the ribs.
         EXPECT_EQ(c.end, 566604u) << type;
-        EXPECT_EQ(CatalogueR0CopyStart(type).copySize, 566604u) << type;
+        EXPECT_EQ(CatalogueR0CopyStart(type).CopySize, 566604u) << type;
         for (int k = 1; k <= 994; ++k) ASSERT_EQ(CatalogueR0RecordOffset(k), c.offsets[size_t(k - 1)]) << k;
     }
     EXPECT_EQ(CatalogueR0RecordOffset(0), 0u);
@@ -88,9 +88,9 @@ TEST(CatalogueCopies, RecordLengthsFollowLayerCountAndExtraRows) {
     const CopyRecords &c = Copy('B');
     for (size_t k = 0; k < c.records.size(); ++k) {
         const CrossSectionFile &f = c.records[k];
-        const size_t n = f.layerCount;
+        const size_t n = f.LayerCount;
         const size_t base = n == 1 ? 146 : 49 + 92 * n;
-        EXPECT_EQ(c.lengths[k], base + (f.topRowOn ? 21 : 0) + (f.bottomRowOn ? 26 : 0)) << k + 1;
+        EXPECT_EQ(c.lengths[k], base + (f.TopRowOn ? 21 : 0) + (f.BottomRowOn ? 26 : 0)) << k + 1;
         seen[int(n)].first++;
         seen[int(n)].second.insert(c.lengths[k]);
     }
@@ -105,7 +105,7 @@ TEST(CatalogueCopies, ParsingAndWritingARecordGivesItsBytesBack) {
             std::vector<unsigned char> bytes;
             ASSERT_TRUE(WriteCrossSectionRecord(c.records[k], bytes));
             ASSERT_EQ(bytes.size(), c.lengths[k]);
-            ASSERT_TRUE(std::equal(bytes.begin(), bytes.end(), start.copy + c.offsets[k])) << type << k + 1;
+            ASSERT_TRUE(std::equal(bytes.begin(), bytes.end(), start.Copy + c.offsets[k])) << type << k + 1;
         }
     }
 }
@@ -113,8 +113,8 @@ TEST(CatalogueCopies, ParsingAndWritingARecordGivesItsBytesBack) {
 TEST(CatalogueCopies, TypesAAndCDifferFromBOnlyInTheFourListedRecords) {
     std::set<int> diffA, diffC;
     const CopyRecords &a = Copy('A'), &b = Copy('B'), &c = Copy('C');
-    const unsigned char *pa = CatalogueR0CopyStart('A').copy, *pb = CatalogueR0CopyStart('B').copy,
-                        *pc = CatalogueR0CopyStart('C').copy;
+    const unsigned char *pa = CatalogueR0CopyStart('A').Copy, *pb = CatalogueR0CopyStart('B').Copy,
+                        *pc = CatalogueR0CopyStart('C').Copy;
     for (size_t k = 0; k < b.records.size(); ++k) {
         if (!std::equal(pa + b.offsets[k], pa + b.offsets[k] + b.lengths[k], pb + b.offsets[k])) diffA.insert(int(k + 1));
         if (!std::equal(pc + b.offsets[k], pc + b.offsets[k] + b.lengths[k], pb + b.offsets[k])) diffC.insert(int(k + 1));
@@ -123,29 +123,29 @@ TEST(CatalogueCopies, TypesAAndCDifferFromBOnlyInTheFourListedRecords) {
     EXPECT_EQ(diffC, (std::set<int>{138, 196, 691, 759}));
 
     // 138: layers 1 and 3 GL24h in B, C24 in C, with the grade byte of the layer-1 BSSH pair.
-    EXPECT_EQ(b.records[137].layers[0].materialIndex, 2);
-    EXPECT_EQ(b.records[137].layers[2].materialIndex, 2);
-    EXPECT_EQ(b.records[137].bsshMaterialState[0], 2);
-    EXPECT_EQ(c.records[137].layers[0].materialIndex, 0);
-    EXPECT_EQ(c.records[137].layers[2].materialIndex, 0);
-    EXPECT_EQ(c.records[137].bsshMaterialState[0], 0);
+    EXPECT_EQ(b.records[137].Layers[0].MaterialIndex, 2);
+    EXPECT_EQ(b.records[137].Layers[2].MaterialIndex, 2);
+    EXPECT_EQ(b.records[137].BsshMaterialState[0], 2);
+    EXPECT_EQ(c.records[137].Layers[0].MaterialIndex, 0);
+    EXPECT_EQ(c.records[137].Layers[2].MaterialIndex, 0);
+    EXPECT_EQ(c.records[137].BsshMaterialState[0], 0);
     // 196: joint f2 of layer 5.
-    EXPECT_EQ(b.records[195].layers[4].widths[7], 0);
-    EXPECT_EQ(c.records[195].layers[4].widths[7], 9);
+    EXPECT_EQ(b.records[195].Layers[4].Widths[7], 0);
+    EXPECT_EQ(c.records[195].Layers[4].Widths[7], 9);
     // 691: thickness of layer 6 and the fill area.
-    EXPECT_FLOAT_EQ(b.records[690].layers[5].thickness, 120.0f);
-    EXPECT_FLOAT_EQ(c.records[690].layers[5].thickness, 120.3f);
-    EXPECT_FLOAT_EQ(b.records[690].fillArea, 1159.245f);
-    EXPECT_FLOAT_EQ(c.records[690].fillArea, 1159.92f);
+    EXPECT_FLOAT_EQ(b.records[690].Layers[5].Thickness, 120.0f);
+    EXPECT_FLOAT_EQ(c.records[690].Layers[5].Thickness, 120.3f);
+    EXPECT_FLOAT_EQ(b.records[690].FillArea, 1159.245f);
+    EXPECT_FLOAT_EQ(c.records[690].FillArea, 1159.92f);
     // 759: first dimension-line layer.
-    EXPECT_EQ(a.records[758].dimensionLayer1, 2);
-    EXPECT_EQ(b.records[758].dimensionLayer1, 1);
-    EXPECT_EQ(c.records[758].dimensionLayer1, 2);
+    EXPECT_EQ(a.records[758].DimensionLayer1, 2);
+    EXPECT_EQ(b.records[758].DimensionLayer1, 1);
+    EXPECT_EQ(c.records[758].DimensionLayer1, 2);
 }
 
 TEST(CatalogueRecords, Record479IsTheFiveLayerVeldaQ3Z1Of143mm) {
     const CrossSectionFile &f = B(479);
-    ASSERT_EQ(f.layerCount, 5);
+    ASSERT_EQ(f.LayerCount, 5);
     struct Row {
         int cross, material;
         float t;
@@ -160,104 +160,104 @@ TEST(CatalogueRecords, Record479IsTheFiveLayerVeldaQ3Z1Of143mm) {
         {0, 2, 26.5f, {90, 95, 90, 0, 0, 0}, {45, 125, 125, 55, 0, 0, 0}, 275, 215, 0},
     };
     for (int i = 0; i < 5; ++i) {
-        const CrossSectionFileLayer &L = f.layers[i];
-        EXPECT_EQ(L.crossFlag, rows[i].cross) << i + 1;
-        EXPECT_EQ(L.materialIndex, rows[i].material) << i + 1;
-        EXPECT_FLOAT_EQ(L.thickness, rows[i].t) << i + 1;
+        const CrossSectionFileLayer &L = f.Layers[i];
+        EXPECT_EQ(L.CrossFlag, rows[i].cross) << i + 1;
+        EXPECT_EQ(L.MaterialIndex, rows[i].material) << i + 1;
+        EXPECT_FLOAT_EQ(L.Thickness, rows[i].t) << i + 1;
         EXPECT_EQ(Boards(L), rows[i].b) << i + 1;
         EXPECT_EQ(Joints(L), rows[i].f) << i + 1;
-        EXPECT_EQ(L.netWidth, rows[i].net) << i + 1;
-        EXPECT_EQ(L.contactWidth, rows[i].contact) << i + 1;
-        EXPECT_EQ(L.contactWidthAbove, rows[i].above) << i + 1;
+        EXPECT_EQ(L.NetWidth, rows[i].net) << i + 1;
+        EXPECT_EQ(L.ContactWidth, rows[i].contact) << i + 1;
+        EXPECT_EQ(L.ContactWidthAbove, rows[i].above) << i + 1;
     }
-    EXPECT_EQ(f.layers[1].crossShare, 100);
-    EXPECT_EQ(f.fingerJointBottom, 1);
-    EXPECT_EQ(f.fingerJointTop, 0);
-    EXPECT_FLOAT_EQ(f.additionalSelfWeight, 0.0f);
-    EXPECT_EQ(std::vector<int>(f.blockJointStates, f.blockJointStates + 5), (std::vector<int>{1, 0, 0, 0, 0}));
-    EXPECT_EQ(f.bsshState[0], 1); // "kein BSSH"
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(f.bsshState[i], 0);
-    EXPECT_EQ(f.topRowOn, 1);
-    EXPECT_FLOAT_EQ(f.topRowD, 24.5f);
-    EXPECT_FLOAT_EQ(f.topRowF, 45.0f);
-    EXPECT_FLOAT_EQ(f.topRowB, 525.0f);
-    EXPECT_FLOAT_EQ(f.topRowShare, 50.0f);
-    EXPECT_EQ(f.topRowBoardWidth, 62);
-    EXPECT_EQ(f.bottomRowOn, 0);
-    EXPECT_EQ(f.fillKind, 1);
-    EXPECT_FLOAT_EQ(f.fillArea, 267.1575f);
-    EXPECT_EQ(f.crossBoardWidth[1], 115);
-    EXPECT_EQ(f.crossBoardBox[1], 0);
-    EXPECT_EQ(f.absorberLayers, 0);
-    EXPECT_EQ(f.dimensionLayer1, 4);
-    EXPECT_EQ(f.dimensionLayer2, 5);
+    EXPECT_EQ(f.Layers[1].CrossShare, 100);
+    EXPECT_EQ(f.FingerJointBottom, 1);
+    EXPECT_EQ(f.FingerJointTop, 0);
+    EXPECT_FLOAT_EQ(f.AdditionalSelfWeight, 0.0f);
+    EXPECT_EQ(std::vector<int>(f.BlockJointStates, f.BlockJointStates + 5), (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(f.BsshState[0], 1); // "kein BSSH"
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(f.BsshState[i], 0);
+    EXPECT_EQ(f.TopRowOn, 1);
+    EXPECT_FLOAT_EQ(f.TopRowD, 24.5f);
+    EXPECT_FLOAT_EQ(f.TopRowF, 45.0f);
+    EXPECT_FLOAT_EQ(f.TopRowB, 525.0f);
+    EXPECT_FLOAT_EQ(f.TopRowShare, 50.0f);
+    EXPECT_EQ(f.TopRowBoardWidth, 62);
+    EXPECT_EQ(f.BottomRowOn, 0);
+    EXPECT_EQ(f.FillKind, 1);
+    EXPECT_FLOAT_EQ(f.FillArea, 267.1575f);
+    EXPECT_EQ(f.CrossBoardWidth[1], 115);
+    EXPECT_EQ(f.CrossBoardBox[1], 0);
+    EXPECT_EQ(f.AbsorberLayers, 0);
+    EXPECT_EQ(f.DimensionLayer1, 4);
+    EXPECT_EQ(f.DimensionLayer2, 5);
     EXPECT_EQ(Copy('B').lengths[478], 530u);
     EXPECT_FLOAT_EQ(TotalHeight(f), 19.0f + 20.0f + 3 * 26.5f + 24.5f);
 }
 
 TEST(CatalogueRecords, Record129IsTheOneLayerMornaQOf70mmOnItsAcousticRow) {
     const CrossSectionFile &f = B(129);
-    ASSERT_EQ(f.layerCount, 1);
+    ASSERT_EQ(f.LayerCount, 1);
     EXPECT_EQ(Copy('B').lengths[128], 172u);
-    const CrossSectionFileLayer &L = f.layers[0];
-    EXPECT_EQ(L.crossFlag, 0);
-    EXPECT_EQ(L.materialIndex, 0);
-    EXPECT_FLOAT_EQ(L.thickness, 24.5f);
+    const CrossSectionFileLayer &L = f.Layers[0];
+    EXPECT_EQ(L.CrossFlag, 0);
+    EXPECT_EQ(L.MaterialIndex, 0);
+    EXPECT_FLOAT_EQ(L.Thickness, 24.5f);
     EXPECT_EQ(Boards(L), (std::vector<int>{48, 115, 115, 62, 115, 47}));
-    EXPECT_EQ(std::vector<int>(L.widths + 6, L.widths + 12), (std::vector<int>{50, 5, 5, 4, 4, 5}));
-    EXPECT_EQ(L.netWidth, 502);
-    EXPECT_EQ(f.bottomRowOn, 1);
-    EXPECT_FLOAT_EQ(f.bottomRowDu, 19.0f);
-    EXPECT_FLOAT_EQ(f.bottomRowDo, 26.5f);
-    EXPECT_FLOAT_EQ(f.bottomRowF, 0.0f);
-    EXPECT_FLOAT_EQ(f.bottomRowB, 625.0f);
-    EXPECT_FLOAT_EQ(f.bottomRowShare, 50.0f);
-    EXPECT_EQ(f.bottomRowSlots, 1);
-    EXPECT_EQ(f.bottomRowBoardWidth, 62);
-    EXPECT_EQ(f.bottomRowBoardBox, 1);
-    EXPECT_FLOAT_EQ(f.additionalSelfWeight, 2.15f);
-    EXPECT_EQ(f.fillKind, 0);
-    EXPECT_FLOAT_EQ(f.fillArea, 0.0f);
-    EXPECT_EQ(f.dimensionLayer1, 1);
-    EXPECT_EQ(f.dimensionLayer2, 0);
+    EXPECT_EQ(std::vector<int>(L.Widths + 6, L.Widths + 12), (std::vector<int>{50, 5, 5, 4, 4, 5}));
+    EXPECT_EQ(L.NetWidth, 502);
+    EXPECT_EQ(f.BottomRowOn, 1);
+    EXPECT_FLOAT_EQ(f.BottomRowDu, 19.0f);
+    EXPECT_FLOAT_EQ(f.BottomRowDo, 26.5f);
+    EXPECT_FLOAT_EQ(f.BottomRowF, 0.0f);
+    EXPECT_FLOAT_EQ(f.BottomRowB, 625.0f);
+    EXPECT_FLOAT_EQ(f.BottomRowShare, 50.0f);
+    EXPECT_EQ(f.BottomRowSlots, 1);
+    EXPECT_EQ(f.BottomRowBoardWidth, 62);
+    EXPECT_EQ(f.BottomRowBoardBox, 1);
+    EXPECT_FLOAT_EQ(f.AdditionalSelfWeight, 2.15f);
+    EXPECT_EQ(f.FillKind, 0);
+    EXPECT_FLOAT_EQ(f.FillArea, 0.0f);
+    EXPECT_EQ(f.DimensionLayer1, 1);
+    EXPECT_EQ(f.DimensionLayer2, 0);
     EXPECT_FLOAT_EQ(TotalHeight(f), 70.0f);
     // The other one-layer record, 140, has no BSSH pairs and no inner cross board widths either.
-    EXPECT_EQ(B(140).layerCount, 1);
+    EXPECT_EQ(B(140).LayerCount, 1);
     EXPECT_EQ(Copy('B').lengths[139], 172u);
 }
 
 TEST(CatalogueRecords, Record6IsTheSixLayerSonvaraQ3KlOf196mm) {
     const CrossSectionFile &f = B(6);
-    ASSERT_EQ(f.layerCount, 6);
+    ASSERT_EQ(f.LayerCount, 6);
     EXPECT_EQ(Copy('B').lengths[5], 601u);
     const int cross[6] = {0, 0, 1, 0, 1, 0};
     const float t[6] = {19.0f, 26.5f, 20.0f, 79.5f, 26.5f, 24.5f};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(f.layers[i].crossFlag, cross[i]) << i + 1;
-        EXPECT_EQ(f.layers[i].materialIndex, 0) << i + 1;
-        EXPECT_FLOAT_EQ(f.layers[i].thickness, t[i]) << i + 1;
+        EXPECT_EQ(f.Layers[i].CrossFlag, cross[i]) << i + 1;
+        EXPECT_EQ(f.Layers[i].MaterialIndex, 0) << i + 1;
+        EXPECT_FLOAT_EQ(f.Layers[i].Thickness, t[i]) << i + 1;
     }
-    EXPECT_EQ(Boards(f.layers[0]), (std::vector<int>{95, 95, 95, 95, 95, 0}));
-    EXPECT_EQ(std::vector<int>(f.layers[0].widths + 6, f.layers[0].widths + 11), (std::vector<int>{5, 30, 30, 30, 30}));
-    EXPECT_EQ(f.layers[0].netWidth, 475);
-    EXPECT_EQ(f.layers[1].netWidth, 375);
-    EXPECT_EQ(f.layers[2].netWidth, 575);
-    EXPECT_EQ(f.layers[2].crossShare, 50);
-    EXPECT_EQ(f.layers[3].netWidth, 225);
-    EXPECT_EQ(f.layers[4].crossShare, 50);
-    EXPECT_EQ(Boards(f.layers[5]), (std::vector<int>{90, 95, 95, 95, 90, 0}));
-    EXPECT_EQ(f.layers[5].netWidth, 465);
-    EXPECT_EQ(f.fingerJointBottom, 1);
-    EXPECT_FLOAT_EQ(f.additionalSelfWeight, 1.72f);
-    EXPECT_EQ(f.fillKind, 2);
-    EXPECT_FLOAT_EQ(f.fillArea, 271.8782f);
-    EXPECT_EQ(f.crossBoardWidth[2], 115);
-    EXPECT_EQ(f.crossBoardWidth[4], 115);
-    EXPECT_EQ(f.absorberLayers, 2);
-    EXPECT_EQ(f.dimensionLayer1, 1);
-    EXPECT_EQ(f.dimensionLayer2, 2);
-    EXPECT_EQ(f.topRowOn, 0);
-    EXPECT_EQ(f.bottomRowOn, 0);
+    EXPECT_EQ(Boards(f.Layers[0]), (std::vector<int>{95, 95, 95, 95, 95, 0}));
+    EXPECT_EQ(std::vector<int>(f.Layers[0].Widths + 6, f.Layers[0].Widths + 11), (std::vector<int>{5, 30, 30, 30, 30}));
+    EXPECT_EQ(f.Layers[0].NetWidth, 475);
+    EXPECT_EQ(f.Layers[1].NetWidth, 375);
+    EXPECT_EQ(f.Layers[2].NetWidth, 575);
+    EXPECT_EQ(f.Layers[2].CrossShare, 50);
+    EXPECT_EQ(f.Layers[3].NetWidth, 225);
+    EXPECT_EQ(f.Layers[4].CrossShare, 50);
+    EXPECT_EQ(Boards(f.Layers[5]), (std::vector<int>{90, 95, 95, 95, 90, 0}));
+    EXPECT_EQ(f.Layers[5].NetWidth, 465);
+    EXPECT_EQ(f.FingerJointBottom, 1);
+    EXPECT_FLOAT_EQ(f.AdditionalSelfWeight, 1.72f);
+    EXPECT_EQ(f.FillKind, 2);
+    EXPECT_FLOAT_EQ(f.FillArea, 271.8782f);
+    EXPECT_EQ(f.CrossBoardWidth[2], 115);
+    EXPECT_EQ(f.CrossBoardWidth[4], 115);
+    EXPECT_EQ(f.AbsorberLayers, 2);
+    EXPECT_EQ(f.DimensionLayer1, 1);
+    EXPECT_EQ(f.DimensionLayer2, 2);
+    EXPECT_EQ(f.TopRowOn, 0);
+    EXPECT_EQ(f.BottomRowOn, 0);
     EXPECT_FLOAT_EQ(TotalHeight(f), 196.0f);
 }
 
@@ -284,19 +284,19 @@ TEST(CatalogueRecords, EveryRecordAddsUpToTheHeightInItsDesignations) {
 TEST(CatalogueRecords, FieldsThatHoldOneValueInEveryRecord) {
     for (char type : {'A', 'B', 'C'}) {
         for (const CrossSectionFile &f : Copy(type).records) {
-            EXPECT_FLOAT_EQ(f.elementWidth, 625.0f);
-            EXPECT_FLOAT_EQ(f.reservedFloat, 0.0f);
-            EXPECT_EQ(f.boardWidthMode, 1);
-            for (int i = 0; i < f.layerCount; ++i) EXPECT_EQ(f.layers[i].reserved, 0);
-            EXPECT_FLOAT_EQ(f.referenceShear, 100.0f);
-            EXPECT_FLOAT_EQ(f.referenceMoment, 100.0f);
-            EXPECT_FLOAT_EQ(f.span, 0.0f);
-            EXPECT_FLOAT_EQ(f.strengthFactor1, 1.0f);
-            EXPECT_FLOAT_EQ(f.strengthFactor2, 1.0f);
-            EXPECT_FLOAT_EQ(f.materialDivisor, 1.0f);
-            EXPECT_EQ(f.marker, 9);
-            EXPECT_EQ(f.layers[0].contactWidth, 0);
-            EXPECT_EQ(f.autoFillArea, 0);
+            EXPECT_FLOAT_EQ(f.ElementWidth, 625.0f);
+            EXPECT_FLOAT_EQ(f.ReservedFloat, 0.0f);
+            EXPECT_EQ(f.BoardWidthMode, 1);
+            for (int i = 0; i < f.LayerCount; ++i) EXPECT_EQ(f.Layers[i].Reserved, 0);
+            EXPECT_FLOAT_EQ(f.ReferenceShear, 100.0f);
+            EXPECT_FLOAT_EQ(f.ReferenceMoment, 100.0f);
+            EXPECT_FLOAT_EQ(f.Span, 0.0f);
+            EXPECT_FLOAT_EQ(f.StrengthFactor1, 1.0f);
+            EXPECT_FLOAT_EQ(f.StrengthFactor2, 1.0f);
+            EXPECT_FLOAT_EQ(f.MaterialDivisor, 1.0f);
+            EXPECT_EQ(f.Marker, 9);
+            EXPECT_EQ(f.Layers[0].ContactWidth, 0);
+            EXPECT_EQ(f.AutoFillArea, 0);
         }
     }
 }
@@ -309,94 +309,94 @@ bool Among(float v, std::initializer_list<float> list) {
 
 // The rules a cross-section of the catalogue keeps; the message names the first one broken.
 std::string DomainFault(const CrossSectionFile &f) {
-    const int n = f.layerCount;
+    const int n = f.LayerCount;
     int crossCount = 0;
     for (int i = 0; i < n; ++i) {
-        const CrossSectionFileLayer &L = f.layers[i];
+        const CrossSectionFileLayer &L = f.Layers[i];
         const std::string at = " in layer " + std::to_string(i + 1);
-        if (!Among(L.thickness, {19.0f, 20.0f, 24.0f, 24.5f, 26.5f, 27.0f, 28.0f, 33.0f, 48.0f, 53.0f, 60.0f,
+        if (!Among(L.Thickness, {19.0f, 20.0f, 24.0f, 24.5f, 26.5f, 27.0f, 28.0f, 33.0f, 48.0f, 53.0f, 60.0f,
                                  68.0f, 73.0f, 79.5f, 80.0f, 88.0f, 93.0f, 100.0f, 106.0f, 108.0f, 113.0f,
                                  120.0f, 132.5f, 133.0f, 140.0f, 159.0f, 160.0f, 184.0f, 185.5f, 186.0f,
                                  210.5f, 212.0f}))
             return "planed thickness" + at;
-        if (L.materialIndex < 0 || L.materialIndex > 3) return "material" + at;
-        if (L.materialIndex == 3 && i != 0) return "acoustic board above layer 1" + at;
+        if (L.MaterialIndex < 0 || L.MaterialIndex > 3) return "material" + at;
+        if (L.MaterialIndex == 3 && i != 0) return "acoustic board above layer 1" + at;
         int sum = 0;
         for (int j = 0; j < 13; ++j) {
-            if (L.widths[j] < 0) return "negative width" + at;
-            sum += L.widths[j];
+            if (L.Widths[j] < 0) return "negative width" + at;
+            sum += L.Widths[j];
         }
         if (sum != 625) return "widths do not fill the element" + at;
-        if (L.crossFlag) {
+        if (L.CrossFlag) {
             ++crossCount;
             if (i == 0 || i == n - 1) return "cross layer at the bottom or top" + at;
-            if (i > 0 && f.layers[i - 1].crossFlag) return "adjacent cross layers" + at;
-            if (L.crossShare != 100 && L.crossShare != 50) return "cross share" + at;
-            if (L.widths[0] != L.netWidth) return "cross board not the net width" + at;
+            if (i > 0 && f.Layers[i - 1].CrossFlag) return "adjacent cross layers" + at;
+            if (L.CrossShare != 100 && L.CrossShare != 50) return "cross share" + at;
+            if (L.Widths[0] != L.NetWidth) return "cross board not the net width" + at;
             for (int j = 1; j < 13; ++j)
-                if (j != 6 && L.widths[j] != 0) return "cross layer with more than b1 and f1" + at;
-            if (L.materialIndex != 0 && L.materialIndex != 2) return "cross layer material" + at;
-            if (f.crossBoardWidth[i] != 115 && f.crossBoardWidth[i] != 62 && f.crossBoardWidth[i] != 65)
+                if (j != 6 && L.Widths[j] != 0) return "cross layer with more than b1 and f1" + at;
+            if (L.MaterialIndex != 0 && L.MaterialIndex != 2) return "cross layer material" + at;
+            if (f.CrossBoardWidth[i] != 115 && f.CrossBoardWidth[i] != 62 && f.CrossBoardWidth[i] != 65)
                 return "cross board width" + at;
         } else {
-            if (L.crossShare != 0 && L.crossShare != 100) return "share of a longitudinal layer" + at;
+            if (L.CrossShare != 0 && L.CrossShare != 100) return "share of a longitudinal layer" + at;
             int boards = 0;
-            for (int j = 0; j < 6; ++j) boards += L.widths[j];
-            if (boards != L.netWidth) return "net width is not the sum of the boards" + at;
+            for (int j = 0; j < 6; ++j) boards += L.Widths[j];
+            if (boards != L.NetWidth) return "net width is not the sum of the boards" + at;
         }
         if (i > 0) {
-            const int lower = f.layers[i - 1].netWidth;
-            if (L.contactWidth <= 0 || L.contactWidth > lower || L.contactWidth > L.netWidth)
+            const int lower = f.Layers[i - 1].NetWidth;
+            if (L.ContactWidth <= 0 || L.ContactWidth > lower || L.ContactWidth > L.NetWidth)
                 return "contact width" + at;
         }
     }
     if (crossCount > 2) return "more than two cross layers";
-    if (f.layers[n - 1].contactWidthAbove != 0) return "contact above the top layer";
-    if (!Among(f.additionalSelfWeight, {0.0f, 1.63f, 1.72f, 3.35f, 3.44f, 5.16f, 2.15f})) return "additional weight";
-    if (f.fingerJointTop != 0) return "top finger joint";
-    if (f.fingerJointBottom && f.layers[0].materialIndex != 0 && f.layers[0].materialIndex != 2)
+    if (f.Layers[n - 1].ContactWidthAbove != 0) return "contact above the top layer";
+    if (!Among(f.AdditionalSelfWeight, {0.0f, 1.63f, 1.72f, 3.35f, 3.44f, 5.16f, 2.15f})) return "additional weight";
+    if (f.FingerJointTop != 0) return "top finger joint";
+    if (f.FingerJointBottom && f.Layers[0].MaterialIndex != 0 && f.Layers[0].MaterialIndex != 2)
         return "bottom finger joint in an acoustic board";
     int joints = 0;
     for (int i = 0; i < n; ++i) {
-        if (f.blockJointStates[i] > 1) return "block joint state";
-        joints += f.blockJointStates[i];
+        if (f.BlockJointStates[i] > 1) return "block joint state";
+        joints += f.BlockJointStates[i];
     }
     if (joints > 1) return "more than one block joint option";
     int bssh = 0;
     for (int i = 0; i < n - 1; ++i) {
-        if (f.bsshState[i] > 1) return "BSSH state";
-        bssh += f.bsshState[i];
-        if (f.bsshState[i] && i > 0) {
-            const CrossSectionFileLayer &L = f.layers[i];
-            if (L.crossFlag || f.layers[i - 1].crossFlag || f.layers[i + 1].crossFlag) return "BSSH beside a cross layer";
-            if (!Among(L.thickness, {24.0f, 24.5f, 26.5f})) return "BSSH thickness";
-            if (f.bsshMaterialState[i] != L.materialIndex && !(L.materialIndex == 0 && f.bsshMaterialState[i] == 2))
+        if (f.BsshState[i] > 1) return "BSSH state";
+        bssh += f.BsshState[i];
+        if (f.BsshState[i] && i > 0) {
+            const CrossSectionFileLayer &L = f.Layers[i];
+            if (L.CrossFlag || f.Layers[i - 1].CrossFlag || f.Layers[i + 1].CrossFlag) return "BSSH beside a cross layer";
+            if (!Among(L.Thickness, {24.0f, 24.5f, 26.5f})) return "BSSH thickness";
+            if (f.BsshMaterialState[i] != L.MaterialIndex && !(L.MaterialIndex == 0 && f.BsshMaterialState[i] == 2))
                 return "BSSH grade";
         }
     }
     if (bssh > 1) return "more than one BSSH option";
-    if (f.topRowOn) {
-        if (!Among(f.topRowD, {24.5f, 24.0f}) || f.topRowF != 45.0f || f.topRowB != 525.0f || f.topRowShare != 50.0f ||
-            f.topRowBoardWidth != 62 || f.topRowBoardBox != 0)
+    if (f.TopRowOn) {
+        if (!Among(f.TopRowD, {24.5f, 24.0f}) || f.TopRowF != 45.0f || f.TopRowB != 525.0f || f.TopRowShare != 50.0f ||
+            f.TopRowBoardWidth != 62 || f.TopRowBoardBox != 0)
             return "top cross row";
     }
-    if (f.bottomRowOn) {
-        const bool thick = (f.bottomRowDu == 19.0f && f.bottomRowDo == 20.0f) ||
-                           (f.bottomRowDu == 20.0f && f.bottomRowDo == 19.0f) ||
-                           (f.bottomRowDu == 19.0f && f.bottomRowDo == 26.5f);
-        if (!thick || f.bottomRowF != 0.0f || f.bottomRowB != 625.0f || !Among(f.bottomRowShare, {50.0f, 100.0f}))
+    if (f.BottomRowOn) {
+        const bool thick = (f.BottomRowDu == 19.0f && f.BottomRowDo == 20.0f) ||
+                           (f.BottomRowDu == 20.0f && f.BottomRowDo == 19.0f) ||
+                           (f.BottomRowDu == 19.0f && f.BottomRowDo == 26.5f);
+        if (!thick || f.BottomRowF != 0.0f || f.BottomRowB != 625.0f || !Among(f.BottomRowShare, {50.0f, 100.0f}))
             return "bottom acoustic row";
-        const bool boards = (f.bottomRowBoardWidth == 62) || (f.bottomRowBoardWidth == 115 && !f.bottomRowBoardBox) ||
-                            (f.bottomRowBoardWidth == 100 && !f.bottomRowBoardBox);
+        const bool boards = (f.BottomRowBoardWidth == 62) || (f.BottomRowBoardWidth == 115 && !f.BottomRowBoardBox) ||
+                            (f.BottomRowBoardWidth == 100 && !f.BottomRowBoardBox);
         if (!boards) return "bottom row board width";
     }
-    if (f.fillKind > 2) return "fill kind";
-    if (f.fillKind == 0 && f.fillArea != 0.0f) return "fill area without fill";
-    if (f.fillArea < 0.0f) return "negative fill area";
-    if (f.absorberLayers != 0 && f.absorberLayers != 2) return "absorber layers";
-    const bool pair = f.dimensionLayer1 >= 1 && f.dimensionLayer1 <= n && f.dimensionLayer2 >= 1 &&
-                      f.dimensionLayer2 <= n && f.dimensionLayer1 != f.dimensionLayer2;
-    if (!pair && !(n == 1 && f.dimensionLayer1 == 1 && f.dimensionLayer2 == 0)) return "dimension-line layers";
+    if (f.FillKind > 2) return "fill kind";
+    if (f.FillKind == 0 && f.FillArea != 0.0f) return "fill area without fill";
+    if (f.FillArea < 0.0f) return "negative fill area";
+    if (f.AbsorberLayers != 0 && f.AbsorberLayers != 2) return "absorber layers";
+    const bool pair = f.DimensionLayer1 >= 1 && f.DimensionLayer1 <= n && f.DimensionLayer2 >= 1 &&
+                      f.DimensionLayer2 <= n && f.DimensionLayer1 != f.DimensionLayer2;
+    if (!pair && !(n == 1 && f.DimensionLayer1 == 1 && f.DimensionLayer2 == 0)) return "dimension-line layers";
     return "";
 }
 
@@ -409,11 +409,11 @@ TEST(CatalogueRecords, EveryRecordKeepsTheValueDomainsOfTheCatalogue) {
         // Two records keep an overlap above their top layer and a dimension line to a layer above
         // the section; the loader never reads the one and the editor's check clears the other.
         if (k + 1 == 569 || k + 1 == 986) {
-            EXPECT_NE(f.layers[f.layerCount - 1].contactWidthAbove, 0) << k + 1;
-            EXPECT_GT(std::max(f.dimensionLayer1, f.dimensionLayer2), int(f.layerCount)) << k + 1;
-            f.layers[f.layerCount - 1].contactWidthAbove = 0;
-            f.dimensionLayer1 = 1;
-            f.dimensionLayer2 = 2;
+            EXPECT_NE(f.Layers[f.LayerCount - 1].ContactWidthAbove, 0) << k + 1;
+            EXPECT_GT(std::max(f.DimensionLayer1, f.DimensionLayer2), int(f.LayerCount)) << k + 1;
+            f.Layers[f.LayerCount - 1].ContactWidthAbove = 0;
+            f.DimensionLayer1 = 1;
+            f.DimensionLayer2 = 2;
         }
         EXPECT_EQ(DomainFault(f), "") << "record " << k + 1;
     }
@@ -422,16 +422,16 @@ TEST(CatalogueRecords, EveryRecordKeepsTheValueDomainsOfTheCatalogue) {
 TEST(CatalogueRecords, ExtraRowsFillAndSoffitsByRecordKind) {
     int none = 0, bottom = 0, top = 0, both = 0, acousticBoards = 0, fill[3] = {0, 0, 0};
     for (const CrossSectionFile &f : Copy('B').records) {
-        none += !f.topRowOn && !f.bottomRowOn;
-        bottom += !f.topRowOn && f.bottomRowOn;
-        top += f.topRowOn && !f.bottomRowOn;
-        both += f.topRowOn && f.bottomRowOn;
-        acousticBoards += f.layers[0].materialIndex == 3;
-        ASSERT_LT(f.fillKind, 3);
-        fill[f.fillKind]++;
+        none += !f.TopRowOn && !f.BottomRowOn;
+        bottom += !f.TopRowOn && f.BottomRowOn;
+        top += f.TopRowOn && !f.BottomRowOn;
+        both += f.TopRowOn && f.BottomRowOn;
+        acousticBoards += f.Layers[0].MaterialIndex == 3;
+        ASSERT_LT(f.FillKind, 3);
+        fill[f.FillKind]++;
         // A visible acoustic board sits under a cross layer whenever the section has one above it.
-        if (f.layers[0].materialIndex == 3 && f.layerCount > 2) {
-            EXPECT_EQ(f.layers[1].crossFlag, 1);
+        if (f.Layers[0].MaterialIndex == 3 && f.LayerCount > 2) {
+            EXPECT_EQ(f.Layers[1].CrossFlag, 1);
         }
     }
     EXPECT_EQ(none, 502);
@@ -445,9 +445,9 @@ TEST(CatalogueRecords, ExtraRowsFillAndSoffitsByRecordKind) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         const CrossSectionFile &f = B(e.recordNumber);
         const bool noFill = e.key.series == 3 || e.key.series == 5;
-        EXPECT_EQ(f.fillKind == 0, noFill) << e.designation;
-        EXPECT_EQ(f.fillArea > 0.0f, !noFill) << e.designation;
-        EXPECT_EQ(f.topRowOn == 1, e.key.series == 1 || e.key.series == 2) << e.designation;
+        EXPECT_EQ(f.FillKind == 0, noFill) << e.designation;
+        EXPECT_EQ(f.FillArea > 0.0f, !noFill) << e.designation;
+        EXPECT_EQ(f.TopRowOn == 1, e.key.series == 1 || e.key.series == 2) << e.designation;
     }
 }
 
@@ -466,19 +466,19 @@ Weight Estimate(const CrossSectionFile &f) {
     };
     std::vector<Part> parts;
     double z = 0, mass = 0;
-    if (f.bottomRowOn) {
-        mass += (f.bottomRowDu + f.bottomRowDo * f.bottomRowShare / 100.0) * 625;
-        parts.push_back({0, f.bottomRowDu, 625, 11000});
-        z += f.bottomRowDu + f.bottomRowDo;
+    if (f.BottomRowOn) {
+        mass += (f.BottomRowDu + f.BottomRowDo * f.BottomRowShare / 100.0) * 625;
+        parts.push_back({0, f.BottomRowDu, 625, 11000});
+        z += f.BottomRowDu + f.BottomRowDo;
     }
-    for (int i = 0; i < f.layerCount; ++i) {
-        const CrossSectionFileLayer &L = f.layers[i];
-        const double share = L.crossFlag ? L.crossShare / 100.0 : 1.0;
-        mass += L.thickness * L.netWidth * share;
-        if (!L.crossFlag) parts.push_back({z, L.thickness, double(L.netWidth), e[L.materialIndex]});
-        z += L.thickness;
+    for (int i = 0; i < f.LayerCount; ++i) {
+        const CrossSectionFileLayer &L = f.Layers[i];
+        const double share = L.CrossFlag ? L.CrossShare / 100.0 : 1.0;
+        mass += L.Thickness * L.NetWidth * share;
+        if (!L.CrossFlag) parts.push_back({z, L.Thickness, double(L.NetWidth), e[L.MaterialIndex]});
+        z += L.Thickness;
     }
-    if (f.topRowOn) mass += f.topRowD * f.topRowB * f.topRowShare / 100.0;
+    if (f.TopRowOn) mass += f.TopRowD * f.TopRowB * f.TopRowShare / 100.0;
     double ea = 0, es = 0;
     for (const Part &p : parts) {
         ea += p.e * p.width * p.t;
@@ -551,30 +551,30 @@ TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
     int fingerJoints = 0, fingerJointsOnGlulam = 0, boxes = 0, swappedRows = 0, abovePairs = 0, aboveEqual = 0;
     int topAbove = 0, offGrades = 0;
     for (const CrossSectionFile &f : Copy('B').records) {
-        ++weights[f.additionalSelfWeight];
+        ++weights[f.AdditionalSelfWeight];
         int crosses = 0, joints = 0;
-        for (int i = 0; i < f.layerCount; ++i) {
-            const CrossSectionFileLayer &L = f.layers[i];
-            ++materials[L.materialIndex];
-            joints += f.blockJointStates[i];
-            if (L.crossFlag) {
+        for (int i = 0; i < f.LayerCount; ++i) {
+            const CrossSectionFileLayer &L = f.Layers[i];
+            ++materials[L.MaterialIndex];
+            joints += f.BlockJointStates[i];
+            if (L.CrossFlag) {
                 ++crosses;
-                ++crossShares[L.crossShare];
-                ++crossBoards[f.crossBoardWidth[i]];
-                boxes += f.crossBoardBox[i];
+                ++crossShares[L.CrossShare];
+                ++crossBoards[f.CrossBoardWidth[i]];
+                boxes += f.CrossBoardBox[i];
             }
-            if (i + 1 < f.layerCount) {
+            if (i + 1 < f.LayerCount) {
                 ++abovePairs;
-                aboveEqual += L.contactWidthAbove == f.layers[i + 1].contactWidth;
-                offGrades += !f.bsshState[i] && f.bsshMaterialState[i] != L.materialIndex;
+                aboveEqual += L.ContactWidthAbove == f.Layers[i + 1].ContactWidth;
+                offGrades += !f.BsshState[i] && f.BsshMaterialState[i] != L.MaterialIndex;
             }
         }
         ++crossPerRecord[crosses];
         ++jointOptions[joints];
-        fingerJoints += f.fingerJointBottom;
-        fingerJointsOnGlulam += f.fingerJointBottom && f.layers[0].materialIndex == 2;
-        swappedRows += f.bottomRowOn && f.bottomRowDu == 20.0f && f.bottomRowDo == 19.0f;
-        topAbove += f.layers[f.layerCount - 1].contactWidthAbove != 0;
+        fingerJoints += f.FingerJointBottom;
+        fingerJointsOnGlulam += f.FingerJointBottom && f.Layers[0].MaterialIndex == 2;
+        swappedRows += f.BottomRowOn && f.BottomRowDu == 20.0f && f.BottomRowDo == 19.0f;
+        topAbove += f.Layers[f.LayerCount - 1].ContactWidthAbove != 0;
     }
     // As the plant's catalogue states them.
     EXPECT_EQ(weights, (std::map<float, int>{{0.0f, 462}, {1.63f, 406}, {1.72f, 62}, {3.35f, 56}, {3.44f, 3},

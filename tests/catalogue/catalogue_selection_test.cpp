@@ -57,7 +57,7 @@ void Preset() {
 }
 
 bool Untouched() {
-    return SelectedCatalogueRecord.copySize == 1 && ElementDesignation == "untouched" && CatalogueRecordSelectedFlag == 7;
+    return SelectedCatalogueRecord.CopySize == 1 && ElementDesignation == "untouched" && CatalogueRecordSelectedFlag == 7;
 }
 
 CatalogueKey Key(int series, int height, int wood, int profile, int layerClass) {
@@ -249,21 +249,21 @@ TEST(CatalogueSelection, HeightIndicesCountFromTheStartOfTheirList) {
 TEST(CatalogueSelection, ClosedSoffitsShareOneRecordForBothWoodsOthersDoNot) {
     Preset();
     SelectCatalogueElementR0B(Key(6, 3, 1, 1, Z1));
-    const size_t spruce = SelectedCatalogueRecord.offset;
+    const size_t spruce = SelectedCatalogueRecord.Offset;
     EXPECT_EQ(ElementDesignation, "Morna Q3 Z1 222 GE FI");
     SelectCatalogueElementR0B(Key(6, 3, 2, 1, Z1));
-    EXPECT_EQ(SelectedCatalogueRecord.offset, spruce);
+    EXPECT_EQ(SelectedCatalogueRecord.Offset, spruce);
     EXPECT_EQ(ElementDesignation, "Morna Q3 Z1 222 GE WT");
     SelectCatalogueElementR0B(Key(6, 3, 1, 2, Z1));
-    const size_t reflectingSpruce = SelectedCatalogueRecord.offset;
+    const size_t reflectingSpruce = SelectedCatalogueRecord.Offset;
     SelectCatalogueElementR0B(Key(6, 3, 2, 2, Z1));
-    EXPECT_NE(SelectedCatalogueRecord.offset, reflectingSpruce);
+    EXPECT_NE(SelectedCatalogueRecord.Offset, reflectingSpruce);
     // The acoustic-classic profiles: four records under one designation.
     std::set<size_t> offsets;
     for (int profile = 1; profile <= 4; ++profile) {
         SelectCatalogueElementR0B(Key(4, 5, 1, profile, None));
         EXPECT_EQ(ElementDesignation, "Sonvara Q3 Kl 275 FI");
-        offsets.insert(SelectedCatalogueRecord.offset);
+        offsets.insert(SelectedCatalogueRecord.Offset);
     }
     EXPECT_EQ(offsets.size(), 4u);
 }
@@ -272,12 +272,12 @@ TEST(CatalogueSelection, FrenchTextsSelectWhatTheGermanOnesDid) {
     Preset();
     SelectCatalogueElementR0B(Key(7, 2, 1, 2, AdditionalLayerClassOfText("eine Zusatzlage (Z1)", German)));
     const std::string german = ElementDesignation;
-    const size_t offset = SelectedCatalogueRecord.offset;
+    const size_t offset = SelectedCatalogueRecord.Offset;
     Preset();
     SelectCatalogueElementR0B(Key(7, 2, 1, 2, AdditionalLayerClassOfText("une couche add. (CA1)", French)));
     EXPECT_EQ(ElementDesignation, german);
     EXPECT_EQ(ElementDesignation, "Tiska Q3 Z1 169 reflektierend FI");
-    EXPECT_EQ(SelectedCatalogueRecord.offset, offset);
+    EXPECT_EQ(SelectedCatalogueRecord.Offset, offset);
     // A German text while French is current matches no class.
     Preset();
     SelectCatalogueElementR0B(Key(7, 2, 1, 2, AdditionalLayerClassOfText("eine Zusatzlage (Z1)", French)));
@@ -293,32 +293,32 @@ TEST(CatalogueSelection, EachElementTypeReadsItsOwnCopyAtTheSameOffset) {
         EXPECT_EQ(ElementDesignation, "Morna Q3 Z1+ 355 Akustik FI");
         seen.push_back(SelectedCatalogueRecord);
     }
-    EXPECT_EQ(seen[0].copy, CatalogueR0CopyStart('A').copy);
-    EXPECT_EQ(seen[1].copy, CatalogueR0CopyStart('B').copy);
-    EXPECT_EQ(seen[2].copy, CatalogueR0CopyStart('C').copy);
-    EXPECT_EQ(seen[0].offset, seen[1].offset);
-    EXPECT_EQ(seen[2].offset, seen[1].offset);
+    EXPECT_EQ(seen[0].Copy, CatalogueR0CopyStart('A').Copy);
+    EXPECT_EQ(seen[1].Copy, CatalogueR0CopyStart('B').Copy);
+    EXPECT_EQ(seen[2].Copy, CatalogueR0CopyStart('C').Copy);
+    EXPECT_EQ(seen[0].Offset, seen[1].Offset);
+    EXPECT_EQ(seen[2].Offset, seen[1].Offset);
     // Copy C carries a joint of 9 mm right of the first board of layer 5 that the others do not.
     CrossSectionFile b{}, c{};
     ASSERT_TRUE(ReadCatalogueRecord(seen[1], b));
     ASSERT_TRUE(ReadCatalogueRecord(seen[2], c));
-    EXPECT_EQ(b.layers[4].widths[7], 0);
-    EXPECT_EQ(c.layers[4].widths[7], 9);
+    EXPECT_EQ(b.Layers[4].Widths[7], 0);
+    EXPECT_EQ(c.Layers[4].Widths[7], 9);
 }
 
 TEST(CatalogueSelection, TheSelectedRecordIsReadFromItsStartAndLeavesThePositionBehindIt) {
     Preset();
     SelectCatalogueElementR0B(Key(1, 0, 1, 1, Z1)); // "Velda Q3 Z1 143 GE FI"
     CatalogueRecordPosition position = SelectedCatalogueRecord;
-    const size_t start = position.offset;
+    const size_t start = position.Offset;
     CrossSectionFile f{};
     ASSERT_TRUE(ReadCatalogueRecord(position, f));
-    EXPECT_EQ(f.layerCount, 5);
-    EXPECT_EQ(position.offset - start, 530u);
-    EXPECT_EQ(position.offset, CatalogueR0RecordOffset(480));
+    EXPECT_EQ(f.LayerCount, 5);
+    EXPECT_EQ(position.Offset - start, 530u);
+    EXPECT_EQ(position.Offset, CatalogueR0RecordOffset(480));
     // A second run with the same key selects the same record again.
     SelectCatalogueElementR0B(Key(1, 0, 1, 1, Z1));
-    EXPECT_EQ(SelectedCatalogueRecord.offset, start);
+    EXPECT_EQ(SelectedCatalogueRecord.Offset, start);
     EXPECT_EQ(ElementDesignation, "Velda Q3 Z1 143 GE FI");
 }
 

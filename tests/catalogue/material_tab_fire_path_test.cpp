@@ -88,12 +88,12 @@ protected:
     static std::vector<GuiDrawn> DrawnTexts() {
         std::vector<GuiDrawn> texts;
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_TEXT) texts.push_back(d);
+            if (d.Kind == GUI_DRAWN_TEXT) texts.push_back(d);
         return texts;
     }
     static int IndexOf(const std::vector<GuiDrawn> &texts, const std::string &text) {
         for (size_t i = 0; i < texts.size(); ++i)
-            if (texts[i].text == text) return int(i);
+            if (texts[i].Text == text) return int(i);
         return -1;
     }
     std::string pdf_ = ::testing::TempDir() + "qdm-fire-path-" + std::to_string(getpid()) + ".pdf";
@@ -134,9 +134,9 @@ TEST_F(FireDesignPathTest, EveryClassIsDesignedAndPrintedInTheFireSituationAndR0
         // The class notice names the class and says the cold design is separate.
         int notices = 0;
         for (const GuiShown &s : GuiTestShown())
-            if (s.kind == GUI_SHOWN_MESSAGE && s.title == TextTable[1116]) {
+            if (s.Kind == GUI_SHOWN_MESSAGE && s.Title == TextTable[1116]) {
                 ++notices;
-                EXPECT_EQ(s.text, TextTable[1117] + c.text + "." + "\n" + TextTable[1120]);
+                EXPECT_EQ(s.Text, TextTable[1117] + c.text + "." + "\n" + TextTable[1120]);
             }
         EXPECT_EQ(notices, 1);
         // The same element, its reduced section: each longer fire leaves less of it.
@@ -169,14 +169,14 @@ TEST_F(FireDesignPathTest, EveryClassIsDesignedAndPrintedInTheFireSituationAndR0
         const std::string fireLine = TextTable[1110] + " " + c.text;
         const int at = IndexOf(texts, fireLine);
         ASSERT_GT(at, 0);
-        EXPECT_EQ(texts[at].font, ReportFont60Underlined);
+        EXPECT_EQ(texts[at].Font, ReportFont60Underlined);
         const GuiDrawn &element = texts[at - 1];
-        EXPECT_EQ(element.font, ReportFont50);
-        for (const char *part : {"Velda Q3", "Z2", "- 169"}) EXPECT_TRUE(Contains(element.text, part)) << element.text;
-        EXPECT_FALSE(Contains(element.text, TextTable[954])) << "no service class in the fire element line";
-        EXPECT_EQ(element.y, texts[at].y);
-        EXPECT_GT(texts[at].x, element.x);
-        EXPECT_TRUE(Contains(report, OneBlank(element.text + " " + fireLine))) << report.substr(0, 600);
+        EXPECT_EQ(element.Font, ReportFont50);
+        for (const char *part : {"Velda Q3", "Z2", "- 169"}) EXPECT_TRUE(Contains(element.Text, part)) << element.Text;
+        EXPECT_FALSE(Contains(element.Text, TextTable[954])) << "no service class in the fire element line";
+        EXPECT_EQ(element.Y, texts[at].Y);
+        EXPECT_GT(texts[at].X, element.X);
+        EXPECT_TRUE(Contains(report, OneBlank(element.Text + " " + fireLine))) << report.substr(0, 600);
         // Fire note: its five lines in order, the class named in the second.
         const int note = IndexOf(texts, TextTable[1116]);
         ASSERT_GE(note, 0);
@@ -184,7 +184,7 @@ TEST_F(FireDesignPathTest, EveryClassIsDesignedAndPrintedInTheFireSituationAndR0
         const std::string lines[] = {TextTable[1116], TextTable[1117] + c.text + ".", TextTable[1118], TextTable[1119],
                                      TextTable[1120]};
         for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ(texts[note + k].text, lines[k]) << k;
+            EXPECT_EQ(texts[note + k].Text, lines[k]) << k;
             EXPECT_TRUE(Contains(report, OneBlank(lines[k]))) << k << " " << lines[k];
         }
         EXPECT_FALSE(Contains(report, OneBlank(TextTable[839]))) << "no serviceability note in fire";
@@ -208,7 +208,7 @@ TEST_F(FireDesignPathTest, EveryClassIsDesignedAndPrintedInTheFireSituationAndR0
     EXPECT_EQ(IndexOf(texts, TextTable[1116]), -1) << "no fire note in the cold report";
     bool coldLine = false;
     for (const GuiDrawn &d : texts)
-        coldLine = coldLine || (Contains(d.text, "Velda Q3") && Contains(d.text, TextTable[954]) && d.font == ReportFont50);
+        coldLine = coldLine || (Contains(d.Text, "Velda Q3") && Contains(d.Text, TextTable[954]) && d.Font == ReportFont50);
     EXPECT_TRUE(coldLine) << "the element line with its service class";
     EXPECT_EQ(report, coldReport) << "the cold report prints as before the fire classes";
 }

@@ -65,8 +65,8 @@ TEST_F(MaterialTabFireTest, ReducedSectionIsLoadedAndCalculatedInTheFireSituatio
     // 24.0 mm top row, 92 mm below the designation.
     bool notice = false;
     for (const GuiShown &s : GuiTestShown())
-        if (s.kind == GUI_SHOWN_MESSAGE && s.title == TextTable[1116])
-            notice = s.text == TextTable[1117] + "R-90." + "\n" + TextTable[1120];
+        if (s.Kind == GUI_SHOWN_MESSAGE && s.Title == TextTable[1116])
+            notice = s.Text == TextTable[1117] + "R-90." + "\n" + TextTable[1120];
     EXPECT_TRUE(notice);
     EXPECT_EQ(FireDesignAvailableFlag, 1);
     EXPECT_EQ(ElementDesignation, "Velda Q3 Z2 169 GE FI");

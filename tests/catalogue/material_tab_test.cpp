@@ -27,7 +27,7 @@ protected:
     static std::vector<GuiShown> Messages() {
         std::vector<GuiShown> out;
         for (const GuiShown &s : GuiTestShown())
-            if (s.kind == GUI_SHOWN_MESSAGE && s.title != TextTable[1116]) out.push_back(s);  // not the fire-class notice
+            if (s.Kind == GUI_SHOWN_MESSAGE && s.Title != TextTable[1116]) out.push_back(s);  // not the fire-class notice
         return out;
     }
 };
@@ -164,9 +164,9 @@ TEST_F(MaterialTabTest, EachIncompleteChoiceHasItsMessageAndSendsTheUserBack) {
             EXPECT_EQ(State(InputPanel), 2) << c.what;
         } else {
             ASSERT_EQ(Messages().size(), 1u) << c.what;
-            EXPECT_EQ(Messages()[0].title, TextTable[c.titleLine]) << c.what;
-            EXPECT_EQ(Messages()[0].title, "Eingabe nicht vollständig!");
-            EXPECT_EQ(Messages()[0].text, TextTable[c.titleLine + 1]) << c.what;
+            EXPECT_EQ(Messages()[0].Title, TextTable[c.titleLine]) << c.what;
+            EXPECT_EQ(Messages()[0].Title, "Eingabe nicht vollständig!");
+            EXPECT_EQ(Messages()[0].Text, TextTable[c.titleLine + 1]) << c.what;
             EXPECT_EQ(State(InputPanel), 0) << c.what;
         }
         GuiSetState(MainWindow, InputPanel, 0);
@@ -177,8 +177,8 @@ TEST_F(MaterialTabTest, OwnSectionModeNeedsAnAppliedSection) {
     ElementSource = 1;
     CheckMaterialTabComplete();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, "Eingabe ist nicht vollständig");
-    EXPECT_EQ(Messages()[0].text, "Bitte erstellen Sie zuerst Ihren eigenen Querschnitt");
+    EXPECT_EQ(Messages()[0].Title, "Eingabe ist nicht vollständig");
+    EXPECT_EQ(Messages()[0].Text, "Bitte erstellen Sie zuerst Ihren eigenen Querschnitt");
     EXPECT_EQ(MaterialTabCompleteFlag, 0);
     IsMaterialTabComplete();
     EXPECT_EQ(ElementSelectedFlag, 0);
@@ -198,50 +198,50 @@ TEST_F(MaterialTabTest, OwnSectionModeNeedsAnAppliedSection) {
 // Every model array against the record as stored in copy B.
 void ExpectModelHoldsRecord(int recordNumber) {
     CatalogueRecordPosition position = CatalogueR0CopyStart('B');
-    position.offset = CatalogueR0RecordOffset(recordNumber);
+    position.Offset = CatalogueR0RecordOffset(recordNumber);
     CrossSectionFile f{};
     ASSERT_TRUE(ReadCatalogueRecord(position, f));
-    const int n = f.layerCount;
+    const int n = f.LayerCount;
     ASSERT_EQ(LayerCount, n);
-    EXPECT_EQ(SectionWidth, f.elementWidth);
+    EXPECT_EQ(SectionWidth, f.ElementWidth);
     for (int i = 1; i <= n; ++i) {
-        const CrossSectionFileLayer &l = f.layers[i - 1];
-        EXPECT_EQ(CrossLayerFlag[i], l.crossFlag) << "layer " << i;
-        EXPECT_EQ(MaterialIndex[i], l.materialIndex) << "layer " << i;
-        EXPECT_EQ(LayerThickness[i], l.thickness) << "layer " << i;
-        EXPECT_EQ(CrossShare[i], l.crossShare) << "layer " << i;
-        for (int j = 0; j < 13; ++j) EXPECT_EQ(BoardWidths[j][i], l.widths[j]) << "layer " << i << " width " << j;
-        EXPECT_EQ(NetWidth[i], float(l.netWidth)) << "layer " << i;
-        EXPECT_EQ(LayerReserved[i], l.reserved) << "layer " << i;
-        EXPECT_EQ(ContactWidth[i], l.contactWidth) << "layer " << i;
-        EXPECT_EQ(ContactWidthAbove[i], l.contactWidthAbove) << "layer " << i;
+        const CrossSectionFileLayer &l = f.Layers[i - 1];
+        EXPECT_EQ(CrossLayerFlag[i], l.CrossFlag) << "layer " << i;
+        EXPECT_EQ(MaterialIndex[i], l.MaterialIndex) << "layer " << i;
+        EXPECT_EQ(LayerThickness[i], l.Thickness) << "layer " << i;
+        EXPECT_EQ(CrossShare[i], l.CrossShare) << "layer " << i;
+        for (int j = 0; j < 13; ++j) EXPECT_EQ(BoardWidths[j][i], l.Widths[j]) << "layer " << i << " width " << j;
+        EXPECT_EQ(NetWidth[i], float(l.NetWidth)) << "layer " << i;
+        EXPECT_EQ(LayerReserved[i], l.Reserved) << "layer " << i;
+        EXPECT_EQ(ContactWidth[i], l.ContactWidth) << "layer " << i;
+        EXPECT_EQ(ContactWidthAbove[i], l.ContactWidthAbove) << "layer " << i;
         if (i >= 2 && i <= n - 1) {
-            EXPECT_EQ(CrossBoardWidth[i], f.crossBoardWidth[i - 1]) << "layer " << i;
+            EXPECT_EQ(CrossBoardWidth[i], f.CrossBoardWidth[i - 1]) << "layer " << i;
         }
     }
-    EXPECT_EQ(AdditionalSelfWeight, f.additionalSelfWeight);
-    EXPECT_EQ(FingerJointStates[0], f.layers[0].materialIndex == 3 ? 0 : f.fingerJointBottom);
-    EXPECT_EQ(FingerJointStates[1], f.fingerJointTop);
-    EXPECT_EQ(FillKind, f.fillKind);
+    EXPECT_EQ(AdditionalSelfWeight, f.AdditionalSelfWeight);
+    EXPECT_EQ(FingerJointStates[0], f.Layers[0].MaterialIndex == 3 ? 0 : f.FingerJointBottom);
+    EXPECT_EQ(FingerJointStates[1], f.FingerJointTop);
+    EXPECT_EQ(FillKind, f.FillKind);
     // The fill area is shown, and taken, with two decimals.
-    EXPECT_EQ(FillArea, TextToFloat(FloatToText(f.fillArea, 2)) / 10000.0f);
-    EXPECT_EQ(ExtraRowValues.TopOn, f.topRowOn);
-    EXPECT_EQ(ExtraRowValues.BottomOn, f.bottomRowOn);
-    if (f.topRowOn) {
-        EXPECT_EQ(ExtraRowValues.TopThickness, f.topRowD);
-        EXPECT_EQ(ExtraRowValues.TopJoint, f.topRowF);
-        EXPECT_EQ(ExtraRowValues.TopBoardWidth, f.topRowB);
-        EXPECT_EQ(ExtraRowValues.TopShare, f.topRowShare);
-        EXPECT_EQ(CrossBoardWidth[9], f.topRowBoardWidth);
+    EXPECT_EQ(FillArea, TextToFloat(FloatToText(f.FillArea, 2)) / 10000.0f);
+    EXPECT_EQ(ExtraRowValues.TopOn, f.TopRowOn);
+    EXPECT_EQ(ExtraRowValues.BottomOn, f.BottomRowOn);
+    if (f.TopRowOn) {
+        EXPECT_EQ(ExtraRowValues.TopThickness, f.TopRowD);
+        EXPECT_EQ(ExtraRowValues.TopJoint, f.TopRowF);
+        EXPECT_EQ(ExtraRowValues.TopBoardWidth, f.TopRowB);
+        EXPECT_EQ(ExtraRowValues.TopShare, f.TopRowShare);
+        EXPECT_EQ(CrossBoardWidth[9], f.TopRowBoardWidth);
     }
-    if (f.bottomRowOn) {
-        EXPECT_EQ(ExtraRowValues.BottomLowerThickness, f.bottomRowDu);
-        EXPECT_EQ(ExtraRowValues.BottomUpperThickness, f.bottomRowDo);
-        EXPECT_EQ(ExtraRowValues.BottomJoint, f.bottomRowF);
-        EXPECT_EQ(ExtraRowValues.BottomBoardWidth, f.bottomRowB);
-        EXPECT_EQ(ExtraRowValues.BottomShare, f.bottomRowShare);
-        EXPECT_EQ(ExtraRowValues.BottomSlots, f.bottomRowSlots);
-        EXPECT_EQ(CrossBoardWidth[0], f.bottomRowBoardWidth);
+    if (f.BottomRowOn) {
+        EXPECT_EQ(ExtraRowValues.BottomLowerThickness, f.BottomRowDu);
+        EXPECT_EQ(ExtraRowValues.BottomUpperThickness, f.BottomRowDo);
+        EXPECT_EQ(ExtraRowValues.BottomJoint, f.BottomRowF);
+        EXPECT_EQ(ExtraRowValues.BottomBoardWidth, f.BottomRowB);
+        EXPECT_EQ(ExtraRowValues.BottomShare, f.BottomRowShare);
+        EXPECT_EQ(ExtraRowValues.BottomSlots, f.BottomRowSlots);
+        EXPECT_EQ(CrossBoardWidth[0], f.BottomRowBoardWidth);
     }
     EXPECT_EQ(ReferenceForces[0], 100.0f);
     EXPECT_EQ(ReferenceForces[1], 100.0f);
@@ -255,25 +255,25 @@ void ExpectModelHoldsRecord(int recordNumber) {
 // cross layers by their share, the slotted bottom board of the acoustic row by 0.747.
 float HandMass(const CrossSectionFile &f) {
     const double perMm2 = 0.5 / 981.0;
-    double m = f.additionalSelfWeight;
-    for (int i = 0; i < f.layerCount; ++i) {
-        const CrossSectionFileLayer &l = f.layers[i];
-        double net = l.materialIndex == 3 ? l.netWidth * 0.747 : l.netWidth;
-        double layer = l.thickness * net * perMm2;
-        if (l.crossFlag) layer *= l.crossShare / 100.0;
+    double m = f.AdditionalSelfWeight;
+    for (int i = 0; i < f.LayerCount; ++i) {
+        const CrossSectionFileLayer &l = f.Layers[i];
+        double net = l.MaterialIndex == 3 ? l.NetWidth * 0.747 : l.NetWidth;
+        double layer = l.Thickness * net * perMm2;
+        if (l.CrossFlag) layer *= l.CrossShare / 100.0;
         m += layer;
     }
-    if (f.topRowOn) m += f.topRowD * f.topRowB * f.topRowShare / 100.0 * perMm2;
-    if (f.bottomRowOn) {
-        m += (f.bottomRowSlots ? 0.747 : 1.0) * f.bottomRowDu * f.bottomRowB * perMm2;
-        m += f.bottomRowDo * f.bottomRowB * f.bottomRowShare / 100.0 * perMm2;
+    if (f.TopRowOn) m += f.TopRowD * f.TopRowB * f.TopRowShare / 100.0 * perMm2;
+    if (f.BottomRowOn) {
+        m += (f.BottomRowSlots ? 0.747 : 1.0) * f.BottomRowDu * f.BottomRowB * perMm2;
+        m += f.BottomRowDo * f.BottomRowB * f.BottomRowShare / 100.0 * perMm2;
     }
     return float(m);
 }
 
 CrossSectionFile RecordB(int recordNumber) {
     CatalogueRecordPosition position = CatalogueR0CopyStart('B');
-    position.offset = CatalogueR0RecordOffset(recordNumber);
+    position.Offset = CatalogueR0RecordOffset(recordNumber);
     CrossSectionFile f{};
     EXPECT_TRUE(ReadCatalogueRecord(position, f));
     return f;
@@ -434,8 +434,8 @@ TEST_F(MaterialTabTest, ChoiceWithoutRecordIsReportedAndTheSeriesStartsAgain) {
     CatalogueRecordSelectedFlag = 0;
     LoadCatalogueElement();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, "Tarvolin QDM");
-    EXPECT_EQ(Messages()[0].text, TextTable[650]);
+    EXPECT_EQ(Messages()[0].Title, "Tarvolin QDM");
+    EXPECT_EQ(Messages()[0].Text, TextTable[650]);
     EXPECT_EQ(State(9), 0);
     EXPECT_EQ(State(13), 0);
     EXPECT_EQ(GuiCountItems(MainWindow, 13), 3) << "the Z1p item goes with the reset";
@@ -479,7 +479,7 @@ TEST_F(MaterialTabTest, FireClassWithoutItsCatalogueMarksTheElementUnavailable) 
     CheckMaterialTabComplete();
     EXPECT_EQ(MaterialTabCompleteFlag, 0);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, TextTable[896]);
+    EXPECT_EQ(Messages()[0].Title, TextTable[896]);
     Choose(15, 0);
     EXPECT_EQ(FireDesignAvailableFlag, 1);
     EXPECT_TRUE(GuiControlEnabled(MainWindow, 16));
@@ -541,9 +541,9 @@ TEST_F(MaterialTabTest, RefusedRecordLeavesThePreviousSectionAndTheProgramUsable
         const char *title;  // the one message the user gets
     };
     const Case cases[] = {
-        {"zero contact width", [](CrossSectionFile &f) { f.layers[2].contactWidth = 0; }, "ACHTUNG !"},
+        {"zero contact width", [](CrossSectionFile &f) { f.Layers[2].ContactWidth = 0; }, "ACHTUNG !"},
         {"finger-jointed bottom layer of 5 mm, refused by the section routines",
-         [](CrossSectionFile &f) { f.layers[0].thickness = 5.0f; }, "Tarvolin QDM"},
+         [](CrossSectionFile &f) { f.Layers[0].Thickness = 5.0f; }, "Tarvolin QDM"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -565,7 +565,7 @@ TEST_F(MaterialTabTest, RefusedRecordLeavesThePreviousSectionAndTheProgramUsable
         GuiTestClearShown();
         Choose(15, 1);  // "R-30": the stand-in tree hands over the refused record
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].title, c.title);
+        EXPECT_EQ(Messages()[0].Title, c.title);
         EXPECT_FALSE(GuiWindowExists(SectionLoaderWindow));
         EXPECT_TRUE(GuiWindowEnabled(MainWindow));
         EXPECT_EQ(SectionInputError, 0);

@@ -38,7 +38,7 @@ const ExpectedPicture Expected[] = {
 const BuiltInPicture *FindPicture(int number) {
     const BuiltInPicture *found = nullptr;
     for (int i = 0; i < BuiltInPictureCount; ++i)
-        if (BuiltInPictures[i].number == number) found = &BuiltInPictures[i];
+        if (BuiltInPictures[i].Number == number) found = &BuiltInPictures[i];
     return found;
 }
 
@@ -55,14 +55,14 @@ struct IcoImage {
 // Checks the directory and the bitmap header against each other and the file size, then decodes
 // colour and mask. Returns an empty message when the file is sound.
 std::string DecodeIco(const BuiltInPicture &p, IcoImage &image) {
-    const unsigned char *b = p.bytes;
-    if (p.size < 22 + 40) return "too short";
+    const unsigned char *b = p.Bytes;
+    if (p.Size < 22 + 40) return "too short";
     if (Read16(b) != 0 || Read16(b + 2) != 1) return "not an icon directory";
     if (Read16(b + 4) != 1) return "holds " + std::to_string(Read16(b + 4)) + " images, not one";
     const unsigned char *entry = b + 6;
     const int w = entry[0] ? entry[0] : 256, h = entry[1] ? entry[1] : 256, bits = int(Read16(entry + 6));
     const unsigned long bytes = Read32(entry + 8), offset = Read32(entry + 12);
-    if (offset != 22 || offset + bytes != p.size) return "the image does not fill the file after the directory";
+    if (offset != 22 || offset + bytes != p.Size) return "the image does not fill the file after the directory";
     if (entry[2] != (bits == 4 ? 16 : 0)) return "wrong colour count in the directory";
     const unsigned char *info = b + offset;
     if (Read32(info) != 40) return "not a BITMAPINFOHEADER";
@@ -97,17 +97,17 @@ std::string DecodeIco(const BuiltInPicture &p, IcoImage &image) {
 
 // Width and height from the baseline frame header (SOF0), walking the marker segments.
 bool ReadJpegFrameSize(const BuiltInPicture &p, int &width, int &height) {
-    const unsigned char *b = p.bytes;
-    if (p.size < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    const unsigned char *b = p.Bytes;
+    if (p.Size < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
     std::size_t i = 2;
-    while (i + 4 <= p.size && b[i] == 0xFF) {
+    while (i + 4 <= p.Size && b[i] == 0xFF) {
         const unsigned marker = b[i + 1], length = unsigned(b[i + 2]) << 8 | b[i + 3]; // big-endian
         if (marker == 0xFF) { // fill byte before a marker
             ++i;
             continue;
         }
         if (marker == 0xC0) {
-            if (i + 9 > p.size) return false;
+            if (i + 9 > p.Size) return false;
             height = b[i + 5] << 8 | b[i + 6];
             width = b[i + 7] << 8 | b[i + 8];
             return true;
@@ -136,7 +136,7 @@ bool DecodeJpeg(const BuiltInPicture &p, int &width, int &height, int &component
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, p.bytes, static_cast<unsigned long>(p.size));
+    jpeg_mem_src(&info, p.Bytes, static_cast<unsigned long>(p.Size));
     jpeg_read_header(&info, TRUE);
     jpeg_start_decompress(&info);
     width = int(info.output_width), height = int(info.output_height), components = info.output_components;
@@ -179,11 +179,11 @@ TEST(BuiltInPictures, EveryPictureOfTheStartUpTableIsBuiltInOnceAndNothingElse) 
     for (const ExpectedPicture &e : Expected) {
         int seen = 0;
         for (int i = 0; i < BuiltInPictureCount; ++i)
-            if (BuiltInPictures[i].number == e.number) {
+            if (BuiltInPictures[i].Number == e.number) {
                 ++seen;
-                EXPECT_STREQ(BuiltInPictures[i].format, e.format) << "picture " << e.number;
-                EXPECT_NE(BuiltInPictures[i].bytes, nullptr);
-                EXPECT_GT(BuiltInPictures[i].size, 0u);
+                EXPECT_STREQ(BuiltInPictures[i].Format, e.format) << "picture " << e.number;
+                EXPECT_NE(BuiltInPictures[i].Bytes, nullptr);
+                EXPECT_GT(BuiltInPictures[i].Size, 0u);
             }
         EXPECT_EQ(seen, 1) << "picture " << e.number;
     }

@@ -20,7 +20,7 @@ inline void StartRecordingDiagramTexts() {
 inline std::vector<DiagramTextRecord> StopRecordingDiagramTexts() {
     std::vector<DiagramTextRecord> texts;
     for (const GuiDrawn &d : GuiTestDrawn())
-        if (d.kind == GUI_DRAWN_TEXT) texts.push_back({d.x, d.y, d.font, d.text});
+        if (d.Kind == GUI_DRAWN_TEXT) texts.push_back({d.X, d.Y, d.Font, d.Text});
     GuiTestRecordDrawing(false);
     GuiTestClearDrawn();
     return texts;

@@ -6,11 +6,11 @@ namespace {
 
 ::testing::AssertionResult IsControlEvent(const GuiEvent &e, int window, int control, GuiEventType type,
                                           GuiSubKind sub) {
-  if (e.kind == GUI_EVENT_CONTROL && e.window == window && e.control == control && e.type == type &&
-      e.sub_kind == sub)
+  if (e.Kind == GUI_EVENT_CONTROL && e.Window == window && e.Control == control && e.Type == type &&
+      e.SubKind == sub)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "kind " << e.kind << " window " << e.window << " control "
-                                       << e.control << " type " << e.type << " sub " << e.sub_kind;
+  return ::testing::AssertionFailure() << "kind " << e.Kind << " window " << e.Window << " control "
+                                       << e.Control << " type " << e.Type << " sub " << e.SubKind;
 }
 
 }  // namespace
@@ -181,9 +181,9 @@ TEST_F(GuiEventTest, ShortcutsArriveAsCommandsOfTheirWindow) {
   ASSERT_EQ(events.size(), 3u);
   const int commands[] = {2222, 4444, 11111};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(events[size_t(i)].kind, GUI_EVENT_COMMAND);
-    EXPECT_EQ(events[size_t(i)].window, 0);
-    EXPECT_EQ(events[size_t(i)].control, commands[i]);
+    EXPECT_EQ(events[size_t(i)].Kind, GUI_EVENT_COMMAND);
+    EXPECT_EQ(events[size_t(i)].Window, 0);
+    EXPECT_EQ(events[size_t(i)].Control, commands[i]);
   }
   EXPECT_EQ(GuiGetFocus(0), 54);
   int s, e;
@@ -199,8 +199,8 @@ TEST_F(GuiEventTest, ShortcutsArriveAsCommandsOfTheirWindow) {
   GuiSimulateKey(0, GUI_KEY_ESCAPE);
   events = Drain();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].window, 5);
-  EXPECT_EQ(events[0].control, 2);
+  EXPECT_EQ(events[0].Window, 5);
+  EXPECT_EQ(events[0].Control, 2);
   GuiRemoveShortcut(5, GUI_KEY_ESCAPE);
   GuiSimulateKey(5, GUI_KEY_ESCAPE);
   EXPECT_TRUE(Drain().empty());
@@ -210,8 +210,8 @@ TEST_F(GuiEventTest, CloseBoxIsARequestAndTheWindowStays) {
   GuiSimulateCloseBox(0);
   auto events = Drain();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].kind, GUI_EVENT_CLOSE_REQUEST);
-  EXPECT_EQ(events[0].window, 0);
+  EXPECT_EQ(events[0].Kind, GUI_EVENT_CLOSE_REQUEST);
+  EXPECT_EQ(events[0].Window, 0);
   EXPECT_TRUE(GuiWindowExists(0));
   EXPECT_TRUE(GuiWindowVisible(0));
 }
@@ -224,8 +224,8 @@ TEST_F(GuiEventTest, ToolBarButtonsArriveAsCommands) {
   GuiSimulateToolBarClick(0, 272, 276);
   auto events = Drain();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].kind, GUI_EVENT_COMMAND);
-  EXPECT_EQ(events[0].control, 276);
+  EXPECT_EQ(events[0].Kind, GUI_EVENT_COMMAND);
+  EXPECT_EQ(events[0].Control, 276);
 }
 
 TEST_F(GuiEventTest, WheelArrivesWithItsDistanceOnlyWhereAskedFor) {
@@ -237,32 +237,32 @@ TEST_F(GuiEventTest, WheelArrivesWithItsDistanceOnlyWhereAskedFor) {
   GuiSimulateWheel(4, -240);
   auto events = Drain();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].kind, GUI_EVENT_WHEEL);
-  EXPECT_EQ(events[0].window, 4);
-  EXPECT_EQ(events[0].wheel_delta, -240);
+  EXPECT_EQ(events[0].Kind, GUI_EVENT_WHEEL);
+  EXPECT_EQ(events[0].Window, 4);
+  EXPECT_EQ(events[0].WheelDelta, -240);
   EXPECT_EQ(GuiGetScrollY(4, 700), 0);  // the program scrolls, not the toolkit
 }
 
 TEST_F(GuiEventTest, PostedEventsComeBackInOrder) {
   GuiEvent a;
-  a.kind = GUI_EVENT_CONTROL;
-  a.window = 11;
-  a.control = 5031;
-  a.type = GUI_TYPE_LOST_FOCUS;
-  a.sub_kind = GUI_SUB_FOCUS_LOST;
+  a.Kind = GUI_EVENT_CONTROL;
+  a.Window = 11;
+  a.Control = 5031;
+  a.Type = GUI_TYPE_LOST_FOCUS;
+  a.SubKind = GUI_SUB_FOCUS_LOST;
   GuiEvent b;
-  b.kind = GUI_EVENT_COMMAND;
-  b.window = 11;
-  b.control = 3333;
+  b.Kind = GUI_EVENT_COMMAND;
+  b.Window = 11;
+  b.Control = 3333;
   GuiPostEvent(a);
   GuiPostEvent(b);
   GuiEvent got = GuiWaitEvent();
   EXPECT_TRUE(IsControlEvent(got, 11, 5031, GUI_TYPE_LOST_FOCUS, GUI_SUB_FOCUS_LOST));
   got = GuiWaitEvent();
-  EXPECT_EQ(got.kind, GUI_EVENT_COMMAND);
-  EXPECT_EQ(got.control, 3333);
+  EXPECT_EQ(got.Kind, GUI_EVENT_COMMAND);
+  EXPECT_EQ(got.Control, 3333);
   EXPECT_FALSE(GuiPollEvent(&got));
-  EXPECT_EQ(got.kind, GUI_EVENT_NONE);
+  EXPECT_EQ(got.Kind, GUI_EVENT_NONE);
 }
 
 // Holding F1 and F12 together is seen by the key state, and each press wakes the loop.
@@ -272,9 +272,9 @@ TEST_F(GuiEventTest, HeldF1AndF12AreSeenTogether) {
   EXPECT_TRUE(GuiKeyDown(GUI_KEY_F1) && GuiKeyDown(GUI_KEY_F12));
   auto events = Drain();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].kind, GUI_EVENT_KEY);
-  EXPECT_EQ(events[0].control, GUI_KEY_F1);
-  EXPECT_EQ(events[1].control, GUI_KEY_F12);
+  EXPECT_EQ(events[0].Kind, GUI_EVENT_KEY);
+  EXPECT_EQ(events[0].Control, GUI_KEY_F1);
+  EXPECT_EQ(events[1].Control, GUI_KEY_F12);
   GuiSimulateKeyHold(0, GUI_KEY_F12, false);
   EXPECT_TRUE(GuiKeyDown(GUI_KEY_F1));
   EXPECT_FALSE(GuiKeyDown(GUI_KEY_F12));

@@ -24,15 +24,15 @@ TEST_F(GuiRecordingTest, AnImageIsPaintedAndItsCallsAreKeptInOrder) {
   GuiTestRecordDrawing(false);
   const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
   ASSERT_EQ(drawn.size(), 3u);
-  EXPECT_EQ(drawn[0].kind, GUI_DRAWN_TEXT);
-  EXPECT_EQ(drawn[0].text, "y");  // as passed; the Symbol face shows psi
-  EXPECT_EQ(drawn[0].font, 7002);
-  EXPECT_TRUE(drawn[0].opaque);
-  EXPECT_EQ(drawn[0].x, 10);
-  EXPECT_EQ(drawn[1].kind, GUI_DRAWN_LINE);
-  EXPECT_EQ(drawn[1].w, 100);
-  EXPECT_EQ(drawn[2].image, 7001);
-  EXPECT_EQ(drawn[2].h, 40);
+  EXPECT_EQ(drawn[0].Kind, GUI_DRAWN_TEXT);
+  EXPECT_EQ(drawn[0].Text, "y");  // as passed; the Symbol face shows psi
+  EXPECT_EQ(drawn[0].Font, 7002);
+  EXPECT_TRUE(drawn[0].Opaque);
+  EXPECT_EQ(drawn[0].X, 10);
+  EXPECT_EQ(drawn[1].Kind, GUI_DRAWN_LINE);
+  EXPECT_EQ(drawn[1].W, 100);
+  EXPECT_EQ(drawn[2].Image, 7001);
+  EXPECT_EQ(drawn[2].H, 40);
   EXPECT_EQ(GuiImagePixel(7001, 50, 90), GuiRgb(0, 0, 0));  // still painted
   GuiTestClearDrawn();
   GuiFreeImage(7001);
@@ -70,7 +70,7 @@ TEST_F(GuiRecordingTest, PretendedPrinterFailuresEndTheJobAsFailed) {
   EXPECT_FALSE(GuiNewPrinterPage());
   GuiTestRecordDrawing(false);
   ASSERT_EQ(GuiTestDrawn().size(), 1u);
-  EXPECT_EQ(GuiTestDrawn()[0].kind, GUI_DRAWN_PAGE);
+  EXPECT_EQ(GuiTestDrawn()[0].Kind, GUI_DRAWN_PAGE);
   EXPECT_FALSE(GuiEndPrintJob());
   GuiTestClearDrawn();
   GuiTestQueuePrintAnswer(pdf, 72);

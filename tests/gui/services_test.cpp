@@ -20,13 +20,13 @@ TEST_F(GuiTest, MessageBoxAnswersFromTheQueueAndRecordsWhatItShowed) {
   EXPECT_EQ(GuiMessageBox("HINWEIS", "x", GUI_MB_OK, GUI_ICON_INFO), GUI_ANSWER_OK);  // queue empty
   const auto &shown = GuiTestShown();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].kind, GUI_SHOWN_MESSAGE);
-  EXPECT_EQ(shown[0].title, "TARVOLIN QDM v8.08");
-  EXPECT_EQ(shown[0].text, "Möchten Sie die Änderungen in 'neu' speichern ?");
-  EXPECT_EQ(shown[0].buttons, GUI_MB_YES_NO_CANCEL);
-  EXPECT_EQ(shown[0].icon, GUI_ICON_QUESTION);
-  EXPECT_EQ(shown[1].buttons, GUI_MB_YES_NO);
-  EXPECT_EQ(shown[2].icon, GUI_ICON_INFO);
+  EXPECT_EQ(shown[0].Kind, GUI_SHOWN_MESSAGE);
+  EXPECT_EQ(shown[0].Title, "TARVOLIN QDM v8.08");
+  EXPECT_EQ(shown[0].Text, "Möchten Sie die Änderungen in 'neu' speichern ?");
+  EXPECT_EQ(shown[0].Buttons, GUI_MB_YES_NO_CANCEL);
+  EXPECT_EQ(shown[0].Icon, GUI_ICON_QUESTION);
+  EXPECT_EQ(shown[1].Buttons, GUI_MB_YES_NO);
+  EXPECT_EQ(shown[2].Icon, GUI_ICON_INFO);
 }
 
 TEST_F(GuiTest, InputPromptAnswersOrCancels) {
@@ -41,11 +41,11 @@ TEST_F(GuiTest, InputPromptAnswersOrCancels) {
   EXPECT_FALSE(GuiInputPrompt("Zugang", "Code:", "", false, &answer));  // empty queue: cancelled
   const auto &shown = GuiTestShown();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].kind, GUI_SHOWN_INPUT);
-  EXPECT_TRUE(shown[0].masked);
-  EXPECT_EQ(shown[1].text, "Code:");
-  EXPECT_EQ(shown[1].default_text, "vor");
-  EXPECT_FALSE(shown[1].masked);
+  EXPECT_EQ(shown[0].Kind, GUI_SHOWN_INPUT);
+  EXPECT_TRUE(shown[0].Masked);
+  EXPECT_EQ(shown[1].Text, "Code:");
+  EXPECT_EQ(shown[1].DefaultText, "vor");
+  EXPECT_FALSE(shown[1].Masked);
 }
 
 TEST_F(GuiTest, FileDialogsReturnTheQueuedPathAsChosen) {
@@ -56,20 +56,20 @@ TEST_F(GuiTest, FileDialogsReturnTheQueuedPathAsChosen) {
   EXPECT_EQ(GuiOpenFileDialog("Öffnen...", "", "*.qdm"), "");
   const auto &shown = GuiTestShown();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].kind, GUI_SHOWN_SAVE_FILE);
-  EXPECT_EQ(shown[0].title, "Speichern...");
-  EXPECT_EQ(shown[0].default_text, "neu.qdm");
-  EXPECT_EQ(shown[0].filter, "*.qdm");
-  EXPECT_EQ(shown[1].kind, GUI_SHOWN_OPEN_FILE);
-  EXPECT_EQ(shown[1].filter, "Tarvolin Querschnitt (*.qxs)|*.qxs");
+  EXPECT_EQ(shown[0].Kind, GUI_SHOWN_SAVE_FILE);
+  EXPECT_EQ(shown[0].Title, "Speichern...");
+  EXPECT_EQ(shown[0].DefaultText, "neu.qdm");
+  EXPECT_EQ(shown[0].Filter, "*.qdm");
+  EXPECT_EQ(shown[1].Kind, GUI_SHOWN_OPEN_FILE);
+  EXPECT_EQ(shown[1].Filter, "Tarvolin Querschnitt (*.qxs)|*.qxs");
 }
 
 TEST_F(GuiTest, WebAddressIsRecordedNotOpened) {
   GuiOpenUrl("https://example.invalid/elemente");
   const auto &shown = GuiTestShown();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].kind, GUI_SHOWN_URL);
-  EXPECT_EQ(shown[0].text, "https://example.invalid/elemente");
+  EXPECT_EQ(shown[0].Kind, GUI_SHOWN_URL);
+  EXPECT_EQ(shown[0].Text, "https://example.invalid/elemente");
 }
 
 // Two pages printed into a PDF: the file is a PDF with two pages; the printable area of A4 at
@@ -109,7 +109,7 @@ TEST_F(GuiTest, PrintingToAPdfFile) {
   std::regex page("/Type\\s*/Page[^s]");
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 2);
   ASSERT_EQ(GuiTestShown().size(), 2u);
-  EXPECT_EQ(GuiTestShown()[1].kind, GUI_SHOWN_PRINT);
+  EXPECT_EQ(GuiTestShown()[1].Kind, GUI_SHOWN_PRINT);
   std::remove(path.c_str());
 }
 

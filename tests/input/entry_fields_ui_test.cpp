@@ -132,7 +132,7 @@ TEST_F(EntryFieldsTest, ProjectTextsAreCutAtTheirLimitWithAMessage) {
         EXPECT_EQ(Text(c.control), std::string(c.limit, 'x'));
         EXPECT_EQ(Caret(c.control), c.limit);
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].text, TextTable[c.textLine]);
+        EXPECT_EQ(Messages()[0].Text, TextTable[c.textLine]);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(EntryFieldsTest, PastedProjectTextsKeepToTheSameLimits) {
         Pump();
         EXPECT_EQ(Text(c.control), std::string(c.limit, 'y'));
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].text, TextTable[c.textLine]);
+        EXPECT_EQ(Messages()[0].Text, TextTable[c.textLine]);
         // A paste that fits is kept as it is, without a word.
         SetText(c.control, "");
         GuiTestClearShown();

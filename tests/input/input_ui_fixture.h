@@ -81,7 +81,7 @@ protected:
     static std::vector<GuiShown> Messages() {
         std::vector<GuiShown> out;
         for (const GuiShown &s : GuiTestShown())
-            if (s.kind == GUI_SHOWN_MESSAGE) out.push_back(s);
+            if (s.Kind == GUI_SHOWN_MESSAGE) out.push_back(s);
         return out;
     }
 

@@ -67,9 +67,9 @@ TEST_F(MainFormTest, LoadTabWithIncompleteSpansSendsTheUserBackToGeometrie) {
     EXPECT_EQ(GuiGetState(MainWindow, InputPanel), 1);
     EXPECT_EQ(Text(49), "");
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, TextTable[325]);
-    EXPECT_EQ(Messages()[0].title, "Eingabe nicht vollständig oder Stäbe zu kurz!");
-    EXPECT_EQ(Messages()[0].text, TextTable[326]);
+    EXPECT_EQ(Messages()[0].Title, TextTable[325]);
+    EXPECT_EQ(Messages()[0].Title, "Eingabe nicht vollständig oder Stäbe zu kurz!");
+    EXPECT_EQ(Messages()[0].Text, TextTable[326]);
 }
 
 TEST_F(MainFormTest, SystemMessagesForCantileverTotalLengthAndShortSystem) {
@@ -92,7 +92,7 @@ TEST_F(MainFormTest, SystemMessagesForCantileverTotalLengthAndShortSystem) {
             EXPECT_TRUE(Messages().empty());
         } else {
             ASSERT_EQ(Messages().size(), 1u) << c.spans[2];
-            EXPECT_EQ(Messages()[0].title, c.title);
+            EXPECT_EQ(Messages()[0].Title, c.title);
         }
     }
     EXPECT_EQ(TextTable[987], "Achtung!");
@@ -152,11 +152,11 @@ TEST_F(MainFormTest, WithoutTheAccessFileEveryAnswerIsRefused) {
     GuiSetState(MainWindow, 248, 1);
     Event(248);
     ASSERT_FALSE(GuiTestShown().empty());
-    EXPECT_EQ(GuiTestShown()[0].kind, GUI_SHOWN_INPUT);
-    EXPECT_TRUE(GuiTestShown()[0].masked);
-    EXPECT_EQ(GuiTestShown()[0].title, TextTable[991]);
+    EXPECT_EQ(GuiTestShown()[0].Kind, GUI_SHOWN_INPUT);
+    EXPECT_TRUE(GuiTestShown()[0].Masked);
+    EXPECT_EQ(GuiTestShown()[0].Title, TextTable[991]);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "Zutritt verweigert !");
+    EXPECT_EQ(Messages()[0].Text, "Zutritt verweigert !");
     EXPECT_EQ(GuiGetState(MainWindow, 248), 0);
     EXPECT_EQ(ElementSource, 0);
     EXPECT_EQ(FreeSectionModeFlag, 0);
@@ -202,9 +202,9 @@ TEST_F(MainFormTest, AccessFileThatOthersMayWriteIsRefusedWithItsReason) {
     unsetenv("QDM_ACCESS_FILE");
     unlink(path.c_str());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode gehört nicht "
+    EXPECT_EQ(Messages()[0].Text, "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode gehört nicht "
                                   "Ihnen oder kann von anderen geändert werden (" + path + ").");
-    EXPECT_EQ(Messages()[0].text.find("Balken"), std::string::npos);
+    EXPECT_EQ(Messages()[0].Text.find("Balken"), std::string::npos);
     EXPECT_EQ(GuiGetState(MainWindow, 248), 0);
     EXPECT_EQ(FreeSectionModeFlag, 0);
 }
@@ -250,8 +250,8 @@ TEST_F(MainFormTest, AcousticSoffitWithGranularFillSeriesWarnsWithoutAdditionalL
     GuiTestClearShown();
     Choose(9, 1);  // the acoustic soffit stays, now on a series with granular fill
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, TextTable[257]);
-    EXPECT_EQ(Messages()[0].text, TextTable[258] + "\n" + TextTable[259] + "\n" + TextTable[260]);
+    EXPECT_EQ(Messages()[0].Title, TextTable[257]);
+    EXPECT_EQ(Messages()[0].Text, TextTable[258] + "\n" + TextTable[259] + "\n" + TextTable[260]);
 }
 
 TEST_F(MainFormTest, SeriesChangeKeepsTheHeightWithinTheBoundOfTheNewSeries) {
@@ -280,8 +280,8 @@ TEST_F(MainFormTest, SeriesStateFourAllowsOneAdditionalLayerAtMost) {
 TEST_F(MainFormTest, FireClassChoiceShowsTheNoticeOfItsVerifications) {
     Choose(15, 1);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, "HINWEIS ZUR BERECHNUNG:");
-    EXPECT_EQ(Messages()[0].text, TextTable[1117] + "R-30.\n" + TextTable[1120]);
+    EXPECT_EQ(Messages()[0].Title, "HINWEIS ZUR BERECHNUNG:");
+    EXPECT_EQ(Messages()[0].Text, TextTable[1117] + "R-30.\n" + TextTable[1120]);
     GuiTestClearShown();
     Choose(15, 0);
     EXPECT_TRUE(Messages().empty());
@@ -311,7 +311,7 @@ TEST_F(MainFormTest, LoadTabWithAFailingMaterialTabLeavesTheCalculateButtonDisab
     EXPECT_EQ(GuiGetState(MainWindow, InputPanel), 0);
     // Only the Material tab's own message: the system is not checked after a failed Material tab.
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, "Eingabe ist nicht vollständig");
+    EXPECT_EQ(Messages()[0].Title, "Eingabe ist nicht vollständig");
     ElementSource = 2;
     SelectTab(1);
     SelectTab(2);

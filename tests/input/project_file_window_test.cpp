@@ -175,7 +175,7 @@ TEST_F(ProjectFileWindowTest, SaveOpenAndSaveAgainGiveTheSameBytes) {
         SetText(48, "999");
         OpenWithDialog(dir_ + "/first" + std::to_string(design) + ".qdm");
         for (const GuiShown &shown : GuiTestShown())
-            EXPECT_NE(shown.kind, GUI_SHOWN_MESSAGE) << shown.title << ": " << shown.text;
+            EXPECT_NE(shown.Kind, GUI_SHOWN_MESSAGE) << shown.Title << ": " << shown.Text;
         EXPECT_EQ(ProjectSavedFlag, 0);  // opened counts as modified
         EXPECT_EQ(ProjectFileName, "first" + std::to_string(design) + ".qdm");
         EXPECT_FALSE(GuiControlEnabled(MainWindow, CalculateButton));
@@ -321,8 +321,8 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     EXPECT_EQ(EntryCount(dir_), 1);  // the temporary file is gone
     EXPECT_EQ(ProjectSavedFlag, 0);
     ASSERT_EQ(GuiTestShown().size(), 2u);
-    EXPECT_EQ(GuiTestShown()[1].title, TextTable[442]);
-    EXPECT_EQ(GuiTestShown()[1].text, "Datei konnte nicht erstellt werden!\n"
+    EXPECT_EQ(GuiTestShown()[1].Title, TextTable[442]);
+    EXPECT_EQ(GuiTestShown()[1].Text, "Datei konnte nicht erstellt werden!\n"
                                       "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
 
     // A folder that does not exist: the same message, and the name of the project stays.
@@ -332,7 +332,7 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
     EXPECT_EQ(ProjectSavedFlag, 0);
     EXPECT_EQ(ProjectFileName, "plan");
     ASSERT_EQ(GuiTestShown().size(), 2u);
-    EXPECT_EQ(GuiTestShown()[1].text,
+    EXPECT_EQ(GuiTestShown()[1].Text,
               "Datei konnte nicht erstellt werden!\nIn diesem Ordner kann keine Datei angelegt werden.");
 }
 
@@ -374,8 +374,8 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
         GuiTestClearShown();
         OpenWithDialog(c.path);
         ASSERT_EQ(GuiTestShown().size(), 2u);
-        EXPECT_EQ(GuiTestShown()[1].title, TextTable[464]);
-        EXPECT_EQ(GuiTestShown()[1].text, c.text);
+        EXPECT_EQ(GuiTestShown()[1].Title, TextTable[464]);
+        EXPECT_EQ(GuiTestShown()[1].Text, c.text);
         EXPECT_TRUE(Snapshot() == before);
         EXPECT_EQ(ProjectSavedFlag, 1);
     }
@@ -389,7 +389,7 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
 }
 
 // What the last save or open said, after the dialog.
-std::string LastMessage() { return GuiTestShown().empty() ? "" : GuiTestShown().back().text; }
+std::string LastMessage() { return GuiTestShown().empty() ? "" : GuiTestShown().back().Text; }
 
 TEST_F(ProjectFileWindowTest, WriteProtectedFileIsRefusedInTheLanguageInForce) {
     EnterFreeLoadDesign();

@@ -68,11 +68,11 @@ TEST_F(CatalogueAppendix, EveryR0ElementDerivesTheResistancesTheVerificationUsed
     for (char type : {'B', 'A', 'C'}) {
         for (int record = 1; record <= CatalogueR0RecordCount; ++record) {
             CatalogueRecordPosition position = CatalogueR0CopyStart(type);
-            position.offset = CatalogueR0RecordOffset(record);
+            position.Offset = CatalogueR0RecordOffset(record);
             CatalogueRecordPosition probe = position;
             CrossSectionFile file{};
             ASSERT_TRUE(ReadCatalogueRecord(probe, file)) << type << record;
-            std::vector<unsigned char> bytes(position.copy + position.offset, position.copy + probe.offset);
+            std::vector<unsigned char> bytes(position.Copy + position.Offset, position.Copy + probe.Offset);
             if (!seen.insert(bytes).second) continue;  // the same element in another copy
             if (seen.size() % kRecordStride != 0) continue;
             g_record = position;

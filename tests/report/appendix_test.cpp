@@ -99,7 +99,7 @@ TEST_F(Appendix, EveryPageOfTheAppendixCarriesItsFooter) {
             // Page 1 is the body's (not drawn here); every appendix page ends with a footer.
             std::vector<int> pages;
             for (const GuiDrawn &d : GuiTestDrawn())
-                if (d.kind == GUI_DRAWN_TEXT && d.text == TextTable[664] + ReportControls.ProjectFileName) {
+                if (d.Kind == GUI_DRAWN_TEXT && d.Text == TextTable[664] + ReportControls.ProjectFileName) {
                     const int page = int(std::floor(YCm(d) / 29.7f)) + 1;
                     if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
                 }
@@ -134,7 +134,7 @@ TEST_F(Appendix, OneSubSectionPrintsTheWholeSectionForm) {
     EXPECT_EQ(CountText(TextTable[1063] + " 3, 2") + CountText(TextTable[1063] + " 2, 1"), 2);
     EXPECT_EQ(CountText(TextTable[1071]), 1) << "the Blockfuge of joint 2";
     const GuiDrawn note = FindText(TextTable[1071]);
-    EXPECT_EQ(note.font, ReportFont80);
+    EXPECT_EQ(note.Font, ReportFont80);
     EXPECT_FALSE(Drawn(TextTable[1052])) << "one span without cantilevers has no support notes";
     EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
     EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
@@ -152,8 +152,8 @@ TEST_F(Appendix, WeightsAddUpAndTheLayerTableRunsFromTheTop) {
     // The layer numbers stand at 4.5 cm, layer 5 first.
     std::vector<std::string> numbers;
     for (const GuiDrawn &d : GuiTestDrawn())
-        if (d.kind == GUI_DRAWN_TEXT && std::fabs(XCm(d) - 4.5f) < 0.02f && d.text.size() == 1 && std::isdigit(static_cast<unsigned char>(d.text[0])))
-            numbers.push_back(d.text);
+        if (d.Kind == GUI_DRAWN_TEXT && std::fabs(XCm(d) - 4.5f) < 0.02f && d.Text.size() == 1 && std::isdigit(static_cast<unsigned char>(d.Text[0])))
+            numbers.push_back(d.Text);
     EXPECT_EQ(numbers, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
     EXPECT_EQ(CountText(TextTable[1000]), 2) << "two cross layers";
     AdditionalSelfWeight = 0.0f;
@@ -168,7 +168,7 @@ double PrintedValue(const std::string &text) {
 std::vector<std::string> TextsStartingWith(const std::string &head) {
     std::vector<std::string> out;
     for (const GuiDrawn &d : GuiTestDrawn())
-        if (d.kind == GUI_DRAWN_TEXT && d.text.rfind(head, 0) == 0) out.push_back(d.text);
+        if (d.Kind == GUI_DRAWN_TEXT && d.Text.rfind(head, 0) == 0) out.push_back(d.Text);
     return out;
 }
 
@@ -246,9 +246,9 @@ TEST_F(Appendix, TheTextFileThatCannotBeWrittenSaysSo) {
     WriteExtendedPrintoutText();
     ASSERT_EQ(chdir(before), 0);
     ASSERT_EQ(GuiTestShown().size(), 1u);
-    EXPECT_EQ(GuiTestShown()[0].kind, GUI_SHOWN_MESSAGE);
-    EXPECT_EQ(GuiTestShown()[0].title, "Information");
-    EXPECT_EQ(GuiTestShown()[0].text, "Konnte Datei nicht erstellen!");
+    EXPECT_EQ(GuiTestShown()[0].Kind, GUI_SHOWN_MESSAGE);
+    EXPECT_EQ(GuiTestShown()[0].Title, "Information");
+    EXPECT_EQ(GuiTestShown()[0].Text, "Konnte Datei nicht erstellen!");
 }
 
 }  // namespace

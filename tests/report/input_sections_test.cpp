@@ -60,7 +60,7 @@ TEST_F(InputSections, OpeningEndsAt9Point7CmPlusTheWarningAndTheDesignBasis) {
 TEST_F(InputSections, ElementLineNamesServiceClassOrFireClassOrOnlyTheOwnSection) {
     const std::string element = "SARVO Velda Q3 A F 0 - 143";
     DrawReportOpeningLines();
-    EXPECT_EQ(FindText(element + "   " + "          Nutzungsklasse 1").x, ReportDeviceX(4.0f));
+    EXPECT_EQ(FindText(element + "   " + "          Nutzungsklasse 1").X, ReportDeviceX(4.0f));
 
     GuiTestClearDrawn();
     ReportCursorY = 3.0f;
@@ -69,12 +69,12 @@ TEST_F(InputSections, ElementLineNamesServiceClassOrFireClassOrOnlyTheOwnSection
     ReportControls.SoffitProfileText = "Akustik";
     DrawReportOpeningLines();
     const GuiDrawn fire = FindText("DIE BERECHNUNG ERFOLGT NUR FÜR R-60");
-    EXPECT_EQ(fire.font, ReportFont60Underlined);
+    EXPECT_EQ(fire.Font, ReportFont60Underlined);
     SelectReportFont(ReportFont50);
     EXPECT_NEAR(XCm(fire), 6.0f + ReportTextWidth(element), 0.05f);
     EXPECT_FALSE(Drawn(element + "   " + "          Nutzungsklasse 1"));
     // The warning takes the font the fire text left selected.
-    EXPECT_EQ(FindText(TextTable[666]).font, ReportFont60Underlined);
+    EXPECT_EQ(FindText(TextTable[666]).Font, ReportFont60Underlined);
 
     GuiTestClearDrawn();
     ReportFireClassState = 0;
@@ -112,7 +112,7 @@ TEST_F(InputSections, FieldTablePrintsWhatTheCalculationHoldsForPresentFieldsOnl
     // The exponent of kNm² sits 0.1 cm above its head line, in the index font.
     const GuiDrawn head = FindText("EI       [kNm  ]");
     const GuiDrawn square = FindText("2");
-    EXPECT_EQ(square.font, ReportFont80);
+    EXPECT_EQ(square.Font, ReportFont80);
     EXPECT_NEAR(YCm(square), YCm(head) - 0.1f, 0.02f);
 }
 
@@ -157,7 +157,7 @@ TEST_F(InputSections, SupportTableHeadsKeepTheFireSpacingWhileTheirIndicesFollow
         SetBeam(2, false, false);
         DrawSystemAndResistances();
         const GuiDrawn support = FindText(TextTable[675]);
-        ASSERT_EQ(support.kind, GUI_DRAWN_TEXT) << c.fireState;
+        ASSERT_EQ(support.Kind, GUI_DRAWN_TEXT) << c.fireState;
         const GuiDrawn field = FindText(TextTable[670]);
         const std::vector<std::string> fieldLine = TextsAt(YCm(field));
         const std::vector<std::string> supportLine = TextsAt(YCm(support));
@@ -183,8 +183,8 @@ TEST_F(InputSections, FireHeadsAndTheFingerJointNoteOfEachCode) {
     EXPECT_TRUE(Drawn("ef,ser"));
     const GuiDrawn first = FindText(TextTable[679]);
     const GuiDrawn second = FindText(TextTable[680]);
-    ASSERT_EQ(first.kind, GUI_DRAWN_TEXT);
-    EXPECT_EQ(first.font, ReportFont40);
+    ASSERT_EQ(first.Kind, GUI_DRAWN_TEXT);
+    EXPECT_EQ(first.Font, ReportFont40);
     EXPECT_NEAR(YCm(second) - YCm(first), 0.4f, 0.02f);
     EXPECT_NEAR(XCm(second) - XCm(first), 0.8f * ReportTextWidthIn(TextTable[676], ReportFont50), 0.05f);
     EXPECT_TRUE(Drawn("Système et charges:"));
@@ -213,12 +213,12 @@ TEST_F(InputSections, AreaLoadsShowWhatIsPresentInItsOwnColumns) {
         // The fill line's indices come after all its texts, so no white cell is drawn over them.
         const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
         int density = -1, subscript = -1, square = -1;
-        const int line = FindText(TextTable[686]).y;
+        const int line = FindText(TextTable[686]).Y;
         for (int i = 0; i < int(drawn.size()); ++i) {
-            if (drawn[i].kind != GUI_DRAWN_TEXT) continue;
-            if (drawn[i].text == "(Rohdichte = 1400 kg/m³)") density = i;
-            if (drawn[i].text == TextTable[687]) subscript = i;
-            if (drawn[i].text == "2" && std::abs(drawn[i].y - line) < ReportDeviceY(0.3f)) square = i;
+            if (drawn[i].Kind != GUI_DRAWN_TEXT) continue;
+            if (drawn[i].Text == "(Rohdichte = 1400 kg/m³)") density = i;
+            if (drawn[i].Text == TextTable[687]) subscript = i;
+            if (drawn[i].Text == "2" && std::abs(drawn[i].Y - line) < ReportDeviceY(0.3f)) square = i;
         }
         EXPECT_GT(subscript, density);
         EXPECT_GT(square, density);
@@ -228,9 +228,9 @@ TEST_F(InputSections, AreaLoadsShowWhatIsPresentInItsOwnColumns) {
     EXPECT_EQ(CountText("kurz"), 4);
     EXPECT_FALSE(Drawn("für die Verkehrslast"));
     // "Kombinationsbeiwerte:" stands on the snow factor line.
-    EXPECT_EQ(FindText("Kombinationsbeiwerte:").y, FindText("für die Schneelast").y);
+    EXPECT_EQ(FindText("Kombinationsbeiwerte:").Y, FindText("für die Schneelast").Y);
     EXPECT_TRUE(Drawn("= 0.50 / "));
-    EXPECT_EQ(FindText("y ").font, ReportFont90);
+    EXPECT_EQ(FindText("y ").Font, ReportFont90);
     EXPECT_EQ(GuiSymbolText("y"), "ψ");
 
     GuiTestClearDrawn();
@@ -294,7 +294,7 @@ TEST_F(InputSections, PointLoadRowsPositionsHalfToEvenAndTheWidthNote) {
     EXPECT_TRUE(Drawn(TextTable[716] + "625 mm."));
     // Title 2, head 2, three spans 1 each, the right cantilever 2, the note 1 + 2.
     EXPECT_NEAR(ReportCursorY, 5.0f + (2 + 2 + 3 + 2 + 3) * 0.4f, 1e-4f);
-    EXPECT_EQ(FindText(TextTable[716] + "625 mm.").y, ReportDeviceY(5.0f + (2 + 2 + 3 + 2) * 0.4f));
+    EXPECT_EQ(FindText(TextTable[716] + "625 mm.").Y, ReportDeviceY(5.0f + (2 + 2 + 3 + 2) * 0.4f));
 }
 
 TEST_F(InputSections, PointLoadsOnAbsentFieldsStillOpenTheSection) {

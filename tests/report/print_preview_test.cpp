@@ -176,7 +176,7 @@ TEST_F(PrintPreviewTest, PrintingFromThePreviewKeepsItsPageAndZoom) {
     GuiTestClearShown();
     Press(701);
     int prints = 0;
-    for (const GuiShown &s : GuiTestShown()) prints += s.kind == GUI_SHOWN_PRINT;
+    for (const GuiShown &s : GuiTestShown()) prints += s.Kind == GUI_SHOWN_PRINT;
     EXPECT_EQ(prints, 1);
     EXPECT_EQ(PreviewPageImage, 902);
     EXPECT_EQ(PreviewZoom, 0.625f);
@@ -193,7 +193,7 @@ TEST_F(PrintPreviewTest, NoMemoryAtTheSmallestZoomEndsThePreview) {
     GuiTestClearShown();
     Press(704);
     EXPECT_EQ(MessagesTitled("Tarvolin QDM"), 1);
-    EXPECT_EQ(GuiTestShown().back().text, TextTable[661]);
+    EXPECT_EQ(GuiTestShown().back().Text, TextTable[661]);
     EXPECT_FALSE(GuiWindowExists(PreviewWindow));
     EXPECT_TRUE(GuiWindowEnabled(MainWindow));
 }
@@ -205,7 +205,7 @@ TEST_F(PrintPreviewTest, NoMemoryAtALargerZoomShowsTheViewFromBeforeTheStep) {
     GuiTestClearShown();
     Press(705);
     ASSERT_EQ(MessagesTitled("Tarvolin QDM"), 1);
-    EXPECT_EQ(GuiTestShown().back().text, TextTable[662]);
+    EXPECT_EQ(GuiTestShown().back().Text, TextTable[662]);
     EXPECT_EQ(PreviewZoom, 0.5f);
     EXPECT_TRUE(Enabled(704));
     EXPECT_TRUE(Enabled(705));
@@ -262,7 +262,7 @@ TEST_F(PrintPreviewTest, NoMemoryForTheFirstRenderingStepsTheZoomDownOnce) {
     Pump();
     ASSERT_TRUE(GuiWindowExists(PreviewWindow));
     EXPECT_EQ(MessagesTitled("Tarvolin QDM"), 1);
-    EXPECT_EQ(GuiTestShown().back().text, TextTable[662]);
+    EXPECT_EQ(GuiTestShown().back().Text, TextTable[662]);
     EXPECT_EQ(PreviewZoom, 0.375f);
     EXPECT_FALSE(Enabled(705));
     EXPECT_FALSE(GuiControlExists(PreviewWindow, 801));

@@ -18,16 +18,16 @@ TEST_F(ReportBody, FiveSpansRunOverSeveralPagesWithAFooterOnEachAndNothingOverIt
     const float pageHeight = 29.7f;
     std::vector<int> footers(pages + 1, 0);
     for (const GuiDrawn &d : GuiTestDrawn()) {
-        if (d.kind != GUI_DRAWN_TEXT) continue;
+        if (d.Kind != GUI_DRAWN_TEXT) continue;
         const float y = YCm(d);
         const int page = int(y / pageHeight) + 1;
         const float onPage = y - (page - 1) * pageHeight;
-        if (d.text == "Datei: Lindenweg.qdm") {
+        if (d.Text == "Datei: Lindenweg.qdm") {
             ++footers[page];
             continue;
         }
         // No body text reaches into the footer's line (a body line is 0.4 cm high).
-        EXPECT_FALSE(onPage > 29.0f - 0.4f && onPage < 29.0f + 0.35f) << d.text << " on page " << page;
+        EXPECT_FALSE(onPage > 29.0f - 0.4f && onPage < 29.0f + 0.35f) << d.Text << " on page " << page;
     }
     for (int page = 1; page <= pages; ++page) EXPECT_EQ(footers[page], 1) << page;
     // Every section came, in its order.
@@ -40,7 +40,7 @@ TEST_F(ReportBody, FiveSpansRunOverSeveralPagesWithAFooterOnEachAndNothingOverIt
         int at = -1;
         const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
         for (int i = 0; i < int(drawn.size()); ++i)
-            if (drawn[i].kind == GUI_DRAWN_TEXT && drawn[i].text == heading) {
+            if (drawn[i].Kind == GUI_DRAWN_TEXT && drawn[i].Text == heading) {
                 at = i;
                 break;
             }

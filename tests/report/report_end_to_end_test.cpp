@@ -51,9 +51,9 @@ TEST_F(ReportEndToEnd, PrintedReportShowsWhatTheResultsPanelShowsInEveryLanguage
                           {280, 3, "Verifica della capacità portante:"}};
     for (const Case &c : cases) {
         GuiEvent language;
-        language.kind = GUI_EVENT_COMMAND;
-        language.window = MainWindow;
-        language.control = c.command;
+        language.Kind = GUI_EVENT_COMMAND;
+        language.Window = MainWindow;
+        language.Control = c.command;
         HandleEvent(language);
         Pump();
         ASSERT_EQ(LanguageIndex, c.language);

@@ -84,24 +84,24 @@ protected:
     static std::vector<GuiDrawn> Texts() {
         std::vector<GuiDrawn> out;
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_TEXT) out.push_back(d);
+            if (d.Kind == GUI_DRAWN_TEXT) out.push_back(d);
         return out;
     }
 
     // The first text drawn exactly so; kind NONE-like (text empty) when there is none.
     static GuiDrawn FindText(const std::string &text) {
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_TEXT && d.text == text) return d;
+            if (d.Kind == GUI_DRAWN_TEXT && d.Text == text) return d;
         GuiDrawn none;
-        none.kind = GUI_DRAWN_PAGE;
-        none.x = none.y = -100000;
+        none.Kind = GUI_DRAWN_PAGE;
+        none.X = none.Y = -100000;
         return none;
     }
-    static bool Drawn(const std::string &text) { return FindText(text).kind == GUI_DRAWN_TEXT; }
+    static bool Drawn(const std::string &text) { return FindText(text).Kind == GUI_DRAWN_TEXT; }
     static int CountText(const std::string &text) {
         int n = 0;
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_TEXT && d.text == text) ++n;
+            if (d.Kind == GUI_DRAWN_TEXT && d.Text == text) ++n;
         return n;
     }
     // Texts drawn on the line whose device y is that of `yCm` (within one pixel).
@@ -109,10 +109,10 @@ protected:
         std::vector<std::string> out;
         const int y = ReportDeviceY(yCm);
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_TEXT && std::abs(d.y - y) <= 1) out.push_back(d.text);
+            if (d.Kind == GUI_DRAWN_TEXT && std::abs(d.Y - y) <= 1) out.push_back(d.Text);
         return out;
     }
     // Frame position of a drawn text in cm.
-    static float XCm(const GuiDrawn &d) { return float(d.x) / ReportScaleX; }
-    static float YCm(const GuiDrawn &d) { return float(d.y) / ReportScaleY; }
+    static float XCm(const GuiDrawn &d) { return float(d.X) / ReportScaleX; }
+    static float YCm(const GuiDrawn &d) { return float(d.Y) / ReportScaleY; }
 };

@@ -59,8 +59,8 @@ TEST_F(ReportPages, PreviewPagesLieOneBelowTheOtherInThePicture) {
     EXPECT_FLOAT_EQ(ReportCursorY, 92.1f);
     // The footer of page 3 and the header of page 4 sit at their page's own top.
     const GuiDrawn footer = FindText("Datei: neu");
-    EXPECT_EQ(footer.y, ReportDeviceY(2 * 29.7f + 29.0f));
-    EXPECT_EQ(FindText("4").y, ReportDeviceY(3 * 29.7f + 1.95f));
+    EXPECT_EQ(footer.Y, ReportDeviceY(2 * 29.7f + 29.0f));
+    EXPECT_EQ(FindText("4").Y, ReportDeviceY(3 * 29.7f + 1.95f));
     // On the printer every page is a new sheet.
     ReportToPrinterFlag = 1;
     EXPECT_EQ(ReportPageTop(), 0.0f);
@@ -73,12 +73,12 @@ TEST_F(ReportPages, LinesKeepTheirFontAndTheCursorAdvancesByPitches) {
     DrawReportLine(6.0f, "c", ReportFont80, 0.2f);
     const std::vector<GuiDrawn> texts = Texts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].font, ReportFont60Underlined);
-    EXPECT_EQ(texts[1].font, ReportFont60Underlined);
-    EXPECT_EQ(texts[2].font, ReportFont80);
-    EXPECT_EQ(texts[1].x, ReportDeviceX(4.0f));
-    EXPECT_EQ(texts[2].y, ReportDeviceY(5.2f));
-    EXPECT_TRUE(texts[0].opaque);
+    EXPECT_EQ(texts[0].Font, ReportFont60Underlined);
+    EXPECT_EQ(texts[1].Font, ReportFont60Underlined);
+    EXPECT_EQ(texts[2].Font, ReportFont80);
+    EXPECT_EQ(texts[1].X, ReportDeviceX(4.0f));
+    EXPECT_EQ(texts[2].Y, ReportDeviceY(5.2f));
+    EXPECT_TRUE(texts[0].Opaque);
     AdvanceReportLine(1.5f);
     AdvanceReportLine(2.0f);
     EXPECT_FLOAT_EQ(ReportCursorY, 5.0f + 1.5f * 0.4f + 2.0f * 0.4f);
@@ -100,11 +100,11 @@ TEST_F(ReportPages, ThePositionNumberNeverCoversTheEndOfItsLabel) {
             const GuiDrawn label = FindText(TextTable[printer ? 843 : 847]);
             const GuiDrawn value = FindText("Pos. 4711");
             SelectReportFont(ReportFont40);
-            const int labelEnd = label.x + GuiTextWidth(TextTable[printer ? 843 : 847]);
-            EXPECT_GT(value.x, labelEnd) << language << printer;
+            const int labelEnd = label.X + GuiTextWidth(TextTable[printer ? 843 : 847]);
+            EXPECT_GT(value.X, labelEnd) << language << printer;
             // Never left of its place 1 cm behind the label, and no further right than the label needs.
-            EXPECT_GE(value.x, ReportDeviceX(15.0f)) << language << printer;
-            EXPECT_LE(value.x, std::max(ReportDeviceX(15.0f), labelEnd + ReportDeviceX(0.1f) + 1)) << language;
+            EXPECT_GE(value.X, ReportDeviceX(15.0f)) << language << printer;
+            EXPECT_LE(value.X, std::max(ReportDeviceX(15.0f), labelEnd + ReportDeviceX(0.1f) + 1)) << language;
         }
     }
 }
@@ -129,33 +129,33 @@ TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
         if (c.project) {
             EXPECT_TRUE(Drawn(c.project)) << c.language;
         }
-        EXPECT_EQ(FindText(c.product).x, ReportDeviceX(6.0f)) << c.language;
+        EXPECT_EQ(FindText(c.product).X, ReportDeviceX(6.0f)) << c.language;
         if (c.language == 2) {
             // An empty project name leaves its place empty.
             for (const GuiDrawn &d : GuiTestDrawn())
-                EXPECT_FALSE(d.kind == GUI_DRAWN_TEXT && d.x == ReportDeviceX(3.5f) && d.y == ReportDeviceY(0.95f));
+                EXPECT_FALSE(d.Kind == GUI_DRAWN_TEXT && d.X == ReportDeviceX(3.5f) && d.Y == ReportDeviceY(0.95f));
             EXPECT_TRUE(Drawn("Projet:"));
         } else {
-            EXPECT_EQ(FindText("Haus Muster").y, ReportDeviceY(0.95f));
+            EXPECT_EQ(FindText("Haus Muster").Y, ReportDeviceY(0.95f));
         }
-        EXPECT_EQ(FindText("05.03.2017").x, ReportDeviceX(3.5f));
-        EXPECT_EQ(FindText("1").x, ReportDeviceX(19.0f));
+        EXPECT_EQ(FindText("05.03.2017").X, ReportDeviceX(3.5f));
+        EXPECT_EQ(FindText("1").X, ReportDeviceX(19.0f));
         // An empty position leaves its place empty; its label is drawn.
         EXPECT_TRUE(Drawn(TextTable[c.printer ? 843 : 847]));
         int logos = 0;
         for (const GuiDrawn &d : GuiTestDrawn()) {
-            if (d.kind != GUI_DRAWN_IMAGE) continue;
+            if (d.Kind != GUI_DRAWN_IMAGE) continue;
             ++logos;
-            EXPECT_EQ(d.image, c.logo);
-            EXPECT_EQ(d.x, ReportDeviceX(14.8967f));
-            EXPECT_EQ(d.w, ReportDeviceX(4.4033f));
-            EXPECT_EQ(d.h, ReportDeviceY(0.88f));
+            EXPECT_EQ(d.Image, c.logo);
+            EXPECT_EQ(d.X, ReportDeviceX(14.8967f));
+            EXPECT_EQ(d.W, ReportDeviceX(4.4033f));
+            EXPECT_EQ(d.H, ReportDeviceY(0.88f));
         }
         EXPECT_EQ(logos, 1);
         bool rule = false;
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_LINE && d.y == ReportDeviceY(1.7f) && d.x == ReportDeviceX(1.8f) &&
-                d.w == ReportDeviceX(17.5f) && d.h == 0)
+            if (d.Kind == GUI_DRAWN_LINE && d.Y == ReportDeviceY(1.7f) && d.X == ReportDeviceX(1.8f) &&
+                d.W == ReportDeviceX(17.5f) && d.H == 0)
                 rule = true;
         EXPECT_TRUE(rule);
     }
@@ -186,9 +186,9 @@ TEST_F(ReportPages, EveryPageLeftGetsTheFooterWithTheProjectFileName) {
     EXPECT_EQ(ReportPageNumber, 3);
     int footers = 0;
     for (const GuiDrawn &d : GuiTestDrawn()) {
-        if (d.kind != GUI_DRAWN_TEXT || d.text != "Datei: Muster.qdm") continue;
-        EXPECT_EQ(d.font, ReportFont40);
-        EXPECT_EQ(d.y, ReportDeviceY(footers * 29.7f + 29.0f));
+        if (d.Kind != GUI_DRAWN_TEXT || d.Text != "Datei: Muster.qdm") continue;
+        EXPECT_EQ(d.Font, ReportFont40);
+        EXPECT_EQ(d.Y, ReportDeviceY(footers * 29.7f + 29.0f));
         ++footers;
     }
     EXPECT_EQ(footers, 3);

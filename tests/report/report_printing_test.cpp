@@ -20,7 +20,7 @@ protected:
     }
     int MessagesShown() const {
         int n = 0;
-        for (const GuiShown &s : GuiTestShown()) n += s.kind == GUI_SHOWN_MESSAGE;
+        for (const GuiShown &s : GuiTestShown()) n += s.Kind == GUI_SHOWN_MESSAGE;
         return n;
     }
     std::string pdf_;
@@ -72,7 +72,7 @@ TEST_F(ReportPrinting, CancellingTheDialogPrintsNothingAndSaysNothing) {
     EXPECT_EQ(g_bodyRuns, 0);
     EXPECT_EQ(MessagesShown(), 0);
     ASSERT_EQ(GuiTestShown().size(), 1u);
-    EXPECT_EQ(GuiTestShown()[0].kind, GUI_SHOWN_PRINT);
+    EXPECT_EQ(GuiTestShown()[0].Kind, GUI_SHOWN_PRINT);
 }
 
 TEST_F(ReportPrinting, AJobThatFailsSaysSoOnceInTheCurrentLanguage) {
@@ -89,7 +89,7 @@ TEST_F(ReportPrinting, AJobThatFailsSaysSoOnceInTheCurrentLanguage) {
         PrintReportToPrinter();
         EXPECT_EQ(g_bodyRuns, c.bodyRuns) << c.failAt;
         ASSERT_EQ(MessagesShown(), 1) << c.failAt;
-        EXPECT_EQ(GuiTestShown().back().text, TextTableAll[c.line][c.language]);
+        EXPECT_EQ(GuiTestShown().back().Text, TextTableAll[c.line][c.language]);
     }
 }
 
@@ -122,16 +122,16 @@ TEST_F(ReportPrinting, ResultViewPrintsOnePageWithFileElementAndTheStretchedDiag
     PrintEvaluationView();
     bool diagram = false;
     for (const GuiDrawn &d : GuiTestDrawn())
-        if (d.kind == GUI_DRAWN_IMAGE && d.image == ResultDiagramImage) {
+        if (d.Kind == GUI_DRAWN_IMAGE && d.Image == ResultDiagramImage) {
             diagram = true;
-            EXPECT_EQ(d.x, ReportDeviceX(1.8f));
-            EXPECT_EQ(d.y, ReportDeviceY(4.5f));
-            EXPECT_EQ(d.w, ReportDeviceX(17.5f));
-            EXPECT_EQ(d.h, ReportDeviceY(7.143f));
+            EXPECT_EQ(d.X, ReportDeviceX(1.8f));
+            EXPECT_EQ(d.Y, ReportDeviceY(4.5f));
+            EXPECT_EQ(d.W, ReportDeviceX(17.5f));
+            EXPECT_EQ(d.H, ReportDeviceY(7.143f));
         }
     EXPECT_TRUE(diagram);
-    EXPECT_EQ(FindText("SARVO Velda Q3 A F 0 143").x, ReportDeviceX(4.8f));
-    EXPECT_EQ(FindText("Decke.qdm").y, ReportDeviceY(3.0f));
+    EXPECT_EQ(FindText("SARVO Velda Q3 A F 0 143").X, ReportDeviceX(4.8f));
+    EXPECT_EQ(FindText("Decke.qdm").Y, ReportDeviceY(3.0f));
     EXPECT_FALSE(Drawn("Datei: Decke.qdm"));  // no footer
     const std::vector<std::string> pages = PdfPages(pdf_);
     ASSERT_EQ(pages.size(), 1u);

@@ -30,10 +30,10 @@ protected:
     static std::vector<std::string> RowOf(const std::string &label, int occurrence = 0) {
         int seen = 0;
         for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.kind == GUI_DRAWN_TEXT && d.text == label && seen++ == occurrence) {
+            if (d.Kind == GUI_DRAWN_TEXT && d.Text == label && seen++ == occurrence) {
                 std::vector<std::string> row;
                 for (const GuiDrawn &e : GuiTestDrawn())
-                    if (e.kind == GUI_DRAWN_TEXT && e.y == d.y) row.push_back(e.text);
+                    if (e.Kind == GUI_DRAWN_TEXT && e.Y == d.Y) row.push_back(e.Text);
                 return row;
             }
         return {};
@@ -74,7 +74,7 @@ TEST_F(ResultSections, FireDesignShowsTheFireSubscriptsAndTheFactorProduct) {
     const std::vector<std::string> row = RowOf("2", 2);
     EXPECT_TRUE(Has(row, "29.90"));
     EXPECT_TRUE(Has(row, "1.15·1.00"));
-    EXPECT_EQ(FindText("1.15·1.00").x, ReportDeviceX(14.7f));
+    EXPECT_EQ(FindText("1.15·1.00").X, ReportDeviceX(14.7f));
     EXPECT_EQ(CountText("fi,d,maßg"), 3);
     EXPECT_TRUE(Drawn("V           [kN]"));
     EXPECT_FALSE(Drawn(TextTable[749]));
@@ -114,7 +114,7 @@ TEST_F(ResultSections, UtilisationsAndTheVerdictOfTheFirstThreeRatios) {
         EXPECT_TRUE(Has(row, "0.00"));
         EXPECT_FALSE(Drawn("-0.00"));
         EXPECT_EQ(Drawn(TextTable[758]), c.met) << c.ratio;
-        if (!c.met) EXPECT_EQ(FindText(TextTable[759]).font, ReportFont60Bold);
+        if (!c.met) EXPECT_EQ(FindText(TextTable[759]).Font, ReportFont60Bold);
         else EXPECT_FALSE(Drawn(TextTable[759]));
     }
 }
@@ -122,10 +122,10 @@ TEST_F(ResultSections, UtilisationsAndTheVerdictOfTheFirstThreeRatios) {
 TEST_F(ResultSections, FireHeadMovesOnlyTheHeads) {
     ReportFireClassState = 1;
     DrawLoadBearingVerification();
-    EXPECT_EQ(FindText("+M         / +M").x, ReportDeviceX(8.8f));
-    EXPECT_EQ(FindText("|V   | / V").x, ReportDeviceX(15.0f));
+    EXPECT_EQ(FindText("+M         / +M").X, ReportDeviceX(8.8f));
+    EXPECT_EQ(FindText("|V   | / V").X, ReportDeviceX(15.0f));
     EXPECT_EQ(CountText("fi,Rd"), 3);
-    EXPECT_EQ(FindText("0.00").x, ReportDeviceX(10.0f));
+    EXPECT_EQ(FindText("0.00").X, ReportDeviceX(10.0f));
 }
 
 TEST_F(ResultSections, VerificationSubscriptsComeAfterAllHeadsSoNoWhiteCellCutsThem) {
@@ -140,10 +140,10 @@ TEST_F(ResultSections, VerificationSubscriptsComeAfterAllHeadsSoNoWhiteCellCutsT
         const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
         int lastHead = -1, firstSubscript = -1, subscripts = 0;
         for (int i = 0; i < int(drawn.size()); ++i) {
-            if (drawn[i].kind != GUI_DRAWN_TEXT) continue;
+            if (drawn[i].Kind != GUI_DRAWN_TEXT) continue;
             for (const char *head : c.heads)
-                if (drawn[i].text == head) lastHead = i;
-            if (drawn[i].font == ReportFont80) {
+                if (drawn[i].Text == head) lastHead = i;
+            if (drawn[i].Font == ReportFont80) {
                 if (firstSubscript < 0) firstSubscript = i;
                 ++subscripts;
             }
@@ -154,7 +154,7 @@ TEST_F(ResultSections, VerificationSubscriptsComeAfterAllHeadsSoNoWhiteCellCutsT
         const std::vector<GuiDrawn> texts = Texts();
         int seen = 0;
         for (const GuiDrawn &d : texts)
-            if (d.text == c.lastSubscript && ++seen == 2)
+            if (d.Text == c.lastSubscript && ++seen == 2)
                 EXPECT_NEAR(XCm(d), 12.15f + ReportTextWidthIn(c.heads[1], ReportFont50), 0.03f) << c.fireState;
         EXPECT_EQ(seen, 3) << c.fireState;
     }
@@ -193,7 +193,7 @@ TEST_F(ResultSections, DeflectionCellsWithRatiosBlankAtATenthAndTheAdvisoryCondi
     FailedDeflectionCount = 1;
     ReportControls.DinOption = 1;
     DrawDeflections();
-    EXPECT_EQ(FindText(TextTable[770]).font, ReportFont60Bold);
+    EXPECT_EQ(FindText(TextTable[770]).Font, ReportFont60Bold);
     SelectReportFont(ReportFont60Bold);
     EXPECT_NEAR(XCm(FindText(TextTable[771])), 4.5f + ReportTextWidth(TextTable[769]), 0.05f);
     EXPECT_FALSE(Drawn(TextTable[1041]));
@@ -250,8 +250,8 @@ TEST_F(ResultSections, DinVibrationRowsVerdictAndNotesStayAboveTheFooter) {
     VibrationResults.LargestDeflection = 6.5f;
     DrawVibrationAndFireNotes();
     EXPECT_TRUE(Drawn("6.5   >   6 mm"));
-    EXPECT_EQ(FindText(TextTable[802]).y, FindText("6.5   >   6 mm").y);
-    EXPECT_EQ(FindText(TextTable[808] + "6.5 mm > 6 mm").font, ReportFont60Bold);
+    EXPECT_EQ(FindText(TextTable[802]).Y, FindText("6.5   >   6 mm").Y);
+    EXPECT_EQ(FindText(TextTable[808] + "6.5 mm > 6 mm").Font, ReportFont60Bold);
 }
 
 TEST_F(ResultSections, EnVibrationVerdictAgreesWithTheResultsPanel) {
@@ -294,7 +294,7 @@ TEST_F(ResultSections, FireDesignEndsWithItsScopeNoteAndNoVibrationLines) {
     DrawVibrationAndFireNotes();
     EXPECT_TRUE(Drawn(TextTable[1117] + "R-90."));
     EXPECT_FALSE(Drawn(TextTable[839]));
-    EXPECT_EQ(FindText(TextTable[1120]).font, ReportFont60Underlined);
+    EXPECT_EQ(FindText(TextTable[1120]).Font, ReportFont60Underlined);
     EXPECT_TRUE(Drawn("Datei: neu"));
     // Cold design without the check: the single line, after its own break check.
     GuiTestClearDrawn();

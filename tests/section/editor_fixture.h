@@ -19,14 +19,14 @@ namespace editor_test {
 // One turn of the event loop for the events the editor cares about: its handlers, the focus
 // bookkeeping, then the shortcut commands.
 inline void Dispatch(const GuiEvent &e) {
-    CurrentEventKind = e.kind;
-    CurrentEventWindow = e.window;
-    CurrentEventControl = e.control;
-    CurrentEventType = e.type;
-    CurrentEventSubKind = e.sub_kind;
-    if (e.kind == GUI_EVENT_CONTROL && e.window == SectionEditorWindow) HandleSectionEditorEvent();
+    CurrentEventKind = e.Kind;
+    CurrentEventWindow = e.Window;
+    CurrentEventControl = e.Control;
+    CurrentEventType = e.Type;
+    CurrentEventSubKind = e.SubKind;
+    if (e.Kind == GUI_EVENT_CONTROL && e.Window == SectionEditorWindow) HandleSectionEditorEvent();
     EditorTrackFocus();
-    if (e.kind == GUI_EVENT_COMMAND) NavigateSectionEditor(e.control);
+    if (e.Kind == GUI_EVENT_COMMAND) NavigateSectionEditor(e.Control);
 }
 
 inline void Pump() {
@@ -36,11 +36,11 @@ inline void Pump() {
 
 inline void Post(int control, GuiEventType type, GuiSubKind sub) {
     GuiEvent e;
-    e.kind = GUI_EVENT_CONTROL;
-    e.window = SectionEditorWindow;
-    e.control = control;
-    e.type = type;
-    e.sub_kind = sub;
+    e.Kind = GUI_EVENT_CONTROL;
+    e.Window = SectionEditorWindow;
+    e.Control = control;
+    e.Type = type;
+    e.SubKind = sub;
     GuiPostEvent(e);
     Pump();
 }
@@ -72,7 +72,7 @@ inline int State(int control) { return GuiGetState(SectionEditorWindow, control)
 inline std::vector<std::string> MessagesShown() {
     std::vector<std::string> texts;
     for (const GuiShown &s : GuiTestShown())
-        if (s.kind == GUI_SHOWN_MESSAGE) texts.push_back(s.title + "|" + s.text);
+        if (s.Kind == GUI_SHOWN_MESSAGE) texts.push_back(s.Title + "|" + s.Text);
     return texts;
 }
 

@@ -37,19 +37,19 @@ TEST(SingleSubSection, StiffnessAndEdgeStressesFollowPlainBendingTheory) {
         const Part whole = MakePart(c.layers, kE24);
         ExpectRelative(EffectiveBendingStiffness, kE24 * whole.I, 2e-6, c.name);
         ExpectRelative(PositionResultTables.Stiffness[0], kE24 * whole.I, 2e-6, c.name);
-        ExpectRelative(PositionResultTables.SingleCentroidHeight[0], whole.z, 2e-6, c.name);
+        ExpectRelative(PositionResultTables.SingleCentroidHeight[0], whole.Z, 2e-6, c.name);
         // sigma = M z / I, tension positive at the bottom under a sagging moment.
-        ExpectRelative(PositionResultTables.SingleBottomStress[0], kM * whole.z / whole.I, 2e-6, c.name);
-        ExpectRelative(PositionResultTables.SingleTopStress[0], -kM * (whole.h - whole.z) / whole.I, 2e-6, c.name);
+        ExpectRelative(PositionResultTables.SingleBottomStress[0], kM * whole.Z / whole.I, 2e-6, c.name);
+        ExpectRelative(PositionResultTables.SingleTopStress[0], -kM * (whole.H - whole.Z) / whole.I, 2e-6, c.name);
         EXPECT_FLOAT_EQ(SubSectionValues[1].Gamma, 1.0f) << c.name;
         EXPECT_FLOAT_EQ(PositionResultTables.Gamma[0][1], 0.0f) << c.name << ": sub-section tables stay empty";
         // Glue-joint shear tau = V S / (I b) with S the first moment of the part below the joint.
         double below = 0, s = 0;
         for (size_t k = 0; k + 1 < c.layers.size(); ++k) {
             const Layer &l = c.layers[k];
-            s += l.b * l.t * (whole.z - (below + l.t / 2));
-            below += l.t;
-            const double contact = std::min(l.b, c.layers[k + 1].b);
+            s += l.B * l.T * (whole.Z - (below + l.T / 2));
+            below += l.T;
+            const double contact = std::min(l.B, c.layers[k + 1].B);
             ExpectRelative(PositionResultTables.JointShear[0][k + 1], kV * s / (whole.I * contact), 2e-5, c.name);
         }
     }
@@ -67,16 +67,16 @@ TEST(GammaMethod, SymmetricFiveLayerSectionMatchesAnnexB) {
     ASSERT_EQ(SectionInputError, 0);
     const Part p1 = MakePart({{30, 600}}, kE24), p2 = MakePart({{40, 600}}, kE24), p3 = p1;
     const GammaResult r = GammaMethod({p1, p2, p3}, {CrossJoint(20, 600), CrossJoint(20, 600)}, 5000);
-    ExpectRelative(PositionResultTables.Gamma[0][1], r.gamma[1], 2e-6, "gamma_1");
+    ExpectRelative(PositionResultTables.Gamma[0][1], r.Gamma[1], 2e-6, "gamma_1");
     EXPECT_FLOAT_EQ(PositionResultTables.Gamma[0][2], 1.0f);
-    ExpectRelative(PositionResultTables.Gamma[0][3], r.gamma[3], 2e-6, "gamma_3");
+    ExpectRelative(PositionResultTables.Gamma[0][3], r.Gamma[3], 2e-6, "gamma_3");
     EXPECT_EQ(PositionResultTables.CentroidDistance[0][2], 0.0f) << "a_2 = 0 by symmetry";
-    ExpectRelative(-PositionResultTables.CentroidDistance[0][1], r.a[1], 2e-6, "a_1");
-    ExpectRelative(PositionResultTables.CentroidDistance[0][3], r.a[3], 2e-6, "a_3");
+    ExpectRelative(-PositionResultTables.CentroidDistance[0][1], r.A[1], 2e-6, "a_1");
+    ExpectRelative(PositionResultTables.CentroidDistance[0][3], r.A[3], 2e-6, "a_3");
     ExpectRelative(EffectiveBendingStiffness, r.EI, 1e-5, "EI_ef");
     // B.7/B.8: edge stress = E (gamma a ± h/2) M / EI_ef.
-    ExpectRelative(PositionResultTables.BottomStress[0][1], kE24 * (r.gamma[1] * r.a[1] + 15) * kM / r.EI, 1e-5, "bottom");
-    ExpectRelative(PositionResultTables.TopStress[0][3], -kE24 * (r.gamma[3] * r.a[3] + 15) * kM / r.EI, 1e-5, "top");
+    ExpectRelative(PositionResultTables.BottomStress[0][1], kE24 * (r.Gamma[1] * r.A[1] + 15) * kM / r.EI, 1e-5, "bottom");
+    ExpectRelative(PositionResultTables.TopStress[0][3], -kE24 * (r.Gamma[3] * r.A[3] + 15) * kM / r.EI, 1e-5, "top");
     EXPECT_EQ(SectionFlipped, 0);
 }
 
@@ -87,7 +87,7 @@ TEST(GammaMethod, EachPositionKeepsItsOwnRow) {
     const Part p1 = MakePart({{30, 600}}, kE24), p2 = MakePart({{40, 600}}, kE24);
     for (const auto &[row, span] : {std::pair{3, 2000.0}, std::pair{9, 6000.0}}) {
         const GammaResult r = GammaMethod({p1, p2, p1}, {CrossJoint(20, 600), CrossJoint(20, 600)}, span);
-        ExpectRelative(PositionResultTables.Gamma[row][1], r.gamma[1], 2e-6, "gamma_1 of the row's span");
+        ExpectRelative(PositionResultTables.Gamma[row][1], r.Gamma[1], 2e-6, "gamma_1 of the row's span");
         ExpectRelative(PositionResultTables.Stiffness[row], r.EI, 1e-5, "EI_ef of the row's span");
     }
     EXPECT_EQ(PositionResultTables.Stiffness[0], 0.0f);
@@ -126,7 +126,7 @@ double TopWidthForA2(double target) {
         const double mid = (lo + hi) / 2;
         const Part p1 = MakePart({{30, 500}}, kE24), p2 = MakePart({{40, 500}}, kE24), p3 = MakePart({{30, mid}}, kE24);
         const GammaResult r = GammaMethod({p1, p2, p3}, {CrossJoint(20, 500), CrossJoint(20, 500)}, 5000);
-        (r.a[2] > target ? lo : hi) = mid;
+        (r.A[2] > target ? lo : hi) = mid;
     }
     return (lo + hi) / 2;
 }
@@ -167,7 +167,7 @@ TEST(GammaMethod, FlippedSectionGivesTheResistancesOfTheElementLaidUpsideDown) {
     double lo = 500, hi = 3000;
     for (int it = 0; it < 80; ++it) {
         const double mid = (lo + hi) / 2;
-        (IndependentGamma(SevenLayers(mid), 500, 500).a[2] > -0.3 ? lo : hi) = mid;
+        (IndependentGamma(SevenLayers(mid), 500, 500).A[2] > -0.3 ? lo : hi) = mid;
     }
     const double bTop = (lo + hi) / 2;
     struct Case { const char *name; int finger, block; };
@@ -274,7 +274,7 @@ TEST(AcousticSection, StiffnessFromTheWholeSectionResistancesFromTheSectionAbove
     const Part board = MakePart({{25, 600 * 0.747}}, kE30);
     const Part middle = MakePart({{30, 600}}, kE24), top = MakePart({{40, 600}}, kE24);
     const GammaResult whole = GammaMethod({board, middle, top}, {CrossJoint(20, 448), CrossJoint(20, 600)}, 5000);
-    ASSERT_TRUE(whole.a[2] >= 0 || whole.a[2] < -0.2);
+    ASSERT_TRUE(whole.A[2] >= 0 || whole.A[2] < -0.2);
     const GammaResult upper = GammaMethod({middle, top}, {CrossJoint(20, 600)}, 5000);
 
     for (int run = 0; run < 3; ++run) {  // the reduction applies once however often it is computed
@@ -419,9 +419,9 @@ TEST(SectionRefusal, ArbitrarySectionsNeverLeaveInfiniteOrUndefinedValues) {
         const int n = 1 + static_cast<int>(next(8));
         for (int i = 1; i <= n; ++i) {
             Layer l{static_cast<double>(next(45)), static_cast<double>(next(4) == 0 ? next(700) : 600)};
-            l.cross = next(3) == 0;
-            l.material = static_cast<int>(next(i == 1 ? 4 : 3));
-            l.share = static_cast<int>(1 + next(100));
+            l.Cross = next(3) == 0;
+            l.Material = static_cast<int>(next(i == 1 ? 4 : 3));
+            l.Share = static_cast<int>(1 + next(100));
             layers.push_back(l);
         }
         SetSection(layers, next(5) == 0 ? 0 : static_cast<int>(next(650)), static_cast<int>(next(2)),

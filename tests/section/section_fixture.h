@@ -12,11 +12,11 @@
 namespace section_test {
 
 struct Layer {
-    double t;          // thickness, mm
-    double b;          // net width, mm
-    bool cross = false;
-    int material = 0;  // 0 C24, 1 C30, 2 GL24h, 3 acoustic board
-    int share = 100;   // percent, cross layers
+    double T;          // thickness, mm
+    double B;          // net width, mm
+    bool Cross = false;
+    int Material = 0;  // 0 C24, 1 C30, 2 GL24h, 3 acoustic board
+    int Share = 100;   // percent, cross layers
 };
 
 inline const char *MaterialText(int m) {
@@ -35,18 +35,18 @@ inline void SetSection(const std::vector<Layer> &layers, int contact = 0, int fi
     for (size_t k = 0; k < layers.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         const Layer &l = layers[k];
-        LayerThickness[i] = static_cast<float>(l.t);
-        NetWidth[i] = static_cast<float>(l.b);
-        CrossLayerFlag[i] = l.cross ? 1 : 0;
-        CrossShare[i] = l.share;
-        MaterialIndex[i] = static_cast<uint8_t>(l.material);
+        LayerThickness[i] = static_cast<float>(l.T);
+        NetWidth[i] = static_cast<float>(l.B);
+        CrossLayerFlag[i] = l.Cross ? 1 : 0;
+        CrossShare[i] = l.Share;
+        MaterialIndex[i] = static_cast<uint8_t>(l.Material);
         if (i >= 2) {
-            const double narrower = std::min(layers[k - 1].b, l.b);
+            const double narrower = std::min(layers[k - 1].B, l.B);
             ContactWidth[i] = contact > 0 ? contact : static_cast<int32_t>(narrower);
         }
-        states.MaterialChoice[i] = static_cast<uint8_t>(l.material);
-        states.MaterialText[i] = MaterialText(l.material);
-        states.CrossLayerBoxes[i] = l.cross ? 1 : 0;
+        states.MaterialChoice[i] = static_cast<uint8_t>(l.Material);
+        states.MaterialText[i] = MaterialText(l.Material);
+        states.CrossLayerBoxes[i] = l.Cross ? 1 : 0;
     }
     states.JointOptions[blockJoint] = 1;
     states.FingerJointBoxes[0] = fingerBottom;
@@ -66,18 +66,18 @@ inline void Evaluate(double spanMetres, int position = 0) {
 // ---- independent gamma method, double precision ----
 
 struct Part {       // one sub-section: longitudinal layers glued rigidly
-    double E = 0, A = 0, I = 0, h = 0;
-    double z = 0;   // centroid above its own underside
+    double E = 0, A = 0, I = 0, H = 0;
+    double Z = 0;   // centroid above its own underside
 };
 
 struct Joint {      // the cross layer above a sub-section: rolling-shear coupling per unit length
-    double t = 0;
-    double k = 0;   // G_R * b * share / t, N/mm per mm
+    double T = 0;
+    double K = 0;   // G_R * b * share / T, N/mm per mm
 };
 
 struct GammaResult {
-    double gamma[4] = {0, 0, 0, 0};
-    double a[4] = {0, 0, 0, 0};   // a_1 below, a_2 (signed, centroid above axis), a_3 above
+    double Gamma[4] = {0, 0, 0, 0};
+    double A[4] = {0, 0, 0, 0};   // a_1 below, a_2 (signed, centroid above axis), a_3 above
     double EI = 0;
 };
 
@@ -87,16 +87,16 @@ inline Part MakePart(const std::vector<Layer> &layers, double E) {
     double y = 0, moment = 0;
     std::vector<double> centres;
     for (const Layer &l : layers) {
-        centres.push_back(y + l.t / 2);
-        p.A += l.b * l.t;
-        moment += l.b * l.t * (y + l.t / 2);
-        y += l.t;
+        centres.push_back(y + l.T / 2);
+        p.A += l.B * l.T;
+        moment += l.B * l.T * (y + l.T / 2);
+        y += l.T;
     }
-    p.h = y;
-    p.z = moment / p.A;
+    p.H = y;
+    p.Z = moment / p.A;
     for (size_t i = 0; i < layers.size(); ++i) {
-        const double d = centres[i] - p.z;
-        p.I += layers[i].b * std::pow(layers[i].t, 3) / 12 + layers[i].b * layers[i].t * d * d;
+        const double d = centres[i] - p.Z;
+        p.I += layers[i].B * std::pow(layers[i].T, 3) / 12 + layers[i].B * layers[i].T * d * d;
     }
     return p;
 }
@@ -115,21 +115,21 @@ inline Part MakePart(const std::vector<Layer> &layers, double E) {
     const double pi = std::acos(-1.0);
     auto gamma = [&](const Part &part, const Joint &joint) {
         if (spanMm == 0) return 0.0;
-        return 1.0 / (1.0 + pi * pi * part.E * part.A / (joint.k * spanMm * spanMm));
+        return 1.0 / (1.0 + pi * pi * part.E * part.A / (joint.K * spanMm * spanMm));
     };
-    r.gamma[1] = gamma(p[0], j[0]);
-    r.gamma[2] = 1.0;
-    if (n == 3) r.gamma[3] = gamma(p[2], j[1]);
-    const double d12 = p[0].h - p[0].z + j[0].t + p[1].z;
-    const double d23 = n == 3 ? p[1].h - p[1].z + j[1].t + p[2].z : 0;
+    r.Gamma[1] = gamma(p[0], j[0]);
+    r.Gamma[2] = 1.0;
+    if (n == 3) r.Gamma[3] = gamma(p[2], j[1]);
+    const double d12 = p[0].H - p[0].Z + j[0].T + p[1].Z;
+    const double d23 = n == 3 ? p[1].H - p[1].Z + j[1].T + p[2].Z : 0;
     double sum = 0;
-    for (size_t k = 0; k < n; ++k) sum += r.gamma[k + 1] * p[k].E * p[k].A;
-    const double g3 = n == 3 ? r.gamma[3] * p[2].E * p[2].A : 0;
-    r.a[2] = (r.gamma[1] * p[0].E * p[0].A * d12 - g3 * d23) / sum;
-    r.a[1] = d12 - r.a[2];
-    r.a[3] = n == 3 ? d23 + r.a[2] : 0;
+    for (size_t k = 0; k < n; ++k) sum += r.Gamma[k + 1] * p[k].E * p[k].A;
+    const double g3 = n == 3 ? r.Gamma[3] * p[2].E * p[2].A : 0;
+    r.A[2] = (r.Gamma[1] * p[0].E * p[0].A * d12 - g3 * d23) / sum;
+    r.A[1] = d12 - r.A[2];
+    r.A[3] = n == 3 ? d23 + r.A[2] : 0;
     for (size_t k = 0; k < n; ++k)
-        r.EI += p[k].E * p[k].I + r.gamma[k + 1] * p[k].E * p[k].A * r.a[k + 1] * r.a[k + 1];
+        r.EI += p[k].E * p[k].I + r.Gamma[k + 1] * p[k].E * p[k].A * r.A[k + 1] * r.A[k + 1];
     return r;
 }
 
@@ -140,13 +140,13 @@ inline GammaResult IndependentGamma(const std::vector<Layer> &layers, double con
     std::vector<Joint> joints;
     std::vector<Layer> current;
     for (const Layer &l : layers) {
-        if (!l.cross) {
+        if (!l.Cross) {
             current.push_back(l);
             continue;
         }
         parts.push_back(MakePart(current, E));
         current.clear();
-        joints.push_back(Joint{l.t, 50.0 * contact * (l.share / 100.0) / l.t});
+        joints.push_back(Joint{l.T, 50.0 * contact * (l.Share / 100.0) / l.T});
     }
     parts.push_back(MakePart(current, E));
     return GammaMethod(parts, joints, spanMm);

@@ -75,7 +75,7 @@ TEST(Resistances, CrossLayerWithHalfShareDoublesTheRollingShear) {
     const GammaResult r = GammaMethod({p1, p2}, {Joint{20, kGr * 600 * 0.5 / 20}}, 5000);
     ExpectRelative(EffectiveBendingStiffness, r.EI, 1e-5, "EI_ef");
     // Shear flow into the cross layer: V gamma_1 E_1 A_1 a_1 / EI_ef, per mm of joint width.
-    const double flow = kV * r.gamma[1] * kE24 * p1.A * r.a[1] / r.EI;
+    const double flow = kV * r.Gamma[1] * kE24 * p1.A * r.A[1] / r.EI;
     const double tau = flow / 600;
     for (int i = 1; i <= 2; ++i) {
         ExpectRelative(LayerSectionValues[i].JointShear, tau, 1e-5, "joint stress");
@@ -84,12 +84,12 @@ TEST(Resistances, CrossLayerWithHalfShareDoublesTheRollingShear) {
     }
     // Zero lines: sub-section 1 lies wholly in tension (gamma_1 a_1 > h_1/2), so only sub-section 2
     // has one, at the neutral axis; S0 = the flow's first moment plus the part of layer 3 below it.
-    ASSERT_GT(r.gamma[1] * r.a[1], 15.0);
+    ASSERT_GT(r.Gamma[1] * r.A[1], 15.0);
     EXPECT_EQ(UnitUtilisations.Shear[1], 0.0f);
-    const double axis = 30 + 20 + p2.z - r.a[2];
+    const double axis = 30 + 20 + p2.Z - r.A[2];
     ASSERT_GT(axis, 50.0);
     const double d = axis - 50;
-    const double s0 = r.gamma[1] * kE24 * p1.A * r.a[1] + kE24 * 600 * d * d / 2;
+    const double s0 = r.Gamma[1] * kE24 * p1.A * r.A[1] + kE24 * 600 * d * d / 2;
     const double tau0 = kV * s0 / (r.EI * 600);
     ExpectRelative(UnitUtilisations.Shear[2], tau0 / kFv, 1e-5, "zero-line shear ratio");
     const double governing = std::max(tau0 / kFv, 2 * tau / kFr);
