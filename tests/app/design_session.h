@@ -1,5 +1,6 @@
-// A short design session on the real main window for the window tests: a catalogue element, two
-// spans with loads, the graphics output on, and the free cross-section mode behind its access code.
+// A short design session on the real main window for the window and Material tab tests: a catalogue
+// element, two spans with loads, the graphics output on, and the free cross-section mode behind its
+// access code.
 #pragma once
 #include "main_window_actions.h"
 

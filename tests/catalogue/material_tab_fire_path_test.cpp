@@ -22,8 +22,7 @@
 
 namespace {
 
-constexpr int GeometryTab = 1, LineLoadTab = 2, SpanCountList = 3, Span1Field = 48, ExtraDead1Field = 57,
-              Live1Field = 64, LiveByCategoryBox = 23, FireClassList = 15, PrintButton = 275;
+constexpr int FireClassList = 15, PrintButton = 275;
 constexpr int FireDisabledControls[] = {248, 16, 24};
 
 // Runs of blanks as one: pdftotext -layout pads the columns of a line.
@@ -43,33 +42,6 @@ protected:
         GuiTestRecordDrawing(false);
         unlink(pdf_.c_str());
         MaterialTabShellTest::TearDown();
-    }
-    static void Type(int control, const std::string &text) {
-        GuiSimulateFocus(MainWindow, control);
-        Pump();
-        GuiSetText(MainWindow, control, "");
-        GuiSimulateTyping(MainWindow, control, text);
-        Pump();
-        GuiSetFocus(MainWindow, InputPanel);
-        Pump();
-    }
-    // Velda Q3, spruce, closed soffit, two additional layers, 169 mm: a section in every fire class.
-    static void ChooseVeldaQ3Z2() {
-        Choose(9, 1);
-        Choose(11, 1);
-        Choose(12, 1);
-        Choose(13, 2);
-        Choose(10, 0);
-    }
-    static void CalculateOneSpan() {
-        Choose(InputPanel, GeometryTab);
-        Choose(SpanCountList, 0);
-        Type(Span1Field, "4000");
-        Choose(InputPanel, LineLoadTab);
-        if (GuiGetState(MainWindow, LiveByCategoryBox) == 1) Click(LiveByCategoryBox);
-        Type(ExtraDead1Field, "1.0");
-        Type(Live1Field, "2.0");
-        Click(CalculateButton);
     }
     // The short print-out printed with the toolbar button into a PDF, recorded as it is drawn.
     std::string PrintReport() {

@@ -15,39 +15,7 @@
 
 namespace {
 
-constexpr int GeometryTab = 1, LineLoadTab = 2;
-constexpr int SpanCountList = 3, Span1Field = 48, ExtraDead1Field = 57, Live1Field = 64, LiveByCategoryBox = 23;
-
-class MaterialTabFireTest : public MaterialTabShellTest {
-protected:
-    static void Type(int control, const std::string &text) {
-        GuiSimulateFocus(MainWindow, control);
-        Pump();
-        GuiSetText(MainWindow, control, "");
-        GuiSimulateTyping(MainWindow, control, text);
-        Pump();
-        GuiSetFocus(MainWindow, InputPanel);
-        Pump();
-    }
-    // Velda Q3, spruce, closed soffit, two additional layers, 169 mm.
-    static void ChooseVeldaQ3Z2() {
-        Choose(9, 1);
-        Choose(11, 1);
-        Choose(12, 1);
-        Choose(13, 2);
-        Choose(10, 0);
-    }
-    static void CalculateOneSpan() {
-        Choose(InputPanel, GeometryTab);
-        Choose(SpanCountList, 0);
-        Type(Span1Field, "4000");
-        Choose(InputPanel, LineLoadTab);
-        if (GuiGetState(MainWindow, LiveByCategoryBox) == 1) Click(LiveByCategoryBox);
-        Type(ExtraDead1Field, "1.0");
-        Type(Live1Field, "2.0");
-        Click(CalculateButton);
-    }
-};
+class MaterialTabFireTest : public MaterialTabShellTest {};
 
 }  // namespace
 

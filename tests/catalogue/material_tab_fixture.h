@@ -1,10 +1,13 @@
 // The shared set-up of the Material tab tests: the real main window started without the loader's
 // pause, events pumped through the dispatch, and the catalogue state put back afterwards.
 #pragma once
+#include "tests/app/design_session.h"
 #include "tests/app/shell_fixture.h"
 
 #include "catalogue/catalogue.h"
 #include "input/input.h"
+
+#include <string>
 
 class MaterialTabShellTest : public ShellTest {
 protected:
@@ -39,5 +42,26 @@ protected:
         GuiSetState(MainWindow, control, item);
         HandleEvent(ControlEvent(MainWindow, control));
         Pump();
+    }
+    // Clicks into a main window field, empties it, types and leaves it for the tab control.
+    static void Type(int control, const std::string &text) { session::Type(control, text); }
+    // Velda Q3, spruce, closed soffit, two additional layers, 169 mm: a section in every fire class.
+    static void ChooseVeldaQ3Z2() {
+        Choose(9, 1);
+        Choose(11, 1);
+        Choose(12, 1);
+        Choose(13, 2);
+        Choose(10, 0);
+    }
+    // One span of 4.00 m with 1.0 kN/m2 additional permanent and 2.0 kN/m2 imposed load, calculated.
+    static void CalculateOneSpan() {
+        Choose(InputPanel, session::GeometryTab);
+        Choose(session::SpanCountList, 0);
+        Type(session::Span1Field, "4000");
+        Choose(InputPanel, session::LineLoadTab);
+        if (GuiGetState(MainWindow, session::LiveByCategoryBox) == 1) Click(session::LiveByCategoryBox);
+        Type(session::ExtraDead1Field, "1.0");
+        Type(session::Live1Field, "2.0");
+        Click(CalculateButton);
     }
 };

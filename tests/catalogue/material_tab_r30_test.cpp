@@ -23,15 +23,6 @@ constexpr int German = 278, French = 279, Italian = 280;
 
 class FireClassR30Test : public MaterialTabShellTest {
 protected:
-    static void Type(int control, const char *text) {
-        GuiSimulateFocus(MainWindow, control);
-        Pump();
-        GuiSetText(MainWindow, control, "");
-        GuiSimulateTyping(MainWindow, control, text);
-        Pump();
-        GuiSetFocus(MainWindow, InputPanel);
-        Pump();
-    }
     // Two spans of 4.50 m with 1.0 kN/m2 extra dead and 2.0 kN/m2 imposed load, then the calculation.
     static void Calculate() {
         GuiSimulateChoose(MainWindow, InputPanel, GeometryTab);

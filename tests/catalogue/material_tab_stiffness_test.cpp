@@ -84,15 +84,7 @@ TEST_F(ProfiledSoffitStiffnessTest, CalculatedTwoSpanBeamOfTheSilverFirElementUs
         GuiSimulateChoose(MainWindow, control, item);
         Pump();
     };
-    auto type = [](int control, const char *text) {
-        GuiSimulateFocus(MainWindow, control);
-        Pump();
-        GuiSetText(MainWindow, control, "");
-        GuiSimulateTyping(MainWindow, control, text);
-        Pump();
-        GuiSetFocus(MainWindow, InputPanel);
-        Pump();
-    };
+    auto type = [](int control, const char *text) { session::Type(control, text); };
     choose(InputPanel, GeometryTab);
     choose(SpanCountList, 1);
     type(Span1Field, "4500");
