@@ -45,7 +45,8 @@ void DrawSubSectionBlocks(const AppendixPosition &a) {
         if (k < n) {
             int q = 0;
             const AppendixCrossLayer &c = a.Cross[CrossFor(a, k, &q)];
-            const std::string qq = " " + I(q) + ":";
+            // The label counts the cross layers from below; the symbols carry the index of gamma.
+            const std::string qq = kk;
             ValueLine(TextTable[1027] + qq, "G          = ", "R,mean," + I(q), N(c.RollingShearModulus, 0) + " N/mm", "2",
                       1.5f);
             ValueLine(TextTable[1028] + qq, "b      = ", "QL," + I(q), N(c.ContactWidth, 0) + " mm", "", 1.5f);
@@ -234,7 +235,9 @@ void DrawAppendixLoop() {
         const AppendixPosition a = ReadAppendixPosition(p, AppendixDataSet::Resistance);
         if (a.Length < 100) continue;
         DrawAppendixPositionHead(a, false);
-        if (a.SubSectionCount <= 1) {
+        // A section of no sub-section has no values to show: title and spans only.
+        if (a.SubSectionCount < 1) continue;
+        if (a.SubSectionCount == 1) {
             DrawWholeSectionPosition(a, last);
             continue;
         }

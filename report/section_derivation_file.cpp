@@ -84,12 +84,12 @@ void SubSectionValueLines(const AppendixPosition &a, Lines &out) {
         out.push_back("Fläche vom Teilquerschnitt " + I(k) + " = " + N(s.Area, 0) + " mm2");
         out.push_back("E0,mean," + I(k) + " = " + N(s.Modulus, 0) + " N/mm2");
         if (k < n) {
-            int q = 0;
-            const AppendixCrossLayer &c = a.Cross[CrossFor(a, k, &q)];
-            out.push_back("GRoll," + I(q) + " = " + N(c.RollingShearModulus, 0) + " N/mm2");
-            out.push_back("Breite der kleinsten Kontaktfuge der Querlage " + I(q) + " = " + N(c.ContactWidth, 0) + " mm");
-            out.push_back("Anteil der Querlage " + I(q) + " in Trägerlängsrichtung = " + N(c.Share * 100.0f, 0) + " %");
-            out.push_back("Dicke der Querlage " + I(q) + " = " + N(c.Thickness, 1) + " mm");
+            // Numbered like the sub-section below it, as the long print-out labels it.
+            const AppendixCrossLayer &c = a.Cross[CrossFor(a, k, nullptr)];
+            out.push_back("GRoll," + I(k) + " = " + N(c.RollingShearModulus, 0) + " N/mm2");
+            out.push_back("Breite der kleinsten Kontaktfuge der Querlage " + I(k) + " = " + N(c.ContactWidth, 0) + " mm");
+            out.push_back("Anteil der Querlage " + I(k) + " in Trägerlängsrichtung = " + N(c.Share * 100.0f, 0) + " %");
+            out.push_back("Dicke der Querlage " + I(k) + " = " + N(c.Thickness, 1) + " mm");
         }
     }
     for (int k = 1; k <= n; ++k) {

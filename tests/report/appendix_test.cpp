@@ -140,6 +140,19 @@ TEST_F(Appendix, OneSubSectionPrintsTheWholeSectionForm) {
     EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
 }
 
+TEST_F(Appendix, APositionWithoutSubSectionsShowsItsTitleAndSpansOnly) {
+    Design(kOnePart, 1, false, false);
+    SubSectionCount = 0;  // nothing for the whole-section form to show
+    Draw();
+    EXPECT_TRUE(Drawn("1. " + TextTable[1018]));
+    EXPECT_TRUE(Drawn(TextTable[1020] + ": " + std::to_string(EffectiveLengthTables.PositionEffective[1]) + " mm"));
+    EXPECT_FALSE(Drawn(TextTable[1072] + ":")) << "no whole-section values";
+    EXPECT_FALSE(Drawn(TextTable[1045])) << "no moment derivation";
+    EXPECT_FALSE(Drawn(TextTable[1055])) << "no shear derivation";
+    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1], 1.0e14f) << "the start value stays";
+    EXPECT_EQ(Footers(), 1) << "the appendix still ends with its footer";
+}
+
 TEST_F(Appendix, WeightsAddUpAndTheLayerTableRunsFromTheTop) {
     Design(kThreeParts, 1, false, false);
     AdditionalSelfWeight = 12.5f;
@@ -192,6 +205,18 @@ TEST_F(Appendix, AReaderGetsThePrintedGammaBackFromThePrintedValues) {
             const double kk = PrintedValue(k[i].substr(0, k[i].find(" N/mm")));
             const double gamma = 1.0 / (1.0 + pi * pi * ea / (kk * span * span));
             EXPECT_NEAR(gamma, PrintedValue(g[i]), 0.0006) << "gamma " << sub[i] << (Drawn(TextTable[1021]) ? " turned" : "");
+        }
+    }
+}
+
+TEST_F(Appendix, TheCrossLayerLinesOfASubSectionCarryItsNumber) {
+    for (const auto *layers : {&kThreeParts, &kTurnedThreeParts}) {
+        Design(*layers, 1, false, false);
+        Draw();
+        for (int line : {1027, 1028, 1029, 1030}) {
+            EXPECT_EQ(CountText(TextTable[line] + " 1:"), 1) << line;
+            EXPECT_EQ(CountText(TextTable[line] + " 2:"), 1) << line << ": the upper of two cross layers is the second";
+            EXPECT_FALSE(Drawn(TextTable[line] + " 3:")) << line;
         }
     }
 }

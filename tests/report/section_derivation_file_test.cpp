@@ -72,6 +72,19 @@ TEST_F(SectionDerivationFile, WritesGermanCp1252LinesWithCrLfForEveryPositionTha
     EXPECT_NE(text.find(governing), std::string::npos) << governing;
 }
 
+TEST_F(SectionDerivationFile, TheCrossLayersOfThreeSubSectionsAreNumberedOneAndTwo) {
+    ASSERT_TRUE(WriteSectionDerivationFile(folder_));
+    const std::string text = Read();
+    // The section has two cross layers: they are the first and the second, never a third.
+    for (const char *head : {"GRoll,", "Dicke der Querlage ", "Breite der kleinsten Kontaktfuge der Querlage "}) {
+        EXPECT_NE(text.find(std::string("\r\n") + head + "1"), std::string::npos) << head;
+        EXPECT_NE(text.find(std::string("\r\n") + head + "2"), std::string::npos) << head;
+        EXPECT_EQ(text.find(std::string("\r\n") + head + "3"), std::string::npos) << head;
+    }
+    EXPECT_NE(text.find("\r\nAnteil der Querlage 2 in Tr"), std::string::npos);
+    EXPECT_EQ(text.find("\r\nAnteil der Querlage 3 in Tr"), std::string::npos);
+}
+
 TEST_F(SectionDerivationFile, LeavesTheResistancesOfTheAppendixAndReplacesTheFileOnASecondRun) {
     for (float &v : ReportAppendixTables.SpanResistanceV) v = -7.0f;
     ASSERT_TRUE(WriteSectionDerivationFile(folder_));
