@@ -29,24 +29,24 @@ enum AdditionalLayerClass : int {
 // ElementSeriesCombo (9), ElementHeightCombo (10), SoffitWoodCombo (11), SoffitProfileCombo (12)
 // and the class of the text of AdditionalLayerCombo (13).
 struct CatalogueKey {
-    int series;
-    int height;
-    int wood;
-    int profile;
-    int layerClass;
+    int Series;
+    int Height;
+    int Wood;
+    int Profile;
+    int LayerClass;
 };
 
 // One leaf of the selection: the key, the height its list position stands for, the designation,
 // the record (number 1..994, the same position in every copy) and whether the fire classes
 // "R-30", "R-60" and "R-90" hold a record for it.
 struct CatalogueKeyEntry {
-    CatalogueKey key; // series 3 does not read the class: layerClass is AdditionalLayerClassNone there
-    int heightMm;
-    int recordNumber;
-    std::string designation;
-    bool hasR30;
-    bool hasR60;
-    bool hasR90;
+    CatalogueKey Key; // series 3 does not read the class: LayerClass is AdditionalLayerClassNone there
+    int HeightMm;
+    int RecordNumber;
+    std::string Designation;
+    bool HasR30;
+    bool HasR60;
+    bool HasR90;
 };
 
 constexpr int CatalogueR0RecordCount = 994;

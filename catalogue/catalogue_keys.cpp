@@ -83,14 +83,14 @@ std::string AcousticClassicDesignation(int series, int layerClass, int h, int wo
 
 // Which other fire classes hold a record for a key that has one in "R-0".
 void SetFireClasses(CatalogueKeyEntry &e, int heightIndex) {
-    const CatalogueKey &k = e.key;
-    const bool heavySeries = k.series == 1 || k.series == 2 || k.series >= 6; // all but 3, 4, 5
-    e.hasR30 = k.series == 3 || k.series == 4 || k.layerClass == AdditionalLayerClassZ1 ||
-               k.layerClass == AdditionalLayerClassZ1p || k.layerClass == AdditionalLayerClassZ2 || k.profile == 1;
-    e.hasR60 = (k.series == 4 && k.layerClass == AdditionalLayerClassZ1 && heightIndex >= 1) ||
-               (heavySeries && (k.layerClass == AdditionalLayerClassZ2 ||
-                           (k.layerClass == AdditionalLayerClassZ1 && k.profile == 1)));
-    e.hasR90 = heavySeries && k.layerClass == AdditionalLayerClassZ2 && k.profile == 1;
+    const CatalogueKey &k = e.Key;
+    const bool heavySeries = k.Series == 1 || k.Series == 2 || k.Series >= 6; // all but 3, 4, 5
+    e.HasR30 = k.Series == 3 || k.Series == 4 || k.LayerClass == AdditionalLayerClassZ1 ||
+               k.LayerClass == AdditionalLayerClassZ1p || k.LayerClass == AdditionalLayerClassZ2 || k.Profile == 1;
+    e.HasR60 = (k.Series == 4 && k.LayerClass == AdditionalLayerClassZ1 && heightIndex >= 1) ||
+               (heavySeries && (k.LayerClass == AdditionalLayerClassZ2 ||
+                           (k.LayerClass == AdditionalLayerClassZ1 && k.Profile == 1)));
+    e.HasR90 = heavySeries && k.LayerClass == AdditionalLayerClassZ2 && k.Profile == 1;
 }
 
 void AddLeaf(std::vector<CatalogueKeyEntry> &table, int series, int heightIndex, int wood, int profile,
@@ -188,10 +188,10 @@ const std::vector<CatalogueKeyEntry> &CatalogueKeyTable() {
 
 const CatalogueKeyEntry *FindCatalogueKey(const CatalogueKey &key) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const CatalogueKey &k = e.key;
-        if (k.series != key.series || k.height != key.height || k.wood != key.wood || k.profile != key.profile)
+        const CatalogueKey &k = e.Key;
+        if (k.Series != key.Series || k.Height != key.Height || k.Wood != key.Wood || k.Profile != key.Profile)
             continue;
-        if (k.series == 3 || k.layerClass == key.layerClass) return &e;
+        if (k.Series == 3 || k.LayerClass == key.LayerClass) return &e;
     }
     return nullptr;
 }

@@ -581,11 +581,11 @@ void LoadSelectedRecord(const std::string &designationBefore) {
 
 CatalogueKey MaterialTabCatalogueKey() {
     CatalogueKey key{};
-    key.series = State(ElementSeriesChoice);
-    key.height = State(ElementHeightChoice);
-    key.wood = State(SoffitWoodChoice);
-    key.profile = State(SoffitProfileChoice);
-    key.layerClass = AdditionalLayerClassOfText(Text(AdditionalLayerChoice), TextTable);
+    key.Series = State(ElementSeriesChoice);
+    key.Height = State(ElementHeightChoice);
+    key.Wood = State(SoffitWoodChoice);
+    key.Profile = State(SoffitProfileChoice);
+    key.LayerClass = AdditionalLayerClassOfText(Text(AdditionalLayerChoice), TextTable);
     return key;
 }
 

@@ -31,11 +31,11 @@ CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, cha
 void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,
                                 int (*recordOf)(const CatalogueKeyEntry &entry)) {
     FireDesignAvailableFlag = 1;
-    if (key.wood != 1 && key.wood != 2) return;
+    if (key.Wood != 1 && key.Wood != 2) return;
     // The same fill rule as the cold catalogue: series 3 and Morna Q without additional layer carry
     // no fill, whatever the height, also where no record follows.
-    if (key.series == 3 && key.profile >= 1 && key.profile <= 4) FillPresentFlag = 0;
-    if (key.series == 5 && key.profile >= 1 && key.profile <= 3 && key.layerClass == AdditionalLayerClassNone)
+    if (key.Series == 3 && key.Profile >= 1 && key.Profile <= 4) FillPresentFlag = 0;
+    if (key.Series == 5 && key.Profile >= 1 && key.Profile <= 3 && key.LayerClass == AdditionalLayerClassNone)
         FillPresentFlag = 0;
     const CatalogueKeyEntry *entry = FindCatalogueKey(key);
     if (!entry) return;
@@ -45,7 +45,7 @@ void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementTyp
         return;
     }
     SelectedCatalogueRecord = FireCatalogueRecord(store, elementType, position);
-    ElementDesignation = entry->designation;
+    ElementDesignation = entry->Designation;
     CatalogueRecordSelectedFlag = 1;
 }
 

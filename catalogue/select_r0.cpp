@@ -13,18 +13,18 @@ namespace {
 
 void SelectCatalogueElementR0(char elementType, const CatalogueKey &key) {
     FireDesignAvailableFlag = 1;
-    if (key.wood != 1 && key.wood != 2) return;
+    if (key.Wood != 1 && key.Wood != 2) return;
     // Series 3 and Morna Q without additional layer carry no fill: the branch clears the flag
     // whatever the height, even when it then finds no record.
-    if (key.series == 3 && key.profile >= 1 && key.profile <= 4) FillPresentFlag = 0;
-    if (key.series == 5 && key.profile >= 1 && key.profile <= 3 && key.layerClass == AdditionalLayerClassNone)
+    if (key.Series == 3 && key.Profile >= 1 && key.Profile <= 4) FillPresentFlag = 0;
+    if (key.Series == 5 && key.Profile >= 1 && key.Profile <= 3 && key.LayerClass == AdditionalLayerClassNone)
         FillPresentFlag = 0;
     const CatalogueKeyEntry *entry = FindCatalogueKey(key);
     if (!entry) return;
     CatalogueRecordPosition position = CatalogueR0CopyStart(elementType);
-    position.Offset = CatalogueR0RecordOffset(entry->recordNumber);
+    position.Offset = CatalogueR0RecordOffset(entry->RecordNumber);
     SelectedCatalogueRecord = position;
-    ElementDesignation = entry->designation;
+    ElementDesignation = entry->Designation;
     CatalogueRecordSelectedFlag = 1;
 }
 

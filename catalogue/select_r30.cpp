@@ -26,8 +26,8 @@ const std::vector<int> &R30NumberOfCold() {
     static const std::vector<int> table = [] {
         std::vector<bool> hasR30(CatalogueR0RecordCount + 1, false);
         for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-            if (e.hasR30 && e.recordNumber >= 1 && e.recordNumber <= CatalogueR0RecordCount)
-                hasR30[size_t(e.recordNumber)] = true;
+            if (e.HasR30 && e.RecordNumber >= 1 && e.RecordNumber <= CatalogueR0RecordCount)
+                hasR30[size_t(e.RecordNumber)] = true;
         std::vector<int> numbers(CatalogueR0RecordCount + 1, 0);
         int next = 0;
         for (int k = 1; k <= CatalogueR0RecordCount; ++k)
@@ -46,7 +46,7 @@ int CatalogueR30RecordNumber(int r0RecordNumber) {
 }
 
 int CatalogueR30RecordOf(const CatalogueKeyEntry &entry) {
-    return entry.hasR30 ? CatalogueR30RecordNumber(entry.recordNumber) : 0;
+    return entry.HasR30 ? CatalogueR30RecordNumber(entry.RecordNumber) : 0;
 }
 
 void SelectCatalogueElementR30B(const CatalogueKey &key) {

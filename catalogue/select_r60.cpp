@@ -40,8 +40,8 @@ std::map<Key, int> BuildPositions() {
         for (const Run &r : runs) {
             int count = 0;
             for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-                if (e.key.series == series && e.key.profile == r.profile && e.key.layerClass == r.layerClass &&
-                    e.key.wood == (r.wood ? r.wood : 1))
+                if (e.Key.Series == series && e.Key.Profile == r.profile && e.Key.LayerClass == r.layerClass &&
+                    e.Key.Wood == (r.wood ? r.wood : 1))
                     ++count;
             for (int index = 0; index < count; ++index)
                 at[{series, index, r.wood, r.profile, r.layerClass}] = position++;
@@ -54,9 +54,9 @@ std::map<Key, int> BuildPositions() {
 
 int CatalogueR60RecordOf(const CatalogueKeyEntry &entry) {
     static const std::map<Key, int> positions = BuildPositions();
-    const CatalogueKey &k = entry.key;
-    const bool shared = k.profile == 1 || k.series == 4;
-    auto it = positions.find({k.series, k.height, shared ? 0 : k.wood, k.profile, k.layerClass});
+    const CatalogueKey &k = entry.Key;
+    const bool shared = k.Profile == 1 || k.Series == 4;
+    auto it = positions.find({k.Series, k.Height, shared ? 0 : k.Wood, k.Profile, k.LayerClass});
     return it == positions.end() ? 0 : it->second;
 }
 

@@ -19,8 +19,8 @@ const FireCatalogueStore &CatalogueR90Store() {
 }
 
 int CatalogueR90RecordOf(const CatalogueKeyEntry &entry) {
-    const CatalogueKey &k = entry.key;
-    if (k.profile != 1 || k.layerClass != AdditionalLayerClassZ2) return 0;
+    const CatalogueKey &k = entry.Key;
+    if (k.Profile != 1 || k.LayerClass != AdditionalLayerClassZ2) return 0;
     // The store runs Morna Q3, Velda Q3, Velda Q4, Tiska Q3, Tiska Q4, each by ascending height,
     // and every height of the series' two-layer list has its record.
     struct Run {
@@ -28,7 +28,7 @@ int CatalogueR90RecordOf(const CatalogueKeyEntry &entry) {
     };
     static const Run runs[] = {{6, 1, 13}, {1, 14, 6}, {2, 20, 6}, {7, 26, 14}, {8, 40, 8}};
     for (const Run &r : runs)
-        if (r.series == k.series && k.height >= 0 && k.height < r.count) return r.first + k.height;
+        if (r.series == k.Series && k.Height >= 0 && k.Height < r.count) return r.first + k.Height;
     return 0;
 }
 

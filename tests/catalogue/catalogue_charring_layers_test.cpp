@@ -42,35 +42,35 @@ struct Removal {
 };
 
 Removal RemovalFor(const CatalogueKeyEntry &e, int fireClass) {
-    const CatalogueKey &k = e.key;
+    const CatalogueKey &k = e.Key;
     const Charred ply{26.5f, 0, 2};
-    if (k.series == 3 || k.series == 4) {
+    if (k.Series == 3 || k.Series == 4) {
         if (fireClass == 30) return {false, {{19.0f, 0, 0}}};
         return {false, {{19.0f, 0, 0}, {26.5f, 0, 0}, {20.0f, 1, 0}, {26.5f, 0, -1}}};
     }
-    const int plies = fireClass == 30   ? (k.layerClass == AdditionalLayerClassZ1p ? 2 : 1)
-                      : fireClass == 60 ? (k.profile == 1 ? 1 : 2)
+    const int plies = fireClass == 30   ? (k.LayerClass == AdditionalLayerClassZ1p ? 2 : 1)
+                      : fireClass == 60 ? (k.Profile == 1 ? 1 : 2)
                                         : 2;
     Removal r;
-    if (k.profile == 1) {
+    if (k.Profile == 1) {
         r.row = false;
-        const float cross = (k.series == 5 && e.heightMm == 70) ? 26.5f : 20.0f;
+        const float cross = (k.Series == 5 && e.HeightMm == 70) ? 26.5f : 20.0f;
         r.layers = {{19.0f, 0, 0}, {cross, 1, 0}};
         if (fireClass == 30) return r;
-    } else if (k.wood == 1) {
+    } else if (k.Wood == 1) {
         r.row = true;
     } else {
         r.row = false;
         r.layers = {{19.0f, 0, 3}, {20.0f, 1, 0}};
     }
     for (int i = 0; i < plies; ++i)
-        r.layers.push_back(k.series == 6 && e.heightMm == 143 ? Charred{26.5f, 0, -1} : ply);
+        r.layers.push_back(k.Series == 6 && e.HeightMm == 143 ? Charred{26.5f, 0, -1} : ply);
     return r;
 }
 
 // Empty when the cold record holds the charred part whole and a longitudinal layer above it.
 std::string CharredPartFault(const CatalogueKeyEntry &e, int fireClass) {
-    const CrossSectionFile &f = Cold(e.recordNumber);
+    const CrossSectionFile &f = Cold(e.RecordNumber);
     const Removal r = RemovalFor(e, fireClass);
     if (r.row != (f.BottomRowOn == 1)) return "bottom acoustic row";
     if (r.row && (f.BottomRowDu != 19.0f || f.BottomRowDo != 20.0f)) return "bottom row not 19 + 20 mm";
@@ -93,17 +93,17 @@ std::string CharredPartFault(const CatalogueKeyEntry &e, int fireClass) {
 TEST(CatalogueCharringLayers, EveryFireClassTakesWholeLayersFromTheColdRecord) {
     int checked[3] = {0, 0, 0};
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const bool has[3] = {e.hasR30, e.hasR60, e.hasR90};
+        const bool has[3] = {e.HasR30, e.HasR60, e.HasR90};
         for (int c = 0; c < 3; ++c) {
             if (!has[c]) continue;
             const int fireClass = 30 * (c + 1);
             // The smallest Morna Q3 with the plus layer has a cross layer right above its two plies;
             // the 30-minute section leaves that cross layer out as well.
-            if (fireClass == 30 && e.designation.rfind("Morna Q3 Z1+ 143 Akustik", 0) == 0) {
-                EXPECT_EQ(Cold(e.recordNumber).Layers[RemovalFor(e, 30).layers.size()].CrossFlag, 1) << e.designation;
+            if (fireClass == 30 && e.Designation.rfind("Morna Q3 Z1+ 143 Akustik", 0) == 0) {
+                EXPECT_EQ(Cold(e.RecordNumber).Layers[RemovalFor(e, 30).layers.size()].CrossFlag, 1) << e.Designation;
                 continue;
             }
-            EXPECT_EQ(CharredPartFault(e, fireClass), "") << e.designation << " R-" << fireClass;
+            EXPECT_EQ(CharredPartFault(e, fireClass), "") << e.Designation << " R-" << fireClass;
             ++checked[c];
         }
     }
@@ -116,9 +116,9 @@ TEST(CatalogueCharringLayers, TheClosedTwoLayerElementsStandOnTheSameFourLayers)
     int records = 0;
     std::set<int> seen;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (!e.hasR90 || !seen.insert(e.recordNumber).second) continue;
+        if (!e.HasR90 || !seen.insert(e.RecordNumber).second) continue;
         ++records;
-        const CrossSectionFile &f = Cold(e.recordNumber);
+        const CrossSectionFile &f = Cold(e.RecordNumber);
         struct Row {
             int cross, material;
             float t;
@@ -131,17 +131,17 @@ TEST(CatalogueCharringLayers, TheClosedTwoLayerElementsStandOnTheSameFourLayers)
                              {0, 2, 26.5f, {299, 318, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}, 617}};
         for (int i = 0; i < 4; ++i) {
             const CrossSectionFileLayer &L = f.Layers[i];
-            EXPECT_EQ(L.CrossFlag, rows[i].cross) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(L.MaterialIndex, rows[i].material) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(L.Thickness, rows[i].t) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(std::vector<int>(L.Widths, L.Widths + 13), rows[i].widths) << e.designation << " layer " << i + 1;
-            EXPECT_EQ(L.NetWidth, rows[i].net) << e.designation << " layer " << i + 1;
+            EXPECT_EQ(L.CrossFlag, rows[i].cross) << e.Designation << " layer " << i + 1;
+            EXPECT_EQ(L.MaterialIndex, rows[i].material) << e.Designation << " layer " << i + 1;
+            EXPECT_EQ(L.Thickness, rows[i].t) << e.Designation << " layer " << i + 1;
+            EXPECT_EQ(std::vector<int>(L.Widths, L.Widths + 13), rows[i].widths) << e.Designation << " layer " << i + 1;
+            EXPECT_EQ(L.NetWidth, rows[i].net) << e.Designation << " layer " << i + 1;
         }
-        const bool tiska309 = e.designation.rfind("Tiska Q3 Z2 309 GE", 0) == 0;
-        EXPECT_EQ(f.FingerJointBottom, tiska309 ? 0 : 1) << e.designation;
-        EXPECT_EQ(f.FingerJointTop, 0) << e.designation;
-        EXPECT_EQ(f.Layers[f.LayerCount - 1].ContactWidthAbove, 0) << e.designation;
-        EXPECT_EQ(f.BottomRowOn, 0) << e.designation;
+        const bool tiska309 = e.Designation.rfind("Tiska Q3 Z2 309 GE", 0) == 0;
+        EXPECT_EQ(f.FingerJointBottom, tiska309 ? 0 : 1) << e.Designation;
+        EXPECT_EQ(f.FingerJointTop, 0) << e.Designation;
+        EXPECT_EQ(f.Layers[f.LayerCount - 1].ContactWidthAbove, 0) << e.Designation;
+        EXPECT_EQ(f.BottomRowOn, 0) << e.Designation;
     }
     EXPECT_EQ(records, 47);
 }
@@ -220,9 +220,9 @@ TEST(CatalogueCharringLayers, TellingColdSectionsOfTheFireCatalogues) {
     for (const Case &c : cases) {
         const CatalogueKeyEntry *entry = nullptr;
         for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-            if (!entry && e.designation == c.designation) entry = &e;
+            if (!entry && e.Designation == c.designation) entry = &e;
         ASSERT_NE(entry, nullptr) << c.designation;
-        const CrossSectionFile &f = Cold(entry->recordNumber);
+        const CrossSectionFile &f = Cold(entry->RecordNumber);
         ASSERT_EQ(f.LayerCount, int(c.layers.size())) << c.designation;
         for (size_t i = 0; i < c.layers.size(); ++i) {
             const CrossSectionFileLayer &L = f.Layers[i];
@@ -242,11 +242,11 @@ TEST(CatalogueCharringLayers, AcousticClassicSlatsExposedByA30MinuteFireHaveThei
     // The slotted soffit board chars away; the slats above it carry the profile's timber width.
     int checked = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (e.key.series != 3 && e.key.series != 4) continue;
-        const CrossSectionFileLayer &slats = Cold(e.recordNumber).Layers[1];
-        const int expected = e.key.profile <= 2 ? 375 : e.key.series == 4 ? 392 : 380;
-        EXPECT_EQ(slats.CrossFlag, 0) << e.designation;
-        EXPECT_EQ(slats.NetWidth, expected) << e.designation << " profile " << e.key.profile;
+        if (e.Key.Series != 3 && e.Key.Series != 4) continue;
+        const CrossSectionFileLayer &slats = Cold(e.RecordNumber).Layers[1];
+        const int expected = e.Key.Profile <= 2 ? 375 : e.Key.Series == 4 ? 392 : 380;
+        EXPECT_EQ(slats.CrossFlag, 0) << e.Designation;
+        EXPECT_EQ(slats.NetWidth, expected) << e.Designation << " profile " << e.Key.Profile;
         ++checked;
     }
     EXPECT_EQ(checked, 248);

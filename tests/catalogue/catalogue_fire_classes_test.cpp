@@ -23,7 +23,7 @@ CrossSectionFile Read(CatalogueRecordPosition pos) {
 
 CrossSectionFile ColdRecord(const CatalogueKeyEntry &e) {
     CatalogueRecordPosition pos = CatalogueR0CopyStart('B');
-    pos.Offset = CatalogueR0RecordOffset(e.recordNumber);
+    pos.Offset = CatalogueR0RecordOffset(e.RecordNumber);
     return Read(pos);
 }
 
@@ -32,23 +32,23 @@ CrossSectionFile ColdRecord(const CatalogueKeyEntry &e) {
 bool Selected(void (*select)(const CatalogueKey &), const CatalogueKeyEntry &e, CrossSectionFile &out) {
     CatalogueRecordSelectedFlag = 0;
     ElementDesignation.clear();
-    select(e.key);
+    select(e.Key);
     if (CatalogueRecordSelectedFlag != 1) {
-        EXPECT_EQ(FireDesignAvailableFlag, 0) << e.designation;
+        EXPECT_EQ(FireDesignAvailableFlag, 0) << e.Designation;
         return false;
     }
-    EXPECT_EQ(ElementDesignation, e.designation);
+    EXPECT_EQ(ElementDesignation, e.Designation);
     out = Read(SelectedCatalogueRecord);
     return true;
 }
 
 // The cold layers a fire class takes away from the bottom of an element (besides the bottom row).
 int RemovedLayers(const CatalogueKeyEntry &e, int fireClass) {
-    const CatalogueKey &k = e.key;
+    const CatalogueKey &k = e.Key;
     if (fireClass == 90) return 4;
-    if (k.series == 4) return 4;
-    if (k.profile == 1) return 3;
-    return k.wood == 1 ? 2 : 4;
+    if (k.Series == 4) return 4;
+    if (k.Profile == 1) return 3;
+    return k.Wood == 1 ? 2 : 4;
 }
 
 // Layers and top cross row, mm.
@@ -104,7 +104,7 @@ std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &
 TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord) {
     int r30 = 0, r60 = 0, r90 = 0, keysWithR30 = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        SCOPED_TRACE(e.designation);
+        SCOPED_TRACE(e.Designation);
         const CrossSectionFile cold = ColdRecord(e);
         CrossSectionFile f30{}, f60{}, f90{};
         const bool has30 = Selected(SelectCatalogueElementR30B, e, f30);
@@ -113,15 +113,15 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
         // 90 minutes available => 60 minutes => 30 minutes, each from its own store.
         if (has90) EXPECT_TRUE(has60);
         if (has60) EXPECT_TRUE(has30);
-        EXPECT_EQ(has30, e.hasR30);
-        EXPECT_EQ(has60, e.hasR60);
+        EXPECT_EQ(has30, e.HasR30);
+        EXPECT_EQ(has60, e.HasR60);
         r30 += has30;
-        keysWithR30 += e.hasR30;
+        keysWithR30 += e.HasR30;
         // A longer fire leaves less of the section.
         if (has30) EXPECT_LT(SectionDepth(f30), SectionDepth(cold));
         if (has60) EXPECT_LT(SectionDepth(f60), SectionDepth(f30));
         if (has90) EXPECT_LT(SectionDepth(f90), SectionDepth(f60));
-        EXPECT_EQ(has90, e.hasR90);
+        EXPECT_EQ(has90, e.HasR90);
         if (has60) {
             ++r60;
             EXPECT_EQ(RelationFault(cold, f60, RemovedLayers(e, 60)), "") << "R-60";
@@ -136,8 +136,8 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
             EXPECT_NEAR(SectionDepth(f30) - SectionDepth(f90), 53.0f, 0.5f);
         }
         // The fill beside the ribs of Velda and Tiska Q3 keeps its balance with the open area.
-        const bool balanced = e.key.series == 1 || e.key.series == 2 || e.key.series == 7;
-        if (has60 && balanced && e.designation != "Velda Q4 Z2 222 reflektierend FI")
+        const bool balanced = e.Key.Series == 1 || e.Key.Series == 2 || e.Key.Series == 7;
+        if (has60 && balanced && e.Designation != "Velda Q4 Z2 222 reflektierend FI")
             EXPECT_NEAR(f60.FillArea - OpenArea(f60), cold.FillArea - OpenArea(cold), 0.002f) << "R-60 fill";
     }
     EXPECT_EQ(r30, keysWithR30);
@@ -147,7 +147,7 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
 
 TEST(CatalogueFireClasses, FillAreaOfOneElementAcrossTheClasses) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (e.designation != "Velda Q3 Z2 169 GE FI") continue;
+        if (e.Designation != "Velda Q3 Z2 169 GE FI") continue;
         CrossSectionFile f30{}, f60{}, f90{};
         ASSERT_TRUE(Selected(SelectCatalogueElementR30B, e, f30));
         ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
@@ -226,16 +226,16 @@ TEST(CatalogueFireClasses, FillAreaDifferencesOfTheClosedTwoLayerElements) {
     };
     int checked = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (!e.hasR90 || e.key.wood != 1) continue;
-        SCOPED_TRACE(e.designation);
+        if (!e.HasR90 || e.Key.Wood != 1) continue;
+        SCOPED_TRACE(e.Designation);
         CrossSectionFile f30{}, f60{}, f90{};
         ASSERT_TRUE(Selected(SelectCatalogueElementR30B, e, f30));
         ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
         ASSERT_TRUE(Selected(SelectCatalogueElementR90B, e, f90));
-        const auto [from0, from60] = differences(e.key.series, e.heightMm);
+        const auto [from0, from60] = differences(e.Key.Series, e.HeightMm);
         EXPECT_NEAR(f90.FillArea - ColdRecord(e).FillArea, from0, 0.001f);
         EXPECT_NEAR(f90.FillArea - f60.FillArea, from60, 0.001f);
-        EXPECT_NEAR(f90.FillArea - f30.FillArea, fromR30(e.key.series, e.heightMm), 0.001f) << "R-30";
+        EXPECT_NEAR(f90.FillArea - f30.FillArea, fromR30(e.Key.Series, e.HeightMm), 0.001f) << "R-30";
         ++checked;
     }
     EXPECT_EQ(checked, 47);

@@ -53,9 +53,9 @@ bool Has(const std::string &designation, const char *word) {
 // (so that their 90-minute fills lie the office's figures below), and "Sonvara Q3 Kl Z1 169"
 // with profile 625-95-30 holds 89.1682.
 float R30FillArea(const CatalogueKeyEntry &e, float coldFill) {
-    const bool closedZ2 = Has(e.designation, "Z2") && Has(e.designation, "GE");
-    const auto starts = [&](const char *series) { return e.designation.rfind(series, 0) == 0; };
-    if (e.designation.rfind("Sonvara Q3 Kl Z1 169 ", 0) == 0 && e.key.profile == 1) return 89.1682f;
+    const bool closedZ2 = Has(e.Designation, "Z2") && Has(e.Designation, "GE");
+    const auto starts = [&](const char *series) { return e.Designation.rfind(series, 0) == 0; };
+    if (e.Designation.rfind("Sonvara Q3 Kl Z1 169 ", 0) == 0 && e.Key.Profile == 1) return 89.1682f;
     if (closedZ2 && (starts("Morna Q3 ") || starts("Tiska Q4 "))) return float(double(coldFill) + 3.12);
     if (closedZ2 && starts("Tiska Q3 Z2 143 ")) return float(double(coldFill) + 4.66);
     return coldFill;
@@ -63,9 +63,9 @@ float R30FillArea(const CatalogueKeyEntry &e, float coldFill) {
 
 // The depth fire takes from the bottom of the element's cold section in 30 minutes.
 float RemovedDepth(const CatalogueKeyEntry &e) {
-    if (e.key.series == 3 || e.key.series == 4) return 19.0f;
-    if (e.key.profile == 1) return e.key.series == 5 && e.heightMm == 70 ? 45.5f : 39.0f;
-    return e.key.layerClass == AdditionalLayerClassZ1p ? 92.0f : 65.5f;
+    if (e.Key.Series == 3 || e.Key.Series == 4) return 19.0f;
+    if (e.Key.Profile == 1) return e.Key.Series == 5 && e.HeightMm == 70 ? 45.5f : 39.0f;
+    return e.Key.LayerClass == AdditionalLayerClassZ1p ? 92.0f : 65.5f;
 }
 
 struct Outcome {
@@ -155,39 +155,39 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
     std::map<int, int> coldOfR30;
     std::set<std::string> velda;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const int k = CatalogueR30RecordNumber(e.recordNumber);
-        EXPECT_EQ(k != 0, e.hasR30) << e.designation;
+        const int k = CatalogueR30RecordNumber(e.RecordNumber);
+        EXPECT_EQ(k != 0, e.HasR30) << e.Designation;
         if (!k) continue;
-        auto [it, fresh] = coldOfR30.emplace(k, e.recordNumber);
-        EXPECT_EQ(it->second, e.recordNumber) << "one cold record per R-30 record: " << e.designation;
+        auto [it, fresh] = coldOfR30.emplace(k, e.RecordNumber);
+        EXPECT_EQ(it->second, e.RecordNumber) << "one cold record per R-30 record: " << e.Designation;
         if (!fresh) continue;
-        const CrossSectionFile fire = R30(k), cold = Cold(e.recordNumber);
+        const CrossSectionFile fire = R30(k), cold = Cold(e.RecordNumber);
         const float depth = SectionDepth(cold) - RemovedDepth(e);
-        if (Has(e.designation, "Z1+") && e.heightMm == 143 && e.key.series == 6) {
-            ASSERT_EQ(fire.LayerCount, 1) << e.designation;
-            EXPECT_EQ(fire.Layers[0].Thickness, 26.5f) << e.designation;
-            EXPECT_EQ(fire.Layers[0].MaterialIndex, 0) << e.designation;
+        if (Has(e.Designation, "Z1+") && e.HeightMm == 143 && e.Key.Series == 6) {
+            ASSERT_EQ(fire.LayerCount, 1) << e.Designation;
+            EXPECT_EQ(fire.Layers[0].Thickness, 26.5f) << e.Designation;
+            EXPECT_EQ(fire.Layers[0].MaterialIndex, 0) << e.Designation;
         } else {
-            EXPECT_NEAR(SectionDepth(fire), depth, 1e-3) << e.designation;
+            EXPECT_NEAR(SectionDepth(fire), depth, 1e-3) << e.Designation;
         }
         // The kept layers are the cold record's top layers as they stand there (regenerate the R-30
         // source whenever a cold record changes).
         for (int i = 1; i <= fire.LayerCount; ++i) {
             const CrossSectionFileLayer &a = fire.Layers[fire.LayerCount - i], &b = cold.Layers[cold.LayerCount - i];
-            EXPECT_EQ(a.CrossFlag, b.CrossFlag) << e.designation << " layer " << fire.LayerCount - i + 1;
+            EXPECT_EQ(a.CrossFlag, b.CrossFlag) << e.Designation << " layer " << fire.LayerCount - i + 1;
             // C30 (index 1) is designed as GL24h (2) in fire.
             EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 ? 2 : b.MaterialIndex)
-                << e.designation << " layer " << fire.LayerCount - i + 1;
-            EXPECT_EQ(a.Thickness, b.Thickness) << e.designation << " layer " << fire.LayerCount - i + 1;
-            if (i < fire.LayerCount || (e.key.series != 3 && e.key.series != 4))
-                EXPECT_EQ(a.NetWidth, b.NetWidth) << e.designation << " layer " << fire.LayerCount - i + 1;
+                << e.Designation << " layer " << fire.LayerCount - i + 1;
+            EXPECT_EQ(a.Thickness, b.Thickness) << e.Designation << " layer " << fire.LayerCount - i + 1;
+            if (i < fire.LayerCount || (e.Key.Series != 3 && e.Key.Series != 4))
+                EXPECT_EQ(a.NetWidth, b.NetWidth) << e.Designation << " layer " << fire.LayerCount - i + 1;
         }
-        EXPECT_EQ(fire.FillKind, cold.FillKind) << e.designation;
+        EXPECT_EQ(fire.FillKind, cold.FillKind) << e.Designation;
         const float fill = R30FillArea(e, cold.FillArea);
-        if (fill == cold.FillArea) EXPECT_EQ(fire.FillArea, fill) << e.designation;
-        else EXPECT_NEAR(fire.FillArea, fill, 1e-3f) << e.designation;  // a decimal sum, stored to its nearest float
-        EXPECT_EQ(fire.TopRowOn, cold.TopRowOn) << e.designation;
-        if (e.key.series <= 2) EXPECT_EQ(fire.TopRowOn, 1) << e.designation;
+        if (fill == cold.FillArea) EXPECT_EQ(fire.FillArea, fill) << e.Designation;
+        else EXPECT_NEAR(fire.FillArea, fill, 1e-3f) << e.Designation;  // a decimal sum, stored to its nearest float
+        EXPECT_EQ(fire.TopRowOn, cold.TopRowOn) << e.Designation;
+        if (e.Key.Series <= 2) EXPECT_EQ(fire.TopRowOn, 1) << e.Designation;
     }
     EXPECT_EQ(coldOfR30.size(), size_t(CatalogueR30RecordCount));
 }
@@ -207,12 +207,12 @@ TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemove
         for (int wood = 1; wood <= 2; ++wood) {
             const CatalogueKeyEntry *found = nullptr;
             for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-                if (e.key.series == c.series && e.key.profile == c.profile && e.key.wood == wood &&
-                    e.heightMm == c.heightMm && (c.series == 3 || e.key.layerClass == c.layerClass))
+                if (e.Key.Series == c.series && e.Key.Profile == c.profile && e.Key.Wood == wood &&
+                    e.HeightMm == c.heightMm && (c.series == 3 || e.Key.LayerClass == c.layerClass))
                     found = &e;
             ASSERT_NE(found, nullptr);
-            EXPECT_NEAR(SectionDepth(R30(CatalogueR30RecordNumber(found->recordNumber))), c.depth, 1e-3)
-                << found->designation << " profile " << c.profile;
+            EXPECT_NEAR(SectionDepth(R30(CatalogueR30RecordNumber(found->RecordNumber))), c.depth, 1e-3)
+                << found->Designation << " profile " << c.profile;
         }
     }
 }
@@ -233,8 +233,8 @@ TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
         const CatalogueKey key{c.series, c.series == 4 ? 0 : 2, 1, c.profile, AdditionalLayerClassNone};  // 143 mm
         const CatalogueKeyEntry *e = FindCatalogueKey(key);
         ASSERT_NE(e, nullptr);
-        SCOPED_TRACE(e->designation + " profile " + std::to_string(c.profile));
-        const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->recordNumber)), cold = Cold(e->recordNumber);
+        SCOPED_TRACE(e->Designation + " profile " + std::to_string(c.profile));
+        const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->RecordNumber)), cold = Cold(e->RecordNumber);
         ASSERT_EQ(fire.LayerCount + 1, cold.LayerCount) << "only the soffit board goes";
         const CrossSectionFileLayer &exposed = fire.Layers[0];
         int slats = 0, total = 0;
@@ -258,25 +258,25 @@ TEST(CatalogueR30Selection, KeysSelectTheirRecordOrFindNoFireDesign) {
     std::set<std::string> designations;
     std::map<size_t, std::set<int>> woodsOfRecord;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const Outcome o = Select(SelectCatalogueElementR30B, e.key);
-        const Outcome typeC = Select(SelectCatalogueElementR30C, e.key);
+        const Outcome o = Select(SelectCatalogueElementR30B, e.Key);
+        const Outcome typeC = Select(SelectCatalogueElementR30C, e.Key);
         EXPECT_EQ(o.record, typeC.record);
         EXPECT_EQ(o.offset, typeC.offset);
         EXPECT_EQ(o.designation, typeC.designation);
         if (o.record) {
             ++records;
             EXPECT_FALSE(o.unavailable);
-            EXPECT_EQ(o.designation, e.designation) << "the cold element's designation";
+            EXPECT_EQ(o.designation, e.Designation) << "the cold element's designation";
             designations.insert(o.designation);
-            woodsOfRecord[o.offset].insert(e.key.wood);
+            woodsOfRecord[o.offset].insert(e.Key.Wood);
         } else {
             ++unavailable;
-            EXPECT_TRUE(o.unavailable) << e.designation;
+            EXPECT_TRUE(o.unavailable) << e.Designation;
             EXPECT_EQ(o.designation, "previous") << "a not-available key keeps the last designation";
             EXPECT_EQ(o.offset, 12345u);
-            EXPECT_TRUE(e.key.series != 3 && e.key.series != 4 && e.key.layerClass == AdditionalLayerClassNone &&
-                        e.key.profile != 1)
-                << e.designation;
+            EXPECT_TRUE(e.Key.Series != 3 && e.Key.Series != 4 && e.Key.LayerClass == AdditionalLayerClassNone &&
+                        e.Key.Profile != 1)
+                << e.Designation;
         }
     }
     for (const auto &[offset, woods] : woodsOfRecord) shared += woods.size() == 2;
@@ -284,12 +284,12 @@ TEST(CatalogueR30Selection, KeysSelectTheirRecordOrFindNoFireDesign) {
     std::map<int, std::set<size_t>> recordsOf;
     std::map<int, int> keysWith, keysWithout;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const Outcome o = Select(SelectCatalogueElementR30B, e.key);
+        const Outcome o = Select(SelectCatalogueElementR30B, e.Key);
         if (o.record) {
-            recordsOf[e.key.series].insert(o.offset);
-            ++keysWith[e.key.series];
+            recordsOf[e.Key.Series].insert(o.offset);
+            ++keysWith[e.Key.Series];
         } else {
-            ++keysWithout[e.key.series];
+            ++keysWithout[e.Key.Series];
         }
     }
     const int perSeries[9][3] = {{0, 0, 0},     {86, 106, 28},  {86, 106, 28}, {12, 24, 0}, {112, 224, 0},
@@ -359,8 +359,8 @@ TEST(CatalogueR30Selection, FillFlagIsClearedOnlyInTheBranchesOfSeries3And5) {
     for (const Case &c : cases) {
         FillPresentFlag = 1;
         Select(SelectCatalogueElementR30B, c.key);
-        EXPECT_EQ(FillPresentFlag, c.fillAfter) << "series " << c.key.series << " wood " << c.key.wood
-                                                << " profile " << c.key.profile;
+        EXPECT_EQ(FillPresentFlag, c.fillAfter) << "series " << c.key.Series << " wood " << c.key.Wood
+                                                << " profile " << c.key.Profile;
     }
     FillPresentFlag = 0;
 }

@@ -32,7 +32,7 @@ float Height(const CrossSectionFile &f) {
 
 const CatalogueKeyEntry &Entry(const std::string &designation) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-        if (e.designation == designation) return e;
+        if (e.Designation == designation) return e;
     static const CatalogueKeyEntry none{};
     return none;
 }
@@ -93,25 +93,25 @@ TEST(CatalogueR60Selection, KeysWithARecordNestAroundR90AndEachSectionLiesTheRem
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         FireDesignAvailableFlag = 7;
         CatalogueRecordSelectedFlag = 0;
-        SelectCatalogueElementR60B(e.key);
+        SelectCatalogueElementR60B(e.Key);
         const bool record = CatalogueRecordSelectedFlag == 1;
-        EXPECT_EQ(record, e.hasR60) << e.designation;
-        EXPECT_EQ(FireDesignAvailableFlag, record ? 1 : 0) << e.designation;
-        if (e.hasR90) EXPECT_TRUE(record) << e.designation;
+        EXPECT_EQ(record, e.HasR60) << e.Designation;
+        EXPECT_EQ(FireDesignAvailableFlag, record ? 1 : 0) << e.Designation;
+        if (e.HasR90) EXPECT_TRUE(record) << e.Designation;
         if (!record) {
             ++notAvailable;
             continue;
         }
         ++records;
-        EXPECT_EQ(ElementDesignation, e.designation);
+        EXPECT_EQ(ElementDesignation, e.Designation);
         CatalogueRecordPosition pos = SelectedCatalogueRecord;
         CrossSectionFile f;
         ASSERT_TRUE(ReadCatalogueRecord(pos, f));
-        const float removed = (e.key.profile == 1 && e.key.series != 4) ? 65.5f : 92.0f;
-        EXPECT_LE(std::abs(Height(f) - (float(e.heightMm) - removed)), 0.5f) << e.designation;
+        const float removed = (e.Key.Profile == 1 && e.Key.Series != 4) ? 65.5f : 92.0f;
+        EXPECT_LE(std::abs(Height(f) - (float(e.HeightMm) - removed)), 0.5f) << e.Designation;
         for (auto *other : {SelectCatalogueElementR60A, SelectCatalogueElementR60C}) {
             const size_t offset = SelectedCatalogueRecord.Offset;
-            other(e.key);
+            other(e.Key);
             EXPECT_EQ(SelectedCatalogueRecord.Offset, offset);
         }
     }
@@ -168,7 +168,7 @@ TEST(CatalogueR60Selection, TellingRecords) {
     EXPECT_EQ(first.Layers[2].NetWidth, 463);
     for (int profile = 2; profile <= 4; ++profile) {
         CatalogueKeyEntry other = sonvara;
-        other.key.profile = profile;
+        other.Key.Profile = profile;
         const int position = CatalogueR60RecordOf(other);
         EXPECT_NE(position, CatalogueR60RecordOf(sonvara));
         const CrossSectionFile f = ReadB(position);
@@ -190,14 +190,14 @@ std::vector<unsigned char> RecordBytes(int position) {
 // included, in every height; the records of the same content give 151 contents in all.
 TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds151Contents) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (!e.hasR60 || e.key.series != 4 || e.key.profile != 1 || e.key.wood != 1) continue;
+        if (!e.HasR60 || e.Key.Series != 4 || e.Key.Profile != 1 || e.Key.Wood != 1) continue;
         CatalogueKeyEntry other = e;
         for (int profile = 2; profile <= 4; ++profile) {
-            other.key.profile = profile;
+            other.Key.Profile = profile;
             EXPECT_EQ(RecordBytes(CatalogueR60RecordOf(other)), RecordBytes(CatalogueR60RecordOf(e)))
-                << e.designation << " profile " << profile;
+                << e.Designation << " profile " << profile;
         }
-        if (e.heightMm <= 302) EXPECT_EQ(ReadB(CatalogueR60RecordOf(e)).Layers[2].NetWidth, 463) << e.designation;
+        if (e.HeightMm <= 302) EXPECT_EQ(ReadB(CatalogueR60RecordOf(e)).Layers[2].NetWidth, 463) << e.Designation;
     }
     std::vector<std::vector<unsigned char>> contents;
     for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position)
@@ -235,8 +235,8 @@ TEST(CatalogueR60Store, OverlapAboveTheTopLayerTakesTheFamilyValues) {
 TEST(CatalogueR60Store, ClosedTwoLayerRecordsAreTheirR90SectionOnTheRemaining26mmPly) {
     int checked = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (!e.hasR90 || e.key.wood != 1) continue;
-        SCOPED_TRACE(e.designation);
+        if (!e.HasR90 || e.Key.Wood != 1) continue;
+        SCOPED_TRACE(e.Designation);
         CatalogueRecordPosition p60 = FireCatalogueRecord(CatalogueR60Store(), 'B', CatalogueR60RecordOf(e));
         CatalogueRecordPosition p90 = FireCatalogueRecord(CatalogueR90Store(), 'B', CatalogueR90RecordOf(e));
         CrossSectionFile f60, f90;
@@ -277,16 +277,16 @@ TEST(CatalogueR60Store, RecordsOfTheSameContent) {
     // The four profiled records of a two-layer element hold one section, except the additional
     // self weight of "Tiska Q4 Z2 116 Akustik FI".
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        if (!e.hasR60 || e.key.profile != 3 || e.key.wood != 1 || e.key.layerClass != AdditionalLayerClassZ2) continue;
-        const std::string stem = e.designation.substr(0, e.designation.size() - std::string(" Akustik FI").size());
+        if (!e.HasR60 || e.Key.Profile != 3 || e.Key.Wood != 1 || e.Key.LayerClass != AdditionalLayerClassZ2) continue;
+        const std::string stem = e.Designation.substr(0, e.Designation.size() - std::string(" Akustik FI").size());
         if (stem == "Tiska Q4 Z2 116") {
-            EXPECT_NE(Bytes(e.designation), Bytes(stem + " Akustik WT"));
+            EXPECT_NE(Bytes(e.Designation), Bytes(stem + " Akustik WT"));
             continue;
         }
         // "Velda Q4 Z2 222 reflektierend FI" too, whose cold record alone carries an overlap above
         // its top layer.
         for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"})
-            EXPECT_EQ(Bytes(e.designation), Bytes(stem + other)) << stem << other;
+            EXPECT_EQ(Bytes(e.Designation), Bytes(stem + other)) << stem << other;
     }
     // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm lower.
     const char *const pairs[][2] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143"}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169"},
@@ -360,10 +360,10 @@ TEST(CatalogueR60Store, AcousticClassicBoardsAndJoints) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.designation);
         CatalogueKeyEntry e = Entry(c.designation);
-        e.key.profile = c.profile;
+        e.Key.Profile = c.profile;
         const CrossSectionFile f = ReadB(CatalogueR60RecordOf(e));
         const CrossSectionFileLayer &deck = f.Layers[f.LayerCount - 1];
-        if (e.heightMm <= 302) {
+        if (e.HeightMm <= 302) {
             ASSERT_EQ(f.LayerCount, 3);
             EXPECT_EQ(f.Layers[0].Widths[6], 25);
             EXPECT_EQ(f.Layers[1].Widths[6], 25);

@@ -219,20 +219,20 @@ TEST(CatalogueR90Selection, RecordsForTheClosedTwoLayerElementsNotAvailableForTh
     int records = 0, notAvailable = 0;
     std::set<std::string> designations;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const Outcome o = RunSelection(SelectCatalogueElementR90B, e.key);
-        EXPECT_EQ(o == Record, e.hasR90) << e.designation;
-        EXPECT_NE(o, NoOutcome) << e.designation;
+        const Outcome o = RunSelection(SelectCatalogueElementR90B, e.Key);
+        EXPECT_EQ(o == Record, e.HasR90) << e.Designation;
+        EXPECT_NE(o, NoOutcome) << e.Designation;
         if (o == Record) {
             ++records;
-            EXPECT_EQ(ElementDesignation, e.designation);
-            designations.insert(e.designation);
+            EXPECT_EQ(ElementDesignation, e.Designation);
+            designations.insert(e.Designation);
             // The record is the R-90 record of the element: its section lies 92 mm below the designation.
             CatalogueRecordPosition pos = SelectedCatalogueRecord;
             CrossSectionFile f;
             ASSERT_TRUE(ReadCatalogueRecord(pos, f));
             float h = f.TopRowOn ? f.TopRowD : 0.0f;
             for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
-            EXPECT_LE(std::abs(h - float(e.heightMm - 92)), 0.5f) << e.designation;
+            EXPECT_LE(std::abs(h - float(e.HeightMm - 92)), 0.5f) << e.Designation;
         }
         notAvailable += o == NotAvailable;
     }

@@ -266,16 +266,16 @@ TEST(CatalogueRecords, Record6IsTheSixLayerSonvaraQ3KlOf196mm) {
 TEST(CatalogueRecords, EveryRecordAddsUpToTheHeightInItsDesignations) {
     for (char type : {'A', 'B', 'C'}) {
         for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-            if (type == 'C' && e.recordNumber == 691) continue;
-            const CrossSectionFile &f = Copy(type).records.at(size_t(e.recordNumber - 1));
+            if (type == 'C' && e.RecordNumber == 691) continue;
+            const CrossSectionFile &f = Copy(type).records.at(size_t(e.RecordNumber - 1));
             // The designation names the height as the word before the profile/wood words.
-            const std::string &d = e.designation;
+            const std::string &d = e.Designation;
             size_t end = d.rfind(' ');
-            if (e.key.series != 3 && e.key.series != 4) end = d.rfind(' ', end - 1);
+            if (e.Key.Series != 3 && e.Key.Series != 4) end = d.rfind(' ', end - 1);
             const size_t start = d.rfind(' ', end - 1) + 1;
             const int named = std::atoi(d.substr(start, end - start).c_str());
-            EXPECT_EQ(named, e.heightMm) << d;
-            EXPECT_FLOAT_EQ(TotalHeight(f), float(named)) << type << " " << e.recordNumber << " " << d;
+            EXPECT_EQ(named, e.HeightMm) << d;
+            EXPECT_FLOAT_EQ(TotalHeight(f), float(named)) << type << " " << e.RecordNumber << " " << d;
         }
     }
     EXPECT_NEAR(TotalHeight(Copy('C').records[690]), 395.3f, 1e-3f);
@@ -443,11 +443,11 @@ TEST(CatalogueRecords, ExtraRowsFillAndSoffitsByRecordKind) {
     EXPECT_EQ(fill[0] + fill[1] + fill[2], 994);
     // Series 3 and 5 carry no fill; the rest do.
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        const CrossSectionFile &f = B(e.recordNumber);
-        const bool noFill = e.key.series == 3 || e.key.series == 5;
-        EXPECT_EQ(f.FillKind == 0, noFill) << e.designation;
-        EXPECT_EQ(f.FillArea > 0.0f, !noFill) << e.designation;
-        EXPECT_EQ(f.TopRowOn == 1, e.key.series == 1 || e.key.series == 2) << e.designation;
+        const CrossSectionFile &f = B(e.RecordNumber);
+        const bool noFill = e.Key.Series == 3 || e.Key.Series == 5;
+        EXPECT_EQ(f.FillKind == 0, noFill) << e.Designation;
+        EXPECT_EQ(f.FillArea > 0.0f, !noFill) << e.Designation;
+        EXPECT_EQ(f.TopRowOn == 1, e.Key.Series == 1 || e.Key.Series == 2) << e.Designation;
     }
 }
 
@@ -500,7 +500,7 @@ TEST(CatalogueRecords, WithinALineTallerElementsAreStifferAndHeavier) {
     // A line: series, class, profile and wood; its records in ascending height.
     std::map<std::vector<int>, std::map<int, int>> lines;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-        lines[{e.key.series, e.key.layerClass, e.key.profile, e.key.wood}][e.heightMm] = e.recordNumber;
+        lines[{e.Key.Series, e.Key.LayerClass, e.Key.Profile, e.Key.Wood}][e.HeightMm] = e.RecordNumber;
     for (const auto &[line, byHeight] : lines) {
         Weight last;
         int lastHeight = 0;
@@ -541,7 +541,7 @@ TEST(CatalogueRecords, TheReadableSourceNamesEachRecordByItsDesignations) {
         }
     }
     std::map<int, std::set<std::string>> table;
-    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) table[e.recordNumber].insert(e.designation);
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) table[e.RecordNumber].insert(e.Designation);
     EXPECT_EQ(source, table);
 }
 

@@ -66,7 +66,7 @@ CatalogueKey Key(int series, int height, int wood, int profile, int layerClass) 
 
 int RecordOf(const std::string &designation) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-        if (e.designation == designation) return e.recordNumber;
+        if (e.Designation == designation) return e.RecordNumber;
     return 0;
 }
 
@@ -80,12 +80,12 @@ TEST(CatalogueKeys, CountsOfKeysDesignationsRecordsAndFireClasses) {
     std::set<std::vector<int>> keys;
     int r30 = 0, r60 = 0, r90 = 0;
     for (const CatalogueKeyEntry &e : table) {
-        designations.insert(e.designation);
-        byRecord[e.recordNumber].insert(e.designation);
-        keys.insert({e.key.series, e.key.height, e.key.wood, e.key.profile, e.key.layerClass});
-        r30 += e.hasR30;
-        r60 += e.hasR60;
-        r90 += e.hasR90;
+        designations.insert(e.Designation);
+        byRecord[e.RecordNumber].insert(e.Designation);
+        keys.insert({e.Key.Series, e.Key.Height, e.Key.Wood, e.Key.Profile, e.Key.LayerClass});
+        r30 += e.HasR30;
+        r60 += e.HasR60;
+        r90 += e.HasR90;
     }
     EXPECT_EQ(keys.size(), 1272u);
     EXPECT_EQ(designations.size(), 1086u);
@@ -123,7 +123,7 @@ TEST(CatalogueKeys, RecordsNamedByTheirDesignations) {
     // "Sonvara Q3 Kl 196" names four records; the first profile code's is record 6.
     std::set<int> sonvara;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable())
-        if (e.designation == "Sonvara Q3 Kl 196 FI") sonvara.insert(e.recordNumber);
+        if (e.Designation == "Sonvara Q3 Kl 196 FI") sonvara.insert(e.RecordNumber);
     EXPECT_EQ(sonvara, (std::set<int>{6, 37, 68, 99}));
 }
 
@@ -137,8 +137,8 @@ TEST(CatalogueKeys, RecordsRunSeriesBySeriesInTheCatalogueOrder) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         bool inRun = false;
         for (const Run &r : runs)
-            if (e.designation.rfind(r.stem, 0) == 0) inRun = e.recordNumber >= r.first && e.recordNumber <= r.last;
-        EXPECT_TRUE(inRun) << e.designation << " at " << e.recordNumber;
+            if (e.Designation.rfind(r.stem, 0) == 0) inRun = e.RecordNumber >= r.first && e.RecordNumber <= r.last;
+        EXPECT_TRUE(inRun) << e.Designation << " at " << e.RecordNumber;
     }
     // The Sonvara runs: per profile code 3 Sonvara Q Kl (116, 143, 90), then 14 + 14 Sonvara Q3 Kl.
     EXPECT_EQ(RecordOf("Sonvara Q Kl 116 FI"), 1);
@@ -338,8 +338,8 @@ TEST(CatalogueKeys, FireClassesWithARecordFollowSeriesClassProfileAndHeight) {
         {"Sonvara Q3 Kl 435 FI", {true, false, false}},
     };
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
-        auto it = expected.find(e.designation);
+        auto it = expected.find(e.Designation);
         if (it == expected.end()) continue;
-        EXPECT_EQ((std::vector<bool>{e.hasR30, e.hasR60, e.hasR90}), it->second) << e.designation;
+        EXPECT_EQ((std::vector<bool>{e.HasR30, e.HasR60, e.HasR90}), it->second) << e.Designation;
     }
 }
