@@ -48,45 +48,45 @@ bool GuiGrabWindowImage(int window, int image);
 // ---------------------------------------------------------------------------------------------
 
 enum GuiEventKind {
-  GUI_EVENT_NONE = 0,
-  GUI_EVENT_CONTROL = 1,        // an action on a control: Window, Control, Type, SubKind
-  GUI_EVENT_COMMAND = 2,        // a toolbar button or keyboard shortcut: control = command number
-  GUI_EVENT_CLOSE_REQUEST = 3,  // the close box of a window was used; the window stays open
-  GUI_EVENT_WHEEL = 4,          // mouse wheel over a window that asked for wheel events
-  GUI_EVENT_KEY = 5             // F1 or F12 pressed (no shortcut): control = the GuiKey. It only
-                                // wakes the loop so that it can look at GuiKeyDown.
+    GUI_EVENT_NONE = 0,
+    GUI_EVENT_CONTROL = 1,        // an action on a control: Window, Control, Type, SubKind
+    GUI_EVENT_COMMAND = 2,        // a toolbar button or keyboard shortcut: control = command number
+    GUI_EVENT_CLOSE_REQUEST = 3,  // the close box of a window was used; the window stays open
+    GUI_EVENT_WHEEL = 4,          // mouse wheel over a window that asked for wheel events
+    GUI_EVENT_KEY = 5             // F1 or F12 pressed (no shortcut): control = the GuiKey. It only
+                                  // wakes the loop so that it can look at GuiKeyDown.
 };
 
 // Event type of a control event. A click reports which button; the numbers of the clicks follow
 // the convention that a left click is type 0.
 enum GuiEventType {
-  GUI_TYPE_LEFT_CLICK = 0,
-  GUI_TYPE_RIGHT_CLICK = 1,
-  GUI_TYPE_LEFT_DOUBLE_CLICK = 2,
-  GUI_TYPE_RIGHT_DOUBLE_CLICK = 3,
-  GUI_TYPE_CHANGE = 4,       // text typed, item chosen, tab page chosen
-  GUI_TYPE_FOCUS = 5,        // the control gained the keyboard focus
-  GUI_TYPE_LOST_FOCUS = 6    // the control lost the keyboard focus
+    GUI_TYPE_LEFT_CLICK = 0,
+    GUI_TYPE_RIGHT_CLICK = 1,
+    GUI_TYPE_LEFT_DOUBLE_CLICK = 2,
+    GUI_TYPE_RIGHT_DOUBLE_CLICK = 3,
+    GUI_TYPE_CHANGE = 4,     // text typed, item chosen, tab page chosen
+    GUI_TYPE_FOCUS = 5,      // the control gained the keyboard focus
+    GUI_TYPE_LOST_FOCUS = 6  // the control lost the keyboard focus
 };
 
 // What happened, in more detail than the type.
 enum GuiSubKind {
-  GUI_SUB_NONE = 0,
-  GUI_SUB_CLICKED = 1,            // button, check box, option, picture, picture button
-  GUI_SUB_TEXT_CHANGED = 2,       // entry field: typed, pasted, deleted
-  GUI_SUB_SELECTION_CHANGED = 3,  // drop-down list: another item chosen
-  GUI_SUB_FOCUS_GAINED = 4,       // entry field gained the keyboard focus
-  GUI_SUB_FOCUS_LOST = 5,         // entry field lost the keyboard focus
-  GUI_SUB_PAGE_CHANGED = 6        // tab control: another page chosen
+    GUI_SUB_NONE = 0,
+    GUI_SUB_CLICKED = 1,            // button, check box, option, picture, picture button
+    GUI_SUB_TEXT_CHANGED = 2,       // entry field: typed, pasted, deleted
+    GUI_SUB_SELECTION_CHANGED = 3,  // drop-down list: another item chosen
+    GUI_SUB_FOCUS_GAINED = 4,       // entry field gained the keyboard focus
+    GUI_SUB_FOCUS_LOST = 5,         // entry field lost the keyboard focus
+    GUI_SUB_PAGE_CHANGED = 6        // tab control: another page chosen
 };
 
 struct GuiEvent {
-  GuiEventKind Kind = GUI_EVENT_NONE;
-  int Window = -1;
-  int Control = -1;            // control number; command number for GUI_EVENT_COMMAND
-  GuiEventType Type = GUI_TYPE_LEFT_CLICK;
-  GuiSubKind SubKind = GUI_SUB_NONE;
-  int WheelDelta = 0;          // GUI_EVENT_WHEEL: signed distance, 120 per notch, > 0 away from the user
+    GuiEventKind Kind = GUI_EVENT_NONE;
+    int Window = -1;
+    int Control = -1;  // control number; command number for GUI_EVENT_COMMAND
+    GuiEventType Type = GUI_TYPE_LEFT_CLICK;
+    GuiSubKind SubKind = GUI_SUB_NONE;
+    int WheelDelta = 0;  // GUI_EVENT_WHEEL: signed distance, 120 per notch, > 0 away from the user
 };
 
 // Waits without a time-out until an event is queued and returns the oldest one. The toolkit's
@@ -105,16 +105,16 @@ void GuiClearEvents();
 
 // Keys for per-window shortcuts, simulated key presses and the key-state query.
 enum GuiKey {
-  GUI_KEY_RETURN = 1,
-  GUI_KEY_TAB = 2,
-  GUI_KEY_SHIFT_TAB = 3,
-  GUI_KEY_ESCAPE = 4,
-  GUI_KEY_LEFT = 5,
-  GUI_KEY_RIGHT = 6,
-  GUI_KEY_UP = 7,
-  GUI_KEY_DOWN = 8,
-  GUI_KEY_F1 = 9,
-  GUI_KEY_F12 = 10
+    GUI_KEY_RETURN = 1,
+    GUI_KEY_TAB = 2,
+    GUI_KEY_SHIFT_TAB = 3,
+    GUI_KEY_ESCAPE = 4,
+    GUI_KEY_LEFT = 5,
+    GUI_KEY_RIGHT = 6,
+    GUI_KEY_UP = 7,
+    GUI_KEY_DOWN = 8,
+    GUI_KEY_F1 = 9,
+    GUI_KEY_F12 = 10
 };
 
 // A shortcut of one window: pressing the key while that window is active queues
@@ -135,13 +135,13 @@ void GuiSetWheelEvents(int window, bool wanted);
 // ---------------------------------------------------------------------------------------------
 
 enum GuiWindowFlags {
-  GUI_WINDOW_TITLE = 1,        // title bar
-  GUI_WINDOW_CLOSE_BOX = 2,    // system menu with close box
-  GUI_WINDOW_MINIMIZE_BOX = 4,
-  GUI_WINDOW_SIZABLE = 8,      // sizing frame
-  GUI_WINDOW_BORDERLESS = 16,  // no border, no title bar
-  GUI_WINDOW_INVISIBLE = 32,   // created hidden; GuiShowWindow shows it
-  GUI_WINDOW_CENTRED = 64      // centred on the screen (x, y are ignored)
+    GUI_WINDOW_TITLE = 1,      // title bar
+    GUI_WINDOW_CLOSE_BOX = 2,  // system menu with close box
+    GUI_WINDOW_MINIMIZE_BOX = 4,
+    GUI_WINDOW_SIZABLE = 8,      // sizing frame
+    GUI_WINDOW_BORDERLESS = 16,  // no border, no title bar
+    GUI_WINDOW_INVISIBLE = 32,   // created hidden; GuiShowWindow shows it
+    GUI_WINDOW_CENTRED = 64      // centred on the screen (x, y are ignored)
 };
 
 // Opens window `window` with inner size w x h at screen position (x, y) of its frame. A window of
@@ -197,61 +197,55 @@ bool GuiSetControlParent(int window, int control, int container_control, int pag
 // ---------------------------------------------------------------------------------------------
 
 enum GuiControlFlags {
-  GUI_TEXT_CENTRE = 1,        // label: centred text
-  GUI_TEXT_RIGHT = 2,         // label and entry field: right-aligned
-  GUI_BORDER = 4,             // label, picture: thin border
-  GUI_BORDER_SUNKEN = 8,      // picture, group box, label: sunken border ("sunken box")
-  GUI_EDIT_DIGITS = 16,       // entry field: accepts the digits 0 to 9 only (typed or pasted)
-  GUI_EDIT_READ_ONLY = 32,    // entry field: cannot be edited
-  GUI_EDIT_NO_BORDER = 64,    // entry field: no frame
-  GUI_EDIT_KEEP_SELECTION = 128,  // entry field: selection stays visible without the focus
-  GUI_EDIT_PASSWORD = 256     // entry field: shows bullets
+    GUI_TEXT_CENTRE = 1,            // label: centred text
+    GUI_TEXT_RIGHT = 2,             // label and entry field: right-aligned
+    GUI_BORDER = 4,                 // label, picture: thin border
+    GUI_BORDER_SUNKEN = 8,          // picture, group box, label: sunken border ("sunken box")
+    GUI_EDIT_DIGITS = 16,           // entry field: accepts the digits 0 to 9 only (typed or pasted)
+    GUI_EDIT_READ_ONLY = 32,        // entry field: cannot be edited
+    GUI_EDIT_NO_BORDER = 64,        // entry field: no frame
+    GUI_EDIT_KEEP_SELECTION = 128,  // entry field: selection stays visible without the focus
+    GUI_EDIT_PASSWORD = 256         // entry field: shows bullets
 };
 
 // Kinds of control, as GuiGetControlKind reports them.
 enum GuiControlKind {
-  GUI_CONTROL_NONE = 0,
-  GUI_CONTROL_BUTTON,
-  GUI_CONTROL_PICTURE_BUTTON,
-  GUI_CONTROL_CHECK_BOX,
-  GUI_CONTROL_OPTION,
-  GUI_CONTROL_GROUP_BOX,
-  GUI_CONTROL_LABEL,
-  GUI_CONTROL_PICTURE,
-  GUI_CONTROL_EDIT,
-  GUI_CONTROL_COMBO,
-  GUI_CONTROL_TAB,
-  GUI_CONTROL_SCROLL_AREA,
-  GUI_CONTROL_TOOLBAR
+    GUI_CONTROL_NONE = 0,
+    GUI_CONTROL_BUTTON,
+    GUI_CONTROL_PICTURE_BUTTON,
+    GUI_CONTROL_CHECK_BOX,
+    GUI_CONTROL_OPTION,
+    GUI_CONTROL_GROUP_BOX,
+    GUI_CONTROL_LABEL,
+    GUI_CONTROL_PICTURE,
+    GUI_CONTROL_EDIT,
+    GUI_CONTROL_COMBO,
+    GUI_CONTROL_TAB,
+    GUI_CONTROL_SCROLL_AREA,
+    GUI_CONTROL_TOOLBAR
 };
 
 // Push button with a caption.
-bool GuiCreateButton(int window, int control, int x, int y, int w, int h, const std::string &text,
-                     int flags = 0);
+bool GuiCreateButton(int window, int control, int x, int y, int w, int h, const std::string &text, int flags = 0);
 // Push button showing image `image` (the picture as it is now; -1 or a missing image: none).
-bool GuiCreatePictureButton(int window, int control, int x, int y, int w, int h, int image,
-                            int flags = 0);
+bool GuiCreatePictureButton(int window, int control, int x, int y, int w, int h, int image, int flags = 0);
 // Check box; state 0 at creation.
-bool GuiCreateCheckBox(int window, int control, int x, int y, int w, int h, const std::string &text,
-                       int flags = 0);
+bool GuiCreateCheckBox(int window, int control, int x, int y, int w, int h, const std::string &text, int flags = 0);
 // Option (radio button). Options created one after another in the same container of a window
 // form one group: setting one clears the others. Any other control created in between, or
 // new_group, starts a new group. State 0 at creation.
-bool GuiCreateOption(int window, int control, int x, int y, int w, int h, const std::string &text,
-                     int flags = 0, bool new_group = false);
+bool GuiCreateOption(int window, int control, int x, int y, int w, int h, const std::string &text, int flags = 0,
+                     bool new_group = false);
 // Group box: a frame, with a caption when text is not empty (GUI_BORDER_SUNKEN: a sunken box).
 // It lies over the controls made before it and under those made after it, and takes no clicks.
-bool GuiCreateGroupBox(int window, int control, int x, int y, int w, int h, const std::string &text,
-                       int flags = 0);
+bool GuiCreateGroupBox(int window, int control, int x, int y, int w, int h, const std::string &text, int flags = 0);
 // Static text (GUI_TEXT_CENTRE, GUI_TEXT_RIGHT, GUI_BORDER, GUI_BORDER_SUNKEN).
-bool GuiCreateLabel(int window, int control, int x, int y, int w, int h, const std::string &text,
-                    int flags = 0);
+bool GuiCreateLabel(int window, int control, int x, int y, int w, int h, const std::string &text, int flags = 0);
 // Picture control showing image `image` as it is now (-1: empty). w or h 0: the image's own size.
 // Reports left and right clicks.
 bool GuiCreatePicture(int window, int control, int x, int y, int w, int h, int image, int flags = 0);
 // Single-line entry field (GUI_EDIT_* flags, GUI_TEXT_RIGHT).
-bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const std::string &text,
-                   int flags = 0);
+bool GuiCreateEdit(int window, int control, int x, int y, int w, int h, const std::string &text, int flags = 0);
 // Drop-down list of fixed items, none selected at creation. h is the height of the open list;
 // the closed control takes the height its font needs.
 bool GuiCreateCombo(int window, int control, int x, int y, int w, int h, int flags = 0);
@@ -260,8 +254,8 @@ bool GuiCreateCombo(int window, int control, int x, int y, int w, int h, int fla
 bool GuiCreateTabControl(int window, int control, int x, int y, int w, int h, int flags = 0);
 // Scroll area: a viewport of w x h over an inner area of inner_w x inner_h; `step` pixels per
 // arrow click. GUI_BORDER_SUNKEN gives it a frame; without flags it has none.
-bool GuiCreateScrollArea(int window, int control, int x, int y, int w, int h, int inner_w,
-                         int inner_h, int step, int flags = 0);
+bool GuiCreateScrollArea(int window, int control, int x, int y, int w, int h, int inner_w, int inner_h, int step,
+                         int flags = 0);
 // Toolbar along the top edge of the window, as wide as the window and GuiToolBarHeight() high.
 bool GuiCreateToolBar(int window, int control);
 
@@ -317,13 +311,13 @@ int GuiGetFocus(int window);
 // condensed to (1 when none), and whether letters fall outside the control (cut). The program
 // places indices behind the text they belong to with it.
 struct GuiTextRun {
-  int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0, w = 0, h = 0;
 };
 struct GuiTextInk {
-  std::vector<GuiTextRun> runs;
-  GuiTextRun indicator;  // w == 0: none
-  double scale = 1.0;
-  bool cut = false;
+    std::vector<GuiTextRun> runs;
+    GuiTextRun indicator;  // w == 0: none
+    double scale = 1.0;
+    bool cut = false;
 };
 GuiTextInk GuiCaptionInk(int window, int control);
 // Moves control `index` (an exponent or subscript label, a caption or a picture that follows)
@@ -420,10 +414,10 @@ bool GuiToolBarButtonEnabled(int window, int toolbar, int command);
 // ---------------------------------------------------------------------------------------------
 
 enum GuiFontFlags {
-  GUI_FONT_BOLD = 1,
-  GUI_FONT_UNDERLINE = 2,
-  GUI_FONT_ITALIC = 4,
-  GUI_FONT_HIGH_QUALITY = 8   // smoothed (anti-aliased) rendering
+    GUI_FONT_BOLD = 1,
+    GUI_FONT_UNDERLINE = 2,
+    GUI_FONT_ITALIC = 4,
+    GUI_FONT_HIGH_QUALITY = 8  // smoothed (anti-aliased) rendering
 };
 
 // Loads font `font` (replacing an earlier one of that number): face and size in points of the
@@ -444,7 +438,7 @@ std::string GuiSymbolText(const std::string &text);
 
 // Colours are 0x00BBGGRR, as GuiRgb builds them.
 constexpr uint32_t GuiRgb(int r, int g, int b) {
-  return uint32_t(r & 255) | (uint32_t(g & 255) << 8) | (uint32_t(b & 255) << 16);
+    return uint32_t(r & 255) | (uint32_t(g & 255) << 8) | (uint32_t(b & 255) << 16);
 }
 constexpr int GuiRed(uint32_t c) { return int(c & 255); }
 constexpr int GuiGreen(uint32_t c) { return int((c >> 8) & 255); }
@@ -523,7 +517,11 @@ void GuiDrawImage(int image, int x, int y, int w = 0, int h = 0);
 
 enum GuiMessageButtons { GUI_MB_OK = 0, GUI_MB_YES_NO = 1, GUI_MB_YES_NO_CANCEL = 2 };
 enum GuiMessageIcon {
-  GUI_ICON_NONE = 0, GUI_ICON_INFO = 1, GUI_ICON_WARNING = 2, GUI_ICON_ERROR = 3, GUI_ICON_QUESTION = 4
+    GUI_ICON_NONE = 0,
+    GUI_ICON_INFO = 1,
+    GUI_ICON_WARNING = 2,
+    GUI_ICON_ERROR = 3,
+    GUI_ICON_QUESTION = 4
 };
 enum GuiAnswer { GUI_ANSWER_OK = 1, GUI_ANSWER_CANCEL = 2, GUI_ANSWER_YES = 6, GUI_ANSWER_NO = 7 };
 
@@ -533,15 +531,13 @@ int GuiMessageBox(const std::string &title, const std::string &text, GuiMessageB
                   GuiMessageIcon icon = GUI_ICON_NONE);
 
 // Asks for one line of text; true with *answer set when confirmed, false when cancelled.
-bool GuiInputPrompt(const std::string &title, const std::string &prompt,
-                    const std::string &default_text, bool masked, std::string *answer);
+bool GuiInputPrompt(const std::string &title, const std::string &prompt, const std::string &default_text, bool masked,
+                    std::string *answer);
 
 // File dialogs: the chosen path, "" when cancelled. `filter` is either "Name (*.ext)|*.ext|..."
 // pairs or a plain pattern such as "*.qdm". No overwrite question and no extension is added.
-std::string GuiOpenFileDialog(const std::string &title, const std::string &start_path,
-                              const std::string &filter);
-std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path,
-                              const std::string &filter);
+std::string GuiOpenFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
+std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
 
 // Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
 // message-box buttons, the input prompt's buttons and the whole file dialog. False when no
@@ -646,19 +642,23 @@ std::string GuiTestControlFace(int window, int control);
 void GuiTestSetModalHooks(bool on);
 
 enum GuiShownKind {
-  GUI_SHOWN_MESSAGE = 1, GUI_SHOWN_INPUT = 2, GUI_SHOWN_OPEN_FILE = 3, GUI_SHOWN_SAVE_FILE = 4,
-  GUI_SHOWN_PRINT = 5, GUI_SHOWN_URL = 6
+    GUI_SHOWN_MESSAGE = 1,
+    GUI_SHOWN_INPUT = 2,
+    GUI_SHOWN_OPEN_FILE = 3,
+    GUI_SHOWN_SAVE_FILE = 4,
+    GUI_SHOWN_PRINT = 5,
+    GUI_SHOWN_URL = 6
 };
 // What a modal service would have shown.
 struct GuiShown {
-  GuiShownKind Kind = GUI_SHOWN_MESSAGE;
-  std::string Title;        // message / input / file dialogs
-  std::string Text;         // message text, input prompt, URL
-  std::string DefaultText;  // input default; file dialog start path
-  std::string Filter;       // file dialogs
-  int Buttons = 0;          // GuiMessageButtons
-  int Icon = 0;             // GuiMessageIcon
-  bool Masked = false;      // input prompt
+    GuiShownKind Kind = GUI_SHOWN_MESSAGE;
+    std::string Title;        // message / input / file dialogs
+    std::string Text;         // message text, input prompt, URL
+    std::string DefaultText;  // input default; file dialog start path
+    std::string Filter;       // file dialogs
+    int Buttons = 0;          // GuiMessageButtons
+    int Icon = 0;             // GuiMessageIcon
+    bool Masked = false;      // input prompt
 };
 const std::vector<GuiShown> &GuiTestShown();
 void GuiTestClearShown();
@@ -667,7 +667,7 @@ void GuiTestClearShown();
 // OK / Cancel (message box: the first button; input and file dialogs: cancelled; print: cancelled).
 void GuiTestQueueMessageAnswer(int answer);
 void GuiTestQueueInputAnswer(bool confirmed, const std::string &text);
-void GuiTestQueueFileAnswer(const std::string &path);   // "" answers Cancel
+void GuiTestQueueFileAnswer(const std::string &path);  // "" answers Cancel
 // The texts the real dialog of that kind shows now, built as it is shown: the message box's
 // buttons (of `buttons`), the input prompt's OK and Cancel, the file dialog's Look in, File name,
 // Files of type, accept and cancel labels.
@@ -682,16 +682,20 @@ void GuiTestFailPrintJobAt(int page);
 // recorder) is kept in order with its device position and the font selected, so tests can check
 // strings and positions instead of pixels. New printer pages are recorded too.
 enum GuiDrawnKind {
-  GUI_DRAWN_TEXT = 1, GUI_DRAWN_LINE = 2, GUI_DRAWN_BOX = 3, GUI_DRAWN_IMAGE = 4, GUI_DRAWN_PAGE = 5
+    GUI_DRAWN_TEXT = 1,
+    GUI_DRAWN_LINE = 2,
+    GUI_DRAWN_BOX = 3,
+    GUI_DRAWN_IMAGE = 4,
+    GUI_DRAWN_PAGE = 5
 };
 struct GuiDrawn {
-  GuiDrawnKind Kind = GUI_DRAWN_TEXT;
-  int X = 0, Y = 0;    // text: top left of the cell; line: start; box, image: top left
-  int W = 0, H = 0;    // line: end point minus start; box, image: size (image: 0 for own size)
-  std::string Text;    // text as the program passed it (before any Symbol mapping)
-  int Font = -1;       // font selected for a text
-  bool Opaque = false; // text drawn with a filled cell
-  int Image = -1;      // image drawn
+    GuiDrawnKind Kind = GUI_DRAWN_TEXT;
+    int X = 0, Y = 0;     // text: top left of the cell; line: start; box, image: top left
+    int W = 0, H = 0;     // line: end point minus start; box, image: size (image: 0 for own size)
+    std::string Text;     // text as the program passed it (before any Symbol mapping)
+    int Font = -1;        // font selected for a text
+    bool Opaque = false;  // text drawn with a filled cell
+    int Image = -1;       // image drawn
 };
 void GuiTestRecordDrawing(bool on);
 const std::vector<GuiDrawn> &GuiTestDrawn();

@@ -21,47 +21,47 @@ class QToolButton;
 
 // A top-level window of the program: it reports its close box instead of closing.
 class GuiWindowWidget : public QWidget {
- public:
-  GuiWindowWidget(int number, Qt::WindowFlags flags);
-  int number;
-  bool closing_allowed = false;
+public:
+    GuiWindowWidget(int number, Qt::WindowFlags flags);
+    int number;
+    bool closing_allowed = false;
 
- protected:
-  void closeEvent(QCloseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 struct GuiToolButtonRec {
-  int Command = 0;
-  QPointer<QToolButton> Button;
+    int Command = 0;
+    QPointer<QToolButton> Button;
 };
 
 struct GuiControlRec {
-  QPointer<QWidget> Widget;
-  GuiControlKind Kind = GUI_CONTROL_NONE;
-  std::string Text;      // caption as the program wrote it (a Symbol font shows it mapped)
-  int Font = -1;
-  QPointer<QButtonGroup> Group;        // options
-  std::vector<QPointer<QWidget>> Pages;  // tab control
-  QPointer<QWidget> Inner;             // scroll area's inner widget
-  std::vector<GuiToolButtonRec> ToolButtons; // toolbar
-  int ToolNextX = 2;                   // toolbar: where the next button goes
+    QPointer<QWidget> Widget;
+    GuiControlKind Kind = GUI_CONTROL_NONE;
+    std::string Text;  // caption as the program wrote it (a Symbol font shows it mapped)
+    int Font = -1;
+    QPointer<QButtonGroup> Group;               // options
+    std::vector<QPointer<QWidget>> Pages;       // tab control
+    QPointer<QWidget> Inner;                    // scroll area's inner widget
+    std::vector<GuiToolButtonRec> ToolButtons;  // toolbar
+    int ToolNextX = 2;                          // toolbar: where the next button goes
 };
 
 struct GuiWindowRec {
-  QPointer<GuiWindowWidget> Widget;
-  std::map<int, GuiControlRec> Controls;
-  std::vector<QPointer<QWidget>> ContainerStack; // current container is the last; empty: window
-  std::map<int, int> Shortcuts;                   // GuiKey -> command
-  bool WheelEvents = false;
-  // Option grouping: the group that an option created next in this container joins.
-  QPointer<QButtonGroup> OpenGroup;
-  QPointer<QWidget> OpenGroupContainer;
+    QPointer<GuiWindowWidget> Widget;
+    std::map<int, GuiControlRec> Controls;
+    std::vector<QPointer<QWidget>> ContainerStack;  // current container is the last; empty: window
+    std::map<int, int> Shortcuts;                   // GuiKey -> command
+    bool WheelEvents = false;
+    // Option grouping: the group that an option created next in this container joins.
+    QPointer<QButtonGroup> OpenGroup;
+    QPointer<QWidget> OpenGroupContainer;
 };
 
 struct GuiFontRec {
-  QFont Font;
-  bool Symbol = false;
+    QFont Font;
+    bool Symbol = false;
 };
 
 extern std::map<int, GuiWindowRec> g_gui_windows;
@@ -79,10 +79,10 @@ bool GuiWidgetNumbers(const QWidget *widget, int *window, int *control);
 // removes controls are not a person's doing: no focus events are queued meanwhile.
 extern int g_gui_quiet_focus;
 struct GuiQuietFocus {
-  GuiQuietFocus() { ++g_gui_quiet_focus; }
-  ~GuiQuietFocus() { --g_gui_quiet_focus; }
-  GuiQuietFocus(const GuiQuietFocus &) = delete;
-  GuiQuietFocus &operator=(const GuiQuietFocus &) = delete;
+    GuiQuietFocus() { ++g_gui_quiet_focus; }
+    ~GuiQuietFocus() { --g_gui_quiet_focus; }
+    GuiQuietFocus(const GuiQuietFocus &) = delete;
+    GuiQuietFocus &operator=(const GuiQuietFocus &) = delete;
 };
 
 // Event queue and the key-state record.
@@ -97,14 +97,13 @@ bool GuiTabWithinPage(QWidget *focused, bool forward);
 // One line of a caption as the style draws it: its rectangle, alignment flags and the horizontal
 // scale (below 1 when condensed to fit).
 struct GuiCaptionLine {
-  QRect rect;
-  QString text;
-  int flags = 0;
-  qreal scale = 1.0;
+    QRect rect;
+    QString text;
+    int flags = 0;
+    qreal scale = 1.0;
 };
 bool GuiCaptionLaidOut(const QString &text, const QRect &rect);
-std::vector<GuiCaptionLine> GuiLayoutCaption(const QFont &font, const QRect &rect, int flags,
-                                             const QString &text);
+std::vector<GuiCaptionLine> GuiLayoutCaption(const QFont &font, const QRect &rect, int flags, const QString &text);
 void GuiResetKeyState();
 
 // Fonts
@@ -138,8 +137,8 @@ void GuiActivateNow(QWidget *top);
 
 // Registers a freshly made widget under its number and shows it; the caller has set its
 // geometry. Any control but an option ends the open option group.
-GuiControlRec *GuiRegisterControl(int window, GuiWindowRec *rec, int control, QWidget *widget,
-                                  GuiControlKind kind, const std::string &text);
+GuiControlRec *GuiRegisterControl(int window, GuiWindowRec *rec, int control, QWidget *widget, GuiControlKind kind,
+                                  const std::string &text);
 
 // Drops every record of a window's controls whose widget is gone.
 void GuiPruneControls(GuiWindowRec *rec);
