@@ -558,7 +558,6 @@ bool GuiPrintDialog();
 // Printable area of the chosen printer in device pixels and its resolution (0 with no printer).
 int GuiPrinterWidth();
 int GuiPrinterHeight();
-int GuiPrinterDpiX();
 int GuiPrinterDpiY();
 // Starts a print job with that document name on the chosen printer; its first page is open.
 bool GuiBeginPrintJob(const std::string &document_name);

@@ -66,7 +66,6 @@ bool GuiPrintDialog() {
 
 int GuiPrinterWidth() { return Printable().width(); }
 int GuiPrinterHeight() { return Printable().height(); }
-int GuiPrinterDpiX() { return g_printer ? g_printer->resolution() : 0; }
 int GuiPrinterDpiY() { return g_printer ? g_printer->resolution() : 0; }
 
 bool GuiBeginPrintJob(const std::string &document_name) {
