@@ -69,7 +69,7 @@ TEST_F(ReportBody, TheLongDesignPrintsToPdfPageByPage) {
     for (const std::string &page : pages) all += page;
     EXPECT_TRUE(Contains(all, "Der Träger ist nicht schwingungsanfällig"));
     EXPECT_TRUE(Contains(all, "0.01200"));
-    if (getenv("QDM_KEEP_PDF")) std::system(("cp " + pdf + " /tmp/qdm-five.pdf").c_str());
+    if (getenv("QDM_KEEP_PDF")) KeepPdfCopy(pdf, "/tmp/qdm-five.pdf");
     unlink(pdf.c_str());
 }
 
@@ -109,7 +109,7 @@ TEST_F(ReportBody, FireDesignAndDinVibrationPrintInTheirLanguagesWithAFooterOnEv
         EXPECT_EQ(Contains(all, TextTable[762]), c.din) << c.language;
         EXPECT_EQ(Contains(all, TextTable[812]), c.din) << c.language;
         EXPECT_EQ(Contains(all, "8.0 mm > 6 mm"), c.din) << c.language;
-        if (getenv("QDM_KEEP_PDF")) std::system(("cp " + pdf + " /tmp/qdm-case-" + std::to_string(c.language) + ".pdf").c_str());
+        if (getenv("QDM_KEEP_PDF")) KeepPdfCopy(pdf, "/tmp/qdm-case-" + std::to_string(c.language) + ".pdf");
         unlink(pdf.c_str());
     }
 }

@@ -85,7 +85,7 @@ TEST_F(ReportEndToEnd, PrintedReportShowsWhatTheResultsPanelShowsInEveryLanguage
         EXPECT_TRUE(Contains(all, Fixed2(FieldStiffness[1] / 1e9f)));
         EXPECT_TRUE(Contains(pages.back(), TextTable[664] + ProjectFileName)) << c.language;
         EXPECT_TRUE(Contains(all, TextTable[839])) << c.language;  // no vibration check asked for
-        if (getenv("QDM_KEEP_PDF")) std::system(("cp " + pdf_ + " /tmp/qdm-e2e-" + std::to_string(c.language) + ".pdf").c_str());
+        if (getenv("QDM_KEEP_PDF")) KeepPdfCopy(pdf_, "/tmp/qdm-e2e-" + std::to_string(c.language) + ".pdf");
         unlink(pdf_.c_str());
     }
 }

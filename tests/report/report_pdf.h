@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,3 +31,9 @@ inline std::vector<std::string> PdfPages(const std::string &pdf) {
 }
 
 inline bool Contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// Keeps a copy of a printed PDF for a person to look at (QDM_KEEP_PDF set).
+inline void KeepPdfCopy(const std::string &pdf, const std::string &copy) {
+    std::error_code ignored;
+    std::filesystem::copy_file(pdf, copy, std::filesystem::copy_options::overwrite_existing, ignored);
+}
