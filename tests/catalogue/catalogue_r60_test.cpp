@@ -372,3 +372,17 @@ TEST(CatalogueR60Store, AcousticClassicBoardsAndJoints) {
         EXPECT_EQ(deck.NetWidth, c.deck[0] + c.deck[1] + c.deck[2] + c.deck[3] + c.deck[4]);
     }
 }
+
+TEST(CatalogueR60Store, FiAndWtProfilesShare150RecordsAnd188StandAlone) {
+    // The two soffit woods of a profiled element read one reduced section; every other key has its own.
+    std::map<int, int> keysOfRecord;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const int record = CatalogueR60RecordOf(e);
+        if (record > 0) ++keysOfRecord[record];
+    }
+    int shared = 0, single = 0;
+    for (const auto &[record, keys] : keysOfRecord) (keys > 1 ? shared : single) += 1;
+    EXPECT_EQ(keysOfRecord.size(), 338u);
+    EXPECT_EQ(shared, 150);
+    EXPECT_EQ(single, 188);
+}
