@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "input/input.h"
 #include "section/section.h"
+#include "tests/catalogue/record_depth.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,6 @@ CrossSectionFile Cold(int k) {
     CatalogueRecordPosition p = CatalogueR0CopyStart('B');
     p.Offset = CatalogueR0RecordOffset(k);
     return ReadAt(p);
-}
-
-float SectionDepth(const CrossSectionFile &f) {
-    float h = 0.0f;
-    for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
-    if (f.TopRowOn) h += f.TopRowD;
-    if (f.BottomRowOn) h += f.BottomRowDu + f.BottomRowDo;
-    return h;
 }
 
 bool Has(const std::string &designation, const char *word) {
@@ -162,13 +155,13 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
         EXPECT_EQ(it->second, e.RecordNumber) << "one cold record per R-30 record: " << e.Designation;
         if (!fresh) continue;
         const CrossSectionFile fire = R30(k), cold = Cold(e.RecordNumber);
-        const float depth = SectionDepth(cold) - RemovedDepth(e);
+        const float depth = RecordDepth(cold) - RemovedDepth(e);
         if (Has(e.Designation, "Z1+") && e.HeightMm == 143 && e.Key.Series == 6) {
             ASSERT_EQ(fire.LayerCount, 1) << e.Designation;
             EXPECT_EQ(fire.Layers[0].Thickness, 26.5f) << e.Designation;
             EXPECT_EQ(fire.Layers[0].MaterialIndex, 0) << e.Designation;
         } else {
-            EXPECT_NEAR(SectionDepth(fire), depth, 1e-3) << e.Designation;
+            EXPECT_NEAR(RecordDepth(fire), depth, 1e-3) << e.Designation;
         }
         // The kept layers are the cold record's top layers as they stand there (regenerate the R-30
         // source whenever a cold record changes).
@@ -211,7 +204,7 @@ TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemove
                     e.HeightMm == c.heightMm && (c.series == 3 || e.Key.LayerClass == c.layerClass))
                     found = &e;
             ASSERT_NE(found, nullptr);
-            EXPECT_NEAR(SectionDepth(R30(CatalogueR30RecordNumber(found->RecordNumber))), c.depth, 1e-3)
+            EXPECT_NEAR(RecordDepth(R30(CatalogueR30RecordNumber(found->RecordNumber))), c.depth, 1e-3)
                 << found->Designation << " profile " << c.profile;
         }
     }

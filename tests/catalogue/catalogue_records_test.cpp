@@ -2,6 +2,7 @@
 // record keeps, the records described field by field and the differences between the copies.
 #include "catalogue/catalogue.h"
 #include "section/section.h"
+#include "tests/catalogue/record_depth.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +49,6 @@ const CopyRecords &Copy(char type) {
 }
 
 const CrossSectionFile &B(int k) { return Copy('B').records.at(size_t(k - 1)); }
-
-float TotalHeight(const CrossSectionFile &f) {
-    float h = 0.0f;
-    for (int i = 0; i < f.LayerCount; ++i) h += f.Layers[i].Thickness;
-    if (f.TopRowOn) h += f.TopRowD;
-    if (f.BottomRowOn) h += f.BottomRowDu + f.BottomRowDo;
-    return h;
-}
 
 std::vector<int> Boards(const CrossSectionFileLayer &L) { return {L.Widths, L.Widths + 6}; }
 std::vector<int> Joints(const CrossSectionFileLayer &L) { return {L.Widths + 6, L.Widths + 13}; }
@@ -192,7 +185,7 @@ TEST(CatalogueRecords, Record479IsTheFiveLayerVeldaQ3Z1Of143mm) {
     EXPECT_EQ(f.DimensionLayer1, 4);
     EXPECT_EQ(f.DimensionLayer2, 5);
     EXPECT_EQ(Copy('B').lengths[478], 530u);
-    EXPECT_FLOAT_EQ(TotalHeight(f), 19.0f + 20.0f + 3 * 26.5f + 24.5f);
+    EXPECT_FLOAT_EQ(RecordDepth(f), 19.0f + 20.0f + 3 * 26.5f + 24.5f);
 }
 
 TEST(CatalogueRecords, Record129IsTheOneLayerMornaQOf70mmOnItsAcousticRow) {
@@ -220,7 +213,7 @@ TEST(CatalogueRecords, Record129IsTheOneLayerMornaQOf70mmOnItsAcousticRow) {
     EXPECT_FLOAT_EQ(f.FillArea, 0.0f);
     EXPECT_EQ(f.DimensionLayer1, 1);
     EXPECT_EQ(f.DimensionLayer2, 0);
-    EXPECT_FLOAT_EQ(TotalHeight(f), 70.0f);
+    EXPECT_FLOAT_EQ(RecordDepth(f), 70.0f);
     // The other one-layer record, 140, has no BSSH pairs and no inner cross board widths either.
     EXPECT_EQ(B(140).LayerCount, 1);
     EXPECT_EQ(Copy('B').lengths[139], 172u);
@@ -258,7 +251,7 @@ TEST(CatalogueRecords, Record6IsTheSixLayerSonvaraQ3KlOf196mm) {
     EXPECT_EQ(f.DimensionLayer2, 2);
     EXPECT_EQ(f.TopRowOn, 0);
     EXPECT_EQ(f.BottomRowOn, 0);
-    EXPECT_FLOAT_EQ(TotalHeight(f), 196.0f);
+    EXPECT_FLOAT_EQ(RecordDepth(f), 196.0f);
 }
 
 // Every leaf's designated height is the height of its record's build-up, in every copy but the one
@@ -275,10 +268,10 @@ TEST(CatalogueRecords, EveryRecordAddsUpToTheHeightInItsDesignations) {
             const size_t start = d.rfind(' ', end - 1) + 1;
             const int named = std::atoi(d.substr(start, end - start).c_str());
             EXPECT_EQ(named, e.HeightMm) << d;
-            EXPECT_FLOAT_EQ(TotalHeight(f), float(named)) << type << " " << e.RecordNumber << " " << d;
+            EXPECT_FLOAT_EQ(RecordDepth(f), float(named)) << type << " " << e.RecordNumber << " " << d;
         }
     }
-    EXPECT_NEAR(TotalHeight(Copy('C').records[690]), 395.3f, 1e-3f);
+    EXPECT_NEAR(RecordDepth(Copy('C').records[690]), 395.3f, 1e-3f);
 }
 
 TEST(CatalogueRecords, FieldsThatHoldOneValueInEveryRecord) {
