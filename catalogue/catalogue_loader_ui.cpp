@@ -17,6 +17,7 @@
 #include <thread>
 
 int32_t CatalogueLoadPauseMs = 1000;
+void (*CatalogueLoadFinishedHook)() = nullptr;
 CatalogueSelection FireClassSelections[3][3] = {};
 
 namespace {
@@ -549,6 +550,7 @@ void LoadSelectedRecord(const std::string &designationBefore) {
     } else {
         SectionInputError = 1;
     }
+    if (CatalogueLoadFinishedHook) CatalogueLoadFinishedHook();
     if (SectionInputError == 0) {
         GuiFreeImage(PreviousSectionPicture);
         AfterSectionHook();
