@@ -31,10 +31,6 @@ constexpr int PreviousSectionPicture = 922;
 int State(int control) { return GuiGetState(MainWindow, control); }
 std::string Text(int control) { return GuiGetText(MainWindow, control); }
 
-void ShowWhole(int control, long long value) { SetEditorText(control, RightAligned(std::to_string(value), 14)); }
-void ShowFloat(int control, float value, int decimals) {
-    SetEditorText(control, RightAligned(FloatToText(value, decimals), 14));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The section as it stood before the load: a refused record must leave it as it was.
@@ -357,151 +353,13 @@ void CloseLoaderWindow() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The record, field by field, into the loader window and the model
+// The record into the loader window and the model
 // ---------------------------------------------------------------------------------------------
 
-struct LayerBuffers {
-    int32_t cross[9] = {}, material[9] = {}, share[9] = {}, widths[13][9] = {};
-    float thickness[9] = {};
-    int32_t net[9] = {}, reserved[9] = {}, contact[9] = {}, above[9] = {};
-};
-
-void ReadLayer(const CrossSectionFileLayer &l, int i, bool individual, LayerBuffers &b) {
-    b.cross[i] = l.CrossFlag;
-    SetEditorState(5010 + i, l.CrossFlag);
-    ApplyCrossLayerRow(i);
-    UpdateCrossLayerList(i);
-    b.material[i] = l.MaterialIndex;
-    SetEditorState(5020 + i, l.MaterialIndex);
-    b.thickness[i] = l.Thickness;
-    ShowFloat(5030 + i, l.Thickness, 1);
-    b.share[i] = l.CrossShare;
-    ShowWhole(5040 + i, l.CrossShare);
-    if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
-    for (int j = 0; j < 13; ++j) {
-        b.widths[j][i] = l.Widths[j];
-        const int control = 5050 + 10 * j + i;
-        ShowWhole(control, l.Widths[j]);
-        const bool crossOnly = l.CrossFlag == 1 && ((j >= 1 && j <= 5) || (j >= 7 && j <= 11));
-        if (crossOnly || !individual) SetEditorText(control, "");
-    }
-    b.net[i] = l.NetWidth;
-    ShowWhole(5180 + i, l.NetWidth);
-    b.reserved[i] = l.Reserved;
-    b.contact[i] = l.ContactWidth;
-    ShowWhole(5200 + i, l.ContactWidth);
-    b.above[i] = l.ContactWidthAbove;
-}
-
-void CopyLayerBuffers(const LayerBuffers &b, int n) {
-    for (int i = 1; i <= n; ++i) {
-        CrossLayerFlag[i] = uint8_t(b.cross[i]);
-        MaterialIndex[i] = uint8_t(b.material[i]);
-        LayerThickness[i] = b.thickness[i];
-        CrossShare[i] = b.share[i];
-        for (int j = 0; j < 13; ++j) BoardWidths[j][i] = b.widths[j][i];
-        NetWidth[i] = float(b.net[i]);
-        LayerReserved[i] = b.reserved[i];
-        ContactWidth[i] = b.contact[i];
-        ContactWidthAbove[i] = b.above[i];
-    }
-}
-
-// Rows 14 to 23 and what follows them before the marker.
-void ReadElementFields(const CrossSectionFile &f) {
-    const int n = f.LayerCount;
-    LoadElementOptions(f);
-    bool anyJoint = false;
-    for (int i = 1; i <= n; ++i) {
-        const bool set = f.BlockJointStates[i - 1] == 1;
-        SetEditorState(5189 + i, set ? 1 : 0);
-        anyJoint = anyJoint || set;
-    }
-    for (int i = 2; i <= n - 1; ++i) {
-        if (EditorState(5010 + i) != 1) continue;
-        for (int c : {5189 + i, 5190 + i}) {
-            SetEditorState(c, 0);
-            EnableEditorControl(c, false);
-        }
-    }
-    if (!anyJoint) SetEditorState(5190, 1);
-    if (EditorState(5021) == 3) {
-        SetEditorState(8043, 0);
-        EnableEditorControl(8043, false);
-        FingerJointStates[0] = 0;
-    }
-    if (EditorState(6004) != 1) {
-        for (int i = 1; i <= n; ++i)
-            if (EditorState(5010 + i) == 1) SetEditorText(5180 + i, "");
-    }
-    ReadThicknessesAndTotalHeight();
-    UpdateBsshOptions();
-}
-
-// Rows 25 to 38. The thicknesses of the extra rows keep their decimal (24.5 and 26.5 mm are
-// catalogue values): whole millimetres would analyse another section than the one stored.
-void ReadExtension(const CrossSectionFile &f) {
-    const bool individual = EditorState(6004) == 1;
-    LoadBsshStates(f);
-    ApplyTopCrossLayerMode();
-    if (individual) {
-        SetEditorState(5010, f.TopRowOn);
-        ApplyTopCrossLayerMode();
-        if (EditorState(5010) == 1) {
-            ShowFloat(5030, f.TopRowD, 1);
-            ShowFloat(5050, f.TopRowF, 0);
-            ShowFloat(5110, f.TopRowB, 0);
-        }
-    }
-    ApplyBottomAcousticMode();
-    if (individual) {
-        SetEditorState(6010, f.BottomRowOn);
-        ApplyBottomAcousticMode();
-        if (EditorState(6010) == 1) {
-            ShowFloat(6030, f.BottomRowDu, 1);
-            ShowFloat(6040, f.BottomRowDo, 1);
-            ShowFloat(6050, f.BottomRowF, 0);
-            ShowFloat(6110, f.BottomRowB, 0);
-        }
-    }
-    const bool top = individual && EditorState(5010) == 1;
-    const bool bottom = individual && EditorState(6010) == 1;
-    if (top) ShowFloat(5060, f.TopRowShare, 0);
-    if (bottom) {
-        ShowFloat(6060, f.BottomRowShare, 0);
-        SetEditorState(6070, f.BottomRowSlots);
-    }
-    LoadFillFields(f);
-    if (individual) LoadCrossBoardWidths(f);
-    if (top) LoadTopRowBoard(f);
-    if (bottom) {
-        CrossBoardWidth[0] = f.BottomRowBoardWidth;
-        ShowWhole(7040, f.BottomRowBoardWidth);
-        ApplyBottomAcousticMode();
-        SetEditorState(9040, f.BottomRowBoardBox);
-        SetEditorState(6070, f.BottomRowSlots);  // showing the row cleared it
-    }
-    if (individual) {
-        LoadDimensionFields(f);
-        EnableCrossLayerFields();
-        CheckAbsorberAndDimensionLayers();
-    }
-}
-
+// The editor's own way from a stored record, with the loader's steps on the way; then the BSSH
+// states read and the fields finished as every rebuild of them ends.
 void ReadRecordIntoLoader(const CrossSectionFile &f) {
-    const int n = f.LayerCount;
-    LayerCount = uint8_t(n);
-    SetEditorText(6002, std::to_string(n));
-    SectionWidth = f.ElementWidth;
-    ShowWhole(6007, RoundedMm(f.ElementWidth));
-    SetEditorState(6004, f.BoardWidthMode);
-    BuildLayerGrid();
-    const bool individual = EditorState(6004) == 1;
-    LayerBuffers buffers;
-    for (int i = 1; i <= n; ++i) ReadLayer(f.Layers[i - 1], i, individual, buffers);
-    CopyLayerBuffers(buffers, n);
-    ReadElementFields(f);
-    if (f.Marker == 9) ReadExtension(f);
+    PutStoredRecordIntoEditor(f, StoredRecordSource::Catalogue);
     ReadBsshFlags();
     FinishEditorFields();
 }

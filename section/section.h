@@ -503,6 +503,16 @@ std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);
 bool SaveSectionFile();                       // false when nothing was saved
 bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record);  // shows its message
+// One stored record (an opened ".qxs" file or a catalogue record) into the editor's controls and the
+// model, the grid built for its layers: the one way both take. A catalogue record read into the
+// hidden loader window takes the loader's own steps at two points on the way (CatalogueRecordSteps).
+enum class StoredRecordSource { SectionFile, Catalogue };
+void PutStoredRecordIntoEditor(const CrossSectionFile &file, StoredRecordSource source);
+// The loader's own steps: before the marker, the simple mode's cross-layer net widths emptied and the
+// thicknesses read; after the dimension fields, the cross-layer fields enabled and checked.
+enum class CatalogueRecordStage { BeforeMarker, AfterDimensionFields };
+void CatalogueRecordSteps(CatalogueRecordStage stage);
+// An opened file: the shared way, then the widths and contact widths read and the section drawn.
 void ApplySectionFileRecord(const CrossSectionFile &file);
 // Groups of a record that opening a file and loading a catalogue record put into the editor alike.
 void LoadElementOptions(const CrossSectionFile &file);    // reference values, finger joints, extra weight
