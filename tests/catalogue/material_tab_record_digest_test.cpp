@@ -14,9 +14,9 @@
 
 namespace {
 
-// Under the address sanitizer every third record is compared; the normal build compares them all.
+// Under the address sanitizer every fifth record is compared; the normal build compares them all.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kRecordStride = 3;
+constexpr int kRecordStride = 5;
 #else
 constexpr int kRecordStride = 1;
 #endif

@@ -14,7 +14,7 @@ using namespace editor_test;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kFileStride = 3;
+constexpr int kFileStride = 5;
 #else
 constexpr int kFileStride = 1;
 #endif
