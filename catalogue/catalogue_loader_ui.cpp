@@ -36,159 +36,21 @@ std::string Text(int control) { return GuiGetText(MainWindow, control); }
 // The section as it stood before the load: a refused record must leave it as it was.
 // ---------------------------------------------------------------------------------------------
 
-struct SectionSnapshot {
-    uint8_t layerCount;
-    uint8_t crossLayerFlag[9], bsshFlag[9], materialIndex[9];
-    float layerThickness[9];
-    std::string thicknessText[9];
-    int32_t crossShare[11], crossBoardWidth[11], boardWidths[13][9];
-    float netWidth[9];
-    int32_t layerReserved[9], contactWidth[9], contactWidthAbove[9];
-    CrossLayerListRecord crossLayerList;
-    float sectionWidth, additionalSelfWeight;
-    uint8_t fillKind;
-    float fillArea;
-    uint8_t fingerJointStates[2];
-    int32_t topCrossRowOn, bottomAcousticRowOn;
-    float referenceForces[2], sectionSpanInput, materialDivisor, strengthFactors[2];
-    uint8_t acousticReductionApplied;
-    std::string sectionFileName;
-    int32_t lamellaFigure;
-    uint8_t newSectionMark;
-    int32_t rememberedBsshLayer, rememberedBsshMaterial;
-    int32_t materialCount;
-    std::string materialNames[kMaxMaterials + 1][12];
-    float materialValues[kMaxMaterials + 1][12];
-    AppliedLayerMaterialsRecord appliedLayerMaterials;
-    int32_t fingerJointsApplied[2], firstLayerMaterial;
-    uint8_t appliedJointOptions[9], appliedCrossLayerBoxes[9];
-    ExtraRowValuesRecord extraRowValues;
-    int32_t sectionPositionIndex;
-    float effectiveBendingStiffness, firstPassBendingStiffness, sectionMomentResistances[2];
-    float sectionShearResistance, sectionMassPerMetre;
-    uint8_t sectionFlipped;
-    GammaPassStateRecord gammaPassState;
-    float gammaLayerThickness[10], gammaNetWidth[10];
-    int32_t gammaContactWidth[10];
-    SubSectionRecord subSectionValues[4];
-    CrossLayerRecord crossLayerValues[3];
-    LayerSectionRecord layerSectionValues[10];
-    float neutralAxisHeight;
-    int32_t gammaCrossLayerCount, subSectionCount;
-    PositionResultTablesRecord positionResultTables;
-    ReportAppendixTablesRecord reportAppendixTables;
-    UnitUtilisationsRecord unitUtilisations;
-    float jointShearFactors[9];
-    uint8_t absorberLayerFlags[9];
-    int32_t dimensionLineLayers[2];
-    float sectionHeight;
-    int32_t sectionPictureHandle, sectionDrawingImage, sectionDrawingWidth, sectionDrawingHeight;
-    bool pictureSaved;
+struct SectionBefore {
+    SectionModelRecord Model;
+    bool PictureSaved = false;
 };
 
-template <typename T, size_t N> void CopyArray(T (&to)[N], const T (&from)[N]) {
-    for (size_t k = 0; k < N; ++k) to[k] = from[k];
-}
-template <typename T, size_t N, size_t M> void CopyArray(T (&to)[N][M], const T (&from)[N][M]) {
-    for (size_t k = 0; k < N; ++k) CopyArray(to[k], from[k]);
-}
-
-// One list of every value of the section, both ways: `save` copies the program's values into the
-// snapshot, otherwise the snapshot goes back.
-template <typename A, typename B> void Exchange(A &program, B &kept, bool save) {
-    if (save) kept = program;
-    else program = kept;
-}
-template <typename T, size_t N> void Exchange(T (&program)[N], T (&kept)[N], bool save) {
-    if (save) CopyArray(kept, program);
-    else CopyArray(program, kept);
-}
-template <typename T, size_t N, size_t M> void Exchange(T (&program)[N][M], T (&kept)[N][M], bool save) {
-    if (save) CopyArray(kept, program);
-    else CopyArray(program, kept);
-}
-
-void ExchangeSection(SectionSnapshot &s, bool save) {
-    Exchange(LayerCount, s.layerCount, save);
-    Exchange(CrossLayerFlag, s.crossLayerFlag, save);
-    Exchange(BsshFlag, s.bsshFlag, save);
-    Exchange(MaterialIndex, s.materialIndex, save);
-    Exchange(LayerThickness, s.layerThickness, save);
-    Exchange(ThicknessText, s.thicknessText, save);
-    Exchange(CrossShare, s.crossShare, save);
-    Exchange(CrossBoardWidth, s.crossBoardWidth, save);
-    Exchange(BoardWidths, s.boardWidths, save);
-    Exchange(NetWidth, s.netWidth, save);
-    Exchange(LayerReserved, s.layerReserved, save);
-    Exchange(ContactWidth, s.contactWidth, save);
-    Exchange(ContactWidthAbove, s.contactWidthAbove, save);
-    Exchange(CrossLayerList, s.crossLayerList, save);
-    Exchange(SectionWidth, s.sectionWidth, save);
-    Exchange(AdditionalSelfWeight, s.additionalSelfWeight, save);
-    Exchange(FillKind, s.fillKind, save);
-    Exchange(FillArea, s.fillArea, save);
-    Exchange(FingerJointStates, s.fingerJointStates, save);
-    Exchange(TopCrossRowOn, s.topCrossRowOn, save);
-    Exchange(BottomAcousticRowOn, s.bottomAcousticRowOn, save);
-    Exchange(ReferenceForces, s.referenceForces, save);
-    Exchange(SectionSpanInput, s.sectionSpanInput, save);
-    Exchange(MaterialDivisor, s.materialDivisor, save);
-    Exchange(StrengthFactors, s.strengthFactors, save);
-    Exchange(AcousticReductionApplied, s.acousticReductionApplied, save);
-    Exchange(SectionFileName, s.sectionFileName, save);
-    Exchange(LamellaFigure, s.lamellaFigure, save);
-    Exchange(NewSectionMark, s.newSectionMark, save);
-    Exchange(RememberedBsshLayer, s.rememberedBsshLayer, save);
-    Exchange(RememberedBsshMaterial, s.rememberedBsshMaterial, save);
-    Exchange(MaterialCount, s.materialCount, save);
-    Exchange(MaterialNames, s.materialNames, save);
-    Exchange(MaterialValues, s.materialValues, save);
-    Exchange(AppliedLayerMaterials, s.appliedLayerMaterials, save);
-    Exchange(FingerJointsApplied, s.fingerJointsApplied, save);
-    Exchange(FirstLayerMaterial, s.firstLayerMaterial, save);
-    Exchange(AppliedJointOptions, s.appliedJointOptions, save);
-    Exchange(AppliedCrossLayerBoxes, s.appliedCrossLayerBoxes, save);
-    Exchange(ExtraRowValues, s.extraRowValues, save);
-    Exchange(SectionPositionIndex, s.sectionPositionIndex, save);
-    Exchange(EffectiveBendingStiffness, s.effectiveBendingStiffness, save);
-    Exchange(FirstPassBendingStiffness, s.firstPassBendingStiffness, save);
-    Exchange(SectionMomentResistances, s.sectionMomentResistances, save);
-    Exchange(SectionShearResistance, s.sectionShearResistance, save);
-    Exchange(SectionMassPerMetre, s.sectionMassPerMetre, save);
-    Exchange(SectionFlipped, s.sectionFlipped, save);
-    Exchange(GammaPassState, s.gammaPassState, save);
-    Exchange(GammaLayerThickness, s.gammaLayerThickness, save);
-    Exchange(GammaNetWidth, s.gammaNetWidth, save);
-    Exchange(GammaContactWidth, s.gammaContactWidth, save);
-    Exchange(SubSectionValues, s.subSectionValues, save);
-    Exchange(CrossLayerValues, s.crossLayerValues, save);
-    Exchange(LayerSectionValues, s.layerSectionValues, save);
-    Exchange(NeutralAxisHeight, s.neutralAxisHeight, save);
-    Exchange(GammaCrossLayerCount, s.gammaCrossLayerCount, save);
-    Exchange(SubSectionCount, s.subSectionCount, save);
-    Exchange(PositionResultTables, s.positionResultTables, save);
-    Exchange(ReportAppendixTables, s.reportAppendixTables, save);
-    Exchange(UnitUtilisations, s.unitUtilisations, save);
-    Exchange(JointShearFactors, s.jointShearFactors, save);
-    Exchange(AbsorberLayerFlags, s.absorberLayerFlags, save);
-    Exchange(DimensionLineLayers, s.dimensionLineLayers, save);
-    Exchange(SectionHeight, s.sectionHeight, save);
-    Exchange(SectionPictureHandle, s.sectionPictureHandle, save);
-    Exchange(SectionDrawingImage, s.sectionDrawingImage, save);
-    Exchange(SectionDrawingWidth, s.sectionDrawingWidth, save);
-    Exchange(SectionDrawingHeight, s.sectionDrawingHeight, save);
-}
-
-std::unique_ptr<SectionSnapshot> SaveSection() {
-    auto s = std::make_unique<SectionSnapshot>();
-    ExchangeSection(*s, true);
-    s->pictureSaved = GuiImageExists(1) && GuiCopyImage(1, PreviousSectionPicture);
+std::unique_ptr<SectionBefore> SaveSection() {
+    auto s = std::make_unique<SectionBefore>();
+    s->Model = SectionModel;
+    s->PictureSaved = GuiImageExists(1) && GuiCopyImage(1, PreviousSectionPicture);
     return s;
 }
 
-void RestoreSection(SectionSnapshot &s) {
-    ExchangeSection(s, false);
-    if (s.pictureSaved) GuiCopyImage(PreviousSectionPicture, 1);
+void RestoreSection(const SectionBefore &s) {
+    SectionModel = s.Model;
+    if (s.PictureSaved) GuiCopyImage(PreviousSectionPicture, 1);
     GuiFreeImage(PreviousSectionPicture);
 }
 
@@ -387,7 +249,7 @@ void ComputeLoadedSection() {
 void LoadSelectedRecord(const std::string &designationBefore) {
     const int din = State(DesignCodeDinOption), ec = State(DesignCodeEcOption);
     GuiEnableWindow(MainWindow, false);
-    std::unique_ptr<SectionSnapshot> before = SaveSection();
+    std::unique_ptr<SectionBefore> before = SaveSection();
     OpenLoaderWindow(din, ec);
     // Whatever the build of a new section reported concerned the section before; this record starts
     // with a clean flag, so one refused record never blocks the next load.

@@ -11,8 +11,6 @@
 #include "program/conventions.h"
 #include "program/events.h"
 
-uint8_t AbsorberLayerFlags[9] = {};
-int32_t DimensionLineLayers[2] = {0, 0};
 int32_t BsshMaterialFromFile = -1;
 
 namespace {

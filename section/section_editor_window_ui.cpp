@@ -10,7 +10,6 @@
 #include "program/conventions.h"
 #include "gui/gui.h"
 
-int32_t SectionDrawingImage = 1;
 void (*SectionEditorClosedHook)(int applied) = nullptr;
 
 // ---------------------------------------------------------------------------------------------
