@@ -14,13 +14,6 @@
 
 namespace {
 
-// Under the address sanitizer every fifth record is compared; the normal build compares them all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kRecordStride = 5;
-#else
-constexpr int kRecordStride = 1;
-#endif
-
 CatalogueRecordPosition g_record = {nullptr, 0, 0};
 std::string g_entries;
 
@@ -41,12 +34,6 @@ struct NamedRecord {
     CatalogueRecordPosition Position;
 };
 
-std::string Numbered(const std::string &prefix, int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", number);
-    return prefix + text;
-}
-
 // The "R-0" records of copy B, and those of copies A and C whose bytes differ from B's; the three
 // copies of each fire class are byte-equal, so copy B stands for them.
 std::vector<NamedRecord> EveryStoredRecord() {
@@ -61,14 +48,14 @@ std::vector<NamedRecord> EveryStoredRecord() {
             if (!ReadCatalogueRecord(probe, file)) continue;
             std::vector<unsigned char> bytes(position.Copy + position.Offset, position.Copy + probe.Offset);
             if (!seen.insert(bytes).second && type != 'B') continue;
-            out.push_back({Numbered(std::string("R0-") + type + "-", k), position});
+            out.push_back({section_digest::Numbered(std::string("R0-") + type + "-", k), position});
         }
     }
     const std::pair<const char *, const FireCatalogueStore *> stores[] = {
         {"R30-", &CatalogueR30Store()}, {"R60-", &CatalogueR60Store()}, {"R90-", &CatalogueR90Store()}};
     for (const auto &[prefix, store] : stores)
         for (int k = 1; k <= FireCatalogueRecordCount(*store); ++k)
-            out.push_back({Numbered(prefix, k), FireCatalogueRecord(*store, 'B', k)});
+            out.push_back({section_digest::Numbered(prefix, k), FireCatalogueRecord(*store, 'B', k)});
     return out;
 }
 
@@ -89,7 +76,7 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
                                      CatalogueR90RecordCount));
     int compared = 0;
     for (size_t k = 0; k < records.size(); ++k) {
-        if (!table.Writing() && k % kRecordStride != 0) continue;
+        if (!table.Writing() && k % section_digest::kStride != 0) continue;
         g_record = records[k].Position;
         g_entries.clear();
         GuiTestClearShown();
@@ -104,6 +91,7 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
             table.Record(records[k].Name, d.Hex());
             continue;
         }
+        if (!section_digest::kCompared) continue;
         EXPECT_EQ(d.Hex(), table.Stored(records[k].Name)) << records[k].Name;
         ++compared;
     }
@@ -113,5 +101,5 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
         return;
     }
     EXPECT_EQ(table.StoredCount(), records.size());
-    EXPECT_GE(compared, int(records.size()) / kRecordStride);
+    if (section_digest::kCompared) EXPECT_EQ(compared, int(records.size()));
 }

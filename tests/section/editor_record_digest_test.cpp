@@ -13,22 +13,10 @@ using namespace editor_test;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kFileStride = 5;
-#else
-constexpr int kFileStride = 1;
-#endif
-
 struct NamedFile {
     std::string Name;
     std::vector<unsigned char> Bytes;
 };
-
-std::string Numbered(const std::string &prefix, int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", number);
-    return prefix + text;
-}
 
 std::vector<unsigned char> RecordBytes(CatalogueRecordPosition position) {
     const size_t start = position.Offset;
@@ -52,13 +40,13 @@ std::vector<NamedFile> EveryFile() {
     for (int k = 1; k <= CatalogueR0RecordCount; ++k) {
         CatalogueRecordPosition position = CatalogueR0CopyStart('B');
         position.Offset = CatalogueR0RecordOffset(k);
-        out.push_back({Numbered("R0-B-", k), RecordBytes(position)});
+        out.push_back({section_digest::Numbered("R0-B-", k), RecordBytes(position)});
     }
     const std::pair<const char *, const FireCatalogueStore *> stores[] = {
         {"R30-", &CatalogueR30Store()}, {"R60-", &CatalogueR60Store()}, {"R90-", &CatalogueR90Store()}};
     for (const auto &[prefix, store] : stores)
         for (int k = 1; k <= FireCatalogueRecordCount(*store); ++k)
-            out.push_back({Numbered(prefix, k), RecordBytes(FireCatalogueRecord(*store, 'B', k))});
+            out.push_back({section_digest::Numbered(prefix, k), RecordBytes(FireCatalogueRecord(*store, 'B', k))});
     return out;
 }
 
@@ -72,7 +60,7 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
     const std::string path = TempPath("digest.qxs");
     int compared = 0;
     for (size_t k = 0; k < files.size(); ++k) {
-        if (!table.Writing() && k % kFileStride != 0) continue;
+        if (!table.Writing() && k % section_digest::kStride != 0) continue;
         ASSERT_FALSE(files[k].Bytes.empty()) << files[k].Name;
         WriteBytes(path, files[k].Bytes);
         GuiTestClearShown();
@@ -88,6 +76,7 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
             table.Record(files[k].Name, d.Hex());
             continue;
         }
+        if (!section_digest::kCompared) continue;
         EXPECT_EQ(d.Hex(), table.Stored(files[k].Name)) << files[k].Name;
         ++compared;
     }
@@ -97,5 +86,5 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
         return;
     }
     EXPECT_EQ(table.StoredCount(), files.size());
-    EXPECT_GE(compared, int(files.size()) / kFileStride);
+    if (section_digest::kCompared) EXPECT_EQ(compared, int(files.size()));
 }

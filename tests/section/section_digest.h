@@ -16,6 +16,23 @@
 
 namespace section_digest {
 
+// A digest takes in what earlier loads left behind (the results of positions a section does not
+// reach, say), so the table holds only when every entry is loaded in its order. Under the address
+// sanitizer every fifth entry is loaded, for the sanitizer's checks alone, and nothing is compared.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStride = 5;
+#else
+constexpr int kStride = 1;
+#endif
+constexpr bool kCompared = kStride == 1;
+
+// "R30-0042": the names of the table's lines.
+inline std::string Numbered(const std::string &prefix, int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", number);
+    return prefix + text;
+}
+
 // FNV-1a over bytes; floats by their bit patterns, so a changed last bit shows.
 struct Digest {
     uint64_t Hash = 1469598103934665603ull;
