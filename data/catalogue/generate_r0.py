@@ -57,7 +57,7 @@ CLASS_LAYERS = {"none": 0, "Z1": 1, "Z1p": 1, "Z2": 2}
 ACOUSTIC_CLASSIC_PROFILES = {1: (95, 30), 2: (105, 20), 3: (126, 30), 4: (136, 20)}  # "625-b-j"
 
 # Run order inside a standard series; low heights of some runs are laid last (as the plant lists them).
-LOW_LAST = {(5, "GE", "none"): [70, 90], (5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
+LOW_LAST = {(5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
             (8, "GE", "none"): [90]}
 
 
