@@ -229,12 +229,6 @@ void ReadRecordIntoLoader(const CrossSectionFile &f) {
     FinishEditorFields();
 }
 
-void CheckContactWidths() {
-    for (int i = 2; i <= LayerCount && i <= kMaxLayers; ++i)
-        if (ContactWidth[i] == 0)
-            EditorMessage("ACHTUNG !", "Die Breite der " + std::to_string(i - 1) + ". Kontaktfuge ist Null!");
-}
-
 void ComputeLoadedSection() {
     FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
     FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
@@ -278,7 +272,7 @@ void LoadSelectedRecord(const std::string &designationBefore) {
     bool told = false;
     if (ReadCatalogueRecord(SelectedCatalogueRecord, record)) {
         ReadRecordIntoLoader(record);
-        CheckContactWidths();
+        ShowEditorMessages(ZeroContactJointLines(LayerCount, ContactWidth));
         told = SectionInputError != 0;  // every editor check that failed has shown its message
         if (SectionInputError == 0) ComputeLoadedSection();
     } else {

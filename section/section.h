@@ -476,6 +476,31 @@ bool WriteCrossSectionRecord(const CrossSectionFile &file, std::vector<unsigned 
 float CrossSectionRecordMassPerMetre(const CrossSectionFile &file);
 // --- end cross-section file records
 
+// --- the editor's checks over plain values (editor_rules.cpp, Qt-free)
+// A message the editor raises: shown in an OK box with its title, and SectionInputError := 1.
+struct EditorMessageLine {
+    std::string Title;
+    std::string Text;
+};
+// The share (1..100 %) and the board width (1..240 mm) of a cross layer; nothing for a longitudinal one.
+std::vector<EditorMessageLine> CrossShareLines(bool crossLayer, int32_t share);
+std::vector<EditorMessageLine> CrossBoardWidthLines(bool crossLayer, int32_t width);
+// The contact joint below `layer` against the rounded net widths of the layers below and above it:
+// the message, and the layer of the smaller net width, whose width the field gets back (0: it fits).
+struct ContactWidthCheck {
+    std::vector<EditorMessageLine> Lines;
+    int NarrowerLayer = 0;
+};
+ContactWidthCheck CheckContactWidth(int layer, int32_t contact, float netBelow, float netAbove);
+// A contact joint of width 0 between layers i-1 and i (i = 2..n): one line each, from below.
+std::vector<EditorMessageLine> ZeroContactJointLines(int layerCount, const int32_t (&contactWidth)[9]);
+// The lamella figure of layers 1..n: the largest count of whole 26.5 mm lamellas in a group between
+// the first two cross layers, unless the top pair or the top layer is 60, 80, ... 200 mm thick.
+int32_t LamellaFigureOf(int layerCount, const float (&thickness)[9], const bool (&crossBox)[9]);
+int32_t RoundedMm(float value);              // whole mm, half to even; NaN 0, clamped to +-2e9
+std::string RightAligned(const std::string &text, int width);
+// --- end of the editor's checks
+
 // --- cross-section editor (section_editor_*_ui.cpp)
 // The editor window (11) and the hidden loader window (12) share every routine below: they address
 // controls by number in CurrentEditorWindow. Texts are UTF-8; numbers in fields as the editor shows them.
@@ -493,8 +518,6 @@ extern void (*SectionEditorClosedHook)(int applied);
 
 // Helpers on CurrentEditorWindow.
 int EditorUnits(float units);                // editor units to pixels (EditorGuiScale, half to even)
-int32_t RoundedMm(float value);              // whole mm, half to even; NaN 0, clamped to +-2e9
-std::string RightAligned(const std::string &text, int width);
 std::string EditorText(int control);
 void SetEditorText(int control, const std::string &text);
 int EditorState(int control);
@@ -505,6 +528,7 @@ bool EditorControlExists(int control);
 int32_t EditorInt(int control);              // integer reading of the field
 float EditorDecimal(int control);            // decimal reading, commas taken as points
 void EditorMessage(const std::string &title, const std::string &text);  // OK box; SectionInputError := 1
+void ShowEditorMessages(const std::vector<EditorMessageLine> &lines);   // each line as EditorMessage
 void FocusEditorControl(int control);
 
 // Window and buttons (section_editor_window_ui.cpp).
