@@ -1,23 +1,7 @@
 # Fails when a source file includes a header of a folder above its own. Run as a test:
 #   cmake -DSOURCE_DIR=<tree> -P cmake/check_layers.cmake
-# Each folder names the folders it may include besides itself. gui/ and program/ are the bottom;
-# data/ holds the build tools that write the built-in data, which use the number conventions and the
-# cross-section record format; app/ is the top. No two folders may include each other.
-set(allowed_gui "")
-set(allowed_program "")
-set(allowed_data "program;section")
-set(allowed_section "gui;program")
-set(allowed_input "gui;program;section")
-set(allowed_analysis "gui;program;section;input")
-set(allowed_catalogue "gui;program;section;input")
-set(allowed_report "gui;program;section;input;analysis;catalogue")
-set(allowed_diagrams "gui;program;section;input;analysis;catalogue")
-set(allowed_app "gui;program;section;input;analysis;catalogue;report;diagrams")
-set(layered_folders gui program data section input analysis catalogue report diagrams app)
-# Top-level folders that hold no layered code: the tests (which may include anything), the build
-# scripts and tools, and build trees and hidden folders (by name, below).
-set(unlayered_folders tests cmake tools)
-set(source_pattern "\\.(c|cc|cpp|cxx|h|hh|hpp|hxx|inc|inl|ipp|tpp)$")
+# The table of folders is in layer_table.cmake; no two folders may include each other.
+include(${CMAKE_CURRENT_LIST_DIR}/layer_table.cmake)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers.cmake: SOURCE_DIR is not set")
