@@ -506,6 +506,10 @@ void GuiDrawText(int x, int y, const std::string &text, uint32_t colour);
 // screen when nothing is being drawn).
 int GuiTextWidth(const std::string &text);
 int GuiTextHeight(const std::string &text);
+// Where the ink of each visible character of the text lands when it is drawn at (0, 0) in the
+// font chosen last, in pixels of the current target; blanks have none. Tests use it to tell a
+// text whose letters are hidden from one that only shares its cell with blanks.
+std::vector<GuiTextRun> GuiTextLetterInk(const std::string &text);
 // Draws image `image` at (x, y) in its own size, or stretched to w x h when w and h are > 0.
 void GuiDrawImage(int image, int x, int y, int w = 0, int h = 0);
 
