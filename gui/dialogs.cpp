@@ -73,6 +73,7 @@ void BuildFileDialog(QFileDialog &dialog, GuiShownKind kind) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    GuiLocaliseFileDialog(dialog);
 }
 
 std::string FileDialog(GuiShownKind kind, const std::string &title, const std::string &start,

@@ -305,7 +305,8 @@ void GuiSetFocus(int window, int control);
 // The control with the keyboard focus in that window, -1 when none of its numbered controls.
 int GuiGetFocus(int window);
 
-// Where the letters of a caption land as drawn (labels, check boxes, options): one rectangle per
+// Where the letters of a caption land as drawn (labels, check boxes, options, push buttons, whose
+// caption is cut when it is wider than what the style leaves inside the frame): one rectangle per
 // run of text (runs end at two or more blanks), in coordinates of the control's parent, left to
 // right; the box or circle of a check box or option; the narrowest horizontal scale a line was
 // condensed to (1 when none), and whether letters fall outside the control (cut). The program
@@ -544,10 +545,14 @@ std::string GuiOpenFileDialog(const std::string &title, const std::string &start
 std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
 
 // Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
-// message-box buttons, the input prompt's buttons and the whole file dialog. False when no
+// message-box buttons, the input prompt's buttons and the whole file dialog, whose list shows
+// sizes, types and dates in the Swiss locale of that language. False when no
 // translation of that language is installed (the dialogs then speak English).
 bool GuiSetLanguage(const std::string &code);
 std::string GuiLanguage();
+// The file dialog's list row of `name` in `folder` as the dialog shows it now: name, size, type
+// and date modified (empty when the entry is not listed within a few seconds).
+std::vector<std::string> GuiTestFileListRow(const std::string &folder, const std::string &name);
 
 // Opens a web address in the default browser, without a shell. Its result is not reported.
 void GuiOpenUrl(const std::string &url);
