@@ -339,7 +339,7 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
 TEST_F(ProjectFileWindowTest, ReplacingADirectoryFailsAndLeavesItAlone) {
     mkdir((dir_ + "/plan.qdm").c_str(), 0755);
     PutFile(dir_ + "/plan.qdm/inside", {1, 2, 3});
-    EXPECT_EQ(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}), SaveFileResult::WriteFailed);
+    EXPECT_EQ(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}), SaveFileResult::NotAFile);
     EXPECT_EQ(FileBytes(dir_ + "/plan.qdm/inside"), (std::vector<unsigned char>{1, 2, 3}));
     EXPECT_EQ(EntryCount(dir_), 1);
 }
@@ -356,6 +356,9 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
     std::vector<unsigned char> damaged = good;
     damaged[4] = 42;  // series item 42
     PutFile(dir_ + "/damaged.qdm", damaged);
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.qdm").c_str(), 0644), 0);
+    const std::string notAFile =
+        "Datei konnte nicht geladen werden!\nDas ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe.";
 
     struct Case {
         std::string path;
@@ -366,7 +369,11 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
         {dir_ + "/damaged.qdm", "Datei konnte nicht geladen werden!\n"
                                 "Die Projektdatei enthält eine ungültige Auswahl für „Tarvolin-Element“ (42)."},
         {dir_ + "/nothing-here.qdm", "Datei konnte nicht geladen werden!"},
-        {dir_, "Datei konnte nicht geladen werden!"},  // a folder is no file
+        // A folder, a pipe without a writer (which would block a plain open for good) and a device
+        // are no project files.
+        {dir_, notAFile},
+        {dir_ + "/pipe.qdm", notAFile},
+        {"/dev/zero", notAFile},
     };
     const WindowSnapshot before = Snapshot();
     for (const Case &c : cases) {
@@ -386,6 +393,24 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
     OpenWithDialog("");
     EXPECT_EQ(GuiTestShown().size(), 1u);
     EXPECT_TRUE(Snapshot() == before);
+}
+
+// A pipe named on the command line used to leave the main window dead: it is refused with its
+// reason, and the next argument still opens.
+TEST_F(ProjectFileWindowTest, PipeOnTheCommandLineIsRefusedAndTheProgramGoesOn) {
+    EnterFreeLoadDesign();
+    SaveAs("good");
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.qdm").c_str(), 0644), 0);
+    GuiCloseWindow(MainWindow);
+    GuiReleaseInstanceLock();
+    SetCommandLineArgumentList({dir_ + "/pipe.qdm", dir_ + "/good.qdm"});
+    GuiTestClearShown();
+    ASSERT_TRUE(StartProgram());
+    ASSERT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_EQ(GuiTestShown()[0].Text,
+              "Datei konnte nicht geladen werden!\nDas ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe.");
+    HandleEvent(GuiEvent{});
+    EXPECT_EQ(ProjectFileName, "good.qdm");
 }
 
 // What the last save or open said, after the dialog.
