@@ -200,8 +200,9 @@ std::string GuiSaveFileDialogAsking(const std::string &title, const std::string 
         const std::string chosen = GuiSaveFileDialog(title, start_path, filter);
         if (chosen.empty()) return chosen;
         const std::string path = complete ? complete(chosen) : chosen;
-        // Only an existing entry can be replaced; saving the document under its own name asks nothing.
-        if (!QFileInfo(Q(path)).exists() && !QFileInfo(Q(path)).isSymLink()) return chosen;
+        // Only an existing file (or a link to one) is replaced; a folder, pipe or device under the
+        // name is refused by the save with its reason. The document's own file asks nothing.
+        if (!QFileInfo(Q(path)).isFile()) return chosen;
         if (SameFile(path, own_path)) return chosen;
         if (GuiConfirmReplaceFile(title, path)) return chosen;
         // "No" goes back to the dialog, as the toolkit's own question does.
@@ -243,7 +244,10 @@ std::vector<std::string> GuiTestDialogTexts(GuiShownKind kind, int buttons) {
 
 // --- hooks --------------------------------------------------------------------------------------
 
-void GuiTestSetModalHooks(bool on) { g_hooks = on; }
+void GuiTestSetModalHooks(bool on) {
+    g_hooks = on;
+    if (on) g_last_folder.clear();  // each test starts as a new run
+}
 
 const std::vector<GuiShown> &GuiTestShown() { return g_shown; }
 

@@ -649,7 +649,7 @@ std::vector<int> GuiTestControlsIn(int window, int container, int page = -1);
 std::string GuiTestControlFace(int window, int control);
 
 // Modal hooks. While on, no dialog is shown and no browser started.
-void GuiTestSetModalHooks(bool on);
+void GuiTestSetModalHooks(bool on);  // on: also forgets the folder last used, as a new run
 
 enum GuiShownKind {
     GUI_SHOWN_MESSAGE = 1,
