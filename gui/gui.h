@@ -575,8 +575,12 @@ bool GuiBeginPrintJob(const std::string &document_name);
 // Finishes the current page and opens the next one.
 bool GuiNewPrinterPage();
 // Ends the print job (the last page is finished). Ends drawing on the printer first. False when
-// the printer reported an error at any point of the job (the output is then incomplete).
+// the printer reported an error at any point of the job (the output is then incomplete). A print to
+// a file that fails removes the file it created.
 bool GuiEndPrintJob();
+// Why the last print job that failed to begin or to end failed, where that is known.
+enum GuiPrintCause { GUI_PRINT_CAUSE_UNKNOWN = 0, GUI_PRINT_NO_ROOM, GUI_PRINT_CANNOT_CREATE };
+GuiPrintCause GuiPrintFailureCause();
 
 // ---------------------------------------------------------------------------------------------
 // Desktop and screen
