@@ -225,7 +225,7 @@ TEST_F(MainFormTest, AccessFileProblemIsToldInFrenchAndItalian) {
     setenv("QDM_ACCESS_FILE", path.c_str(), 1);
     const struct { void (*command)(); const char *title, *text; } cases[] = {
         {CommandFrench, "Fichier d'accès inutilisable", "Le mode section reste verrouillé: le fichier du code d'accès est introuvable ("},
-        {CommandItalian, "File d'accesso inutilizzabile", "La modalità sezione resta bloccata: il file del codice d'accesso manca ("},
+        {CommandItalian, "File d'accesso inutilizzabile", "La modalità sezione resta bloccata: il file del codice d'accesso non esiste ("},
     };
     for (const auto &c : cases) {
         c.command();
