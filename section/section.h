@@ -384,6 +384,10 @@ bool ParseCrossSectionRecord(const unsigned char *p, size_t remaining, CrossSect
 // Appends the record's bytes to `out`, byte for byte the file layout (a layer count outside 1..8
 // writes nothing and gives false).
 bool WriteCrossSectionRecord(const CrossSectionFile &file, std::vector<unsigned char> &out);
+
+// Mass per metre (kg/m) of the section a record holds, as SectionMassPerMetre is once the record is
+// loaded (individual board widths on): layers, additional self weight and the cross rows.
+float CrossSectionRecordMassPerMetre(const CrossSectionFile &file);
 // --- end cross-section file records
 
 // --- cross-section editor (section_editor_*_ui.cpp)

@@ -398,6 +398,11 @@ def finish(rec):
         L["above"] = layers[i + 1]["contact"] if i + 1 < n else 0
     crosses = [i for i, L in enumerate(layers) if L["cross"]]
     rec["blockjoints"] = [0] * n if len(crosses) == 2 else [1] + [0] * (n - 1)
+    # A block joint halves the shear strength of its joint; it lies on top of a block-laid flange.
+    blocked = [i for i, L in enumerate(layers[:-1]) if L.get("blocks")]
+    if blocked:
+        rec["blockjoints"] = [0] * n
+        rec["blockjoints"][blocked[0] + 1] = 1
     # Fill area: the cavities beside the ribs and caps, in cm2.
     if rec["fill"]:
         area = sum((WIDTH - L["net"]) * L["t"] for L in layers if not L["cross"] and L["role"] in ("free", "top")
@@ -528,7 +533,9 @@ def from_layout(name, material, t, role, net=None):
     n = net if net is not None else layout_net
     if cross_flag:
         return dict(cross=1, mat=material, t=t, share=100, w=w, net=n, role="cross")
-    return dict(cross=0, mat=material, t=t, share=0, w=w, net=sum(w[:6]), role=role)
+    # The 335-mm flange over the ribs (D, J) is laid in glued blocks: finish() marks its joint to the
+    # layer above as a block joint.
+    return dict(cross=0, mat=material, t=t, share=0, w=w, net=sum(w[:6]), role=role, blocks=name in ("D", "J"))
 
 
 def multiple_of_ply(t):
@@ -717,6 +724,39 @@ def fire_r90_cold(series, h):
                crossboards=[(115 if L["cross"] else 0, 0) for L in layers[1:-1]], absorber=0,
                dims=(n - 1, n) if series in (1, 2) else (1, n), final=True)
     return rec
+
+
+def never_stronger(fire, cold, fill_balance=False):
+    """Keeps every layer of a fire section (the cold layers less the charred bottom, so the two line
+    up from the top) at most as thick, wide, in contact and strong as the same layer of its cold
+    record: charring takes wood away and adds none. Where the office's fire tables ask for more, the
+    cold value stands. Grades: C24 is nowhere stronger than C30 or GL24h, while GL24h and C30 each
+    exceed the other somewhere, so a changed grade becomes C24. The fill area is left as it is, or,
+    with fill_balance, keeps its balance with the open area of the section beside the ribs."""
+    open_before = sum((WIDTH - L["net"]) * L["t"] for L in fire["layers"]) / 100.0
+    k = len(cold["layers"]) - len(fire["layers"])
+    assert k >= 0
+    for i, L in enumerate(fire["layers"]):
+        C = cold["layers"][i + k]
+        assert L["cross"] == C["cross"]
+        L["t"] = min(L["t"], C["t"])
+        if L["net"] > C["net"]:
+            L["net"] = C["net"]
+            if L["cross"]:
+                L["w"][0] = min(L["w"][0], C["w"][0])
+        if i > 0:
+            L["contact"] = min(L["contact"], C["contact"])
+        if L["mat"] != C["mat"]:
+            L["mat"] = C24
+    layers = fire["layers"]
+    for i in range(len(layers) - 1):
+        layers[i]["above"] = layers[i + 1]["contact"]
+    for i, p in enumerate(fire["bssh"]):
+        p[1] = layers[i]["mat"]
+    if fill_balance:
+        open_after = sum((WIDTH - L["net"]) * L["t"] for L in layers) / 100.0
+        fire["area"] = round(fire["area"] + open_after - open_before, 4)
+    return fire
 
 
 def office_edits(rec, meta, seen):

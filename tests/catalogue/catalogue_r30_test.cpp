@@ -101,8 +101,22 @@ TEST(CatalogueR30Records, TheCopiesHold770RecordsBackToBackAndAreByteEqual) {
     EXPECT_EQ(BuiltInFireClassSelection(30, 'C'), &SelectCatalogueElementR30C);
 }
 
+// The R-30 records whose bottom layer stays finger-jointed: the plates of Morna Q are jointed
+// through, and "Sonvara Q3 Kl 435" with 625-95-30 keeps the joint of its cold section. Every other
+// fire section has lost the finger-jointed soffit.
+std::set<int> R30FingerJointed() {
+    std::set<int> out;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+        if (e.HasR30 && (e.Key.Series == 5 || (e.Key.Series == 4 && e.HeightMm == 435 && e.Key.Profile == 1 &&
+                                               e.Key.LayerClass == AdditionalLayerClassNone)))
+            out.insert(CatalogueR30RecordNumber(e.RecordNumber));
+    return out;
+}
+
 // What every record keeps, so the loader never refuses one and the design sees only the two grades.
 TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
+    const std::set<int> fingerJointed = R30FingerJointed();
+    EXPECT_EQ(fingerJointed.size(), 5u) << "four Morna Q records and one Sonvara Q3 Kl";
     for (int k = 1; k <= CatalogueR30RecordCount; ++k) {
         size_t length = 0;
         const CrossSectionFile f = R30(k, &length);
@@ -120,7 +134,7 @@ TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
         EXPECT_EQ(f.BoardWidthMode, 1);
         EXPECT_EQ(f.Marker, 9);
         EXPECT_EQ(f.BottomRowOn, 0);
-        EXPECT_EQ(f.FingerJointBottom, 0) << "the finger-jointed soffit is gone";
+        EXPECT_EQ(f.FingerJointBottom, fingerJointed.count(k) ? 1 : 0) << "the bottom layer's finger joint";
         EXPECT_EQ(f.FingerJointTop, 0);
         EXPECT_EQ(f.AutoFillArea, 0);
         EXPECT_EQ(f.AbsorberLayers, 0);
@@ -168,8 +182,10 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
         for (int i = 1; i <= fire.LayerCount; ++i) {
             const CrossSectionFileLayer &a = fire.Layers[fire.LayerCount - i], &b = cold.Layers[cold.LayerCount - i];
             EXPECT_EQ(a.CrossFlag, b.CrossFlag) << e.Designation << " layer " << fire.LayerCount - i + 1;
-            // C30 (index 1) is designed as GL24h (2) in fire.
-            EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 ? 2 : b.MaterialIndex)
+            // C30 (index 1) is designed as C24 (0) in fire, the grade nowhere stronger than C30; the
+            // office designs the deck of "Tiska Q4 Z1+ 116 Akustik FI" in C24 too.
+            const bool c24Deck = e.Designation == "Tiska Q4 Z1+ 116 Akustik FI";
+            EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 || c24Deck ? 0 : b.MaterialIndex)
                 << e.Designation << " layer " << fire.LayerCount - i + 1;
             EXPECT_EQ(a.Thickness, b.Thickness) << e.Designation << " layer " << fire.LayerCount - i + 1;
             if (i < fire.LayerCount || (e.Key.Series != 3 && e.Key.Series != 4))
