@@ -180,30 +180,29 @@ struct FieldDeflectionShape {
     bool OwnStiff = false;      // the field's own bending counts
     bool CarriedStiff = false;  // left cantilever: span 1's rotation counts
     float CarriedBracket = 0.0f;  // left cantilever: span 1's bracket; right: rotation of the last span
-    std::vector<float> Brackets;  // own bracket per point
+    float *Brackets = nullptr;    // own bracket per point, room for N
 };
 
 void SetUpShape(FieldDeflectionShape &s, int k) {
-    s.Brackets.resize(s.N);
     const int f = s.Field;
     if (f == 0) {
         s.OwnStiff = Stiff(0);
         s.CarriedStiff = Stiff(1);
         if (s.CarriedStiff) s.CarriedBracket = LeftCantileverSpanBracket(k);
-        if (s.OwnStiff) LeftCantileverBrackets(k, s.Xs, s.N, s.Brackets.data());
+        if (s.OwnStiff) LeftCantileverBrackets(k, s.Xs, s.N, s.Brackets);
     } else if (f == 6) {
         s.OwnStiff = Stiff(6);
         s.CarriedBracket = RightCantileverRotation(k);
-        if (s.OwnStiff) RightCantileverBrackets(k, s.Xs, s.N, s.Brackets.data());
+        if (s.OwnStiff) RightCantileverBrackets(k, s.Xs, s.N, s.Brackets);
     } else {
         s.OwnStiff = Stiff(f);
-        if (s.OwnStiff) SpanBrackets(k, f, s.Xs, s.N, s.Brackets.data());
+        if (s.OwnStiff) SpanBrackets(k, f, s.Xs, s.N, s.Brackets);
     }
 }
 
 // Unit deflections of the set-up case with the factor f in front.
 void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
-    const float *xs = s.Xs, *bracket = s.Brackets.data();
+    const float *xs = s.Xs, *bracket = s.Brackets;
     const size_t n = s.N;
     if (s.Field == 0) {
         const float l0 = FieldLengths[0];
@@ -238,8 +237,10 @@ bool FieldSampled(int f) {
 void SampleCases(const float (&factor)[6][18]) {
     const float step = TotalLength / static_cast<float>(DeflectionPointCount);
     const CaseFactor asIs{1.0f, 1.0f, 1.0f};  // the terms already carry their factor
-    std::vector<float> xs;
-    std::vector<float> unit;
+    // Kept between calculations, so no field's points allocate.
+    static std::vector<float> xs;
+    static std::vector<float> unit;
+    static std::vector<float> brackets;
     FieldDeflectionShape shape;
     int32_t count = 0;
     for (int f = 0; f < 7; ++f) {
@@ -250,6 +251,8 @@ void SampleCases(const float (&factor)[6][18]) {
             fieldPoints = static_cast<int32_t>(n);
             for (std::vector<float> &list : DeflectionEnvelopeLists.Lists) list.resize(first + n, 0.0f);
             unit.resize(n);
+            brackets.resize(n);
+            shape.Brackets = brackets.data();
             shape.Field = f;
             shape.Xs = xs.data();
             shape.N = n;

@@ -7,9 +7,10 @@ EnvelopeListSet ReactionEnvelopeLists;
 EnvelopeListSet DeflectionEnvelopeLists;
 
 namespace {
-// Empties the lists and gives their storage back, so no point values stay between uses.
+// Empties the lists, so no point values stay readable between uses; their storage is kept for the
+// next fill, which would otherwise allocate (and fault in) the same few hundred kilobytes again.
 void ReleaseLists(EnvelopeListSet &set) {
-    for (std::vector<float> &list : set.Lists) std::vector<float>().swap(list);
+    for (std::vector<float> &list : set.Lists) list.clear();
 }
 }  // namespace
 

@@ -124,6 +124,30 @@ void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][1
     }
 }
 
+namespace {
+void AddToRun(float *__restrict acc, size_t n, float term) {
+    for (size_t i = 0; i < n; ++i) acc[i] += term;
+}
+}  // namespace
+
+void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
+                            std::vector<float> *lists, size_t first) {
+    const bool patterned = k > 3;
+    for (int c = 1; c <= 5; ++c) {
+        if (!factor[c][k].Used()) continue;
+        const float term = FactoredTerm(value, factor[c][k]);
+        float *maxAcc = lists[2 * c - 2].data() + first, *minAcc = lists[2 * c - 1].data() + first;
+        if (patterned) {
+            // A NaN term worsens neither side and adds +0 to both.
+            if (term > 0.0f) AddToRun(maxAcc, n, term);
+            else if (term < 0.0f) AddToRun(minAcc, n, term);
+        } else if (term != 0.0f) {
+            AddToRun(maxAcc, n, term);
+            AddToRun(minAcc, n, term);
+        }
+    }
+}
+
 void PointUtilisations(const float *__restrict actions, size_t n, bool negate, float resistance,
                        float *__restrict ratios) {
     if (resistance == 0.0f) {
@@ -135,4 +159,46 @@ void PointUtilisations(const float *__restrict actions, size_t n, bool negate, f
     } else {
         for (size_t i = 0; i < n; ++i) ratios[i] = actions[i] / resistance;
     }
+}
+
+namespace {
+// Eight independent running extremes, merged at the end: which lane meets a value first does not
+// change the extreme, and "v beyond m ? v : m" keeps m on a tie or a NaN just as the scan does.
+template <typename Beyond, typename Value>
+float RunningExtreme(const float *__restrict values, size_t n, float start, Beyond beyond, Value value) {
+    constexpr size_t kLanes = 8;
+    float lane[kLanes];
+    for (float &m : lane) m = start;
+    size_t i = 0;
+    for (; i + kLanes <= n; i += kLanes)
+        for (size_t j = 0; j < kLanes; ++j) {
+            const float v = value(values[i + j]);
+            lane[j] = beyond(v, lane[j]) ? v : lane[j];
+        }
+    float m = start;
+    for (; i < n; ++i) {
+        const float v = value(values[i]);
+        m = beyond(v, m) ? v : m;
+    }
+    for (float v : lane) m = beyond(v, m) ? v : m;
+    return m;
+}
+}  // namespace
+
+float RunningMax(const float *values, size_t n, float start) {
+    return RunningExtreme(values, n, start, [](float v, float m) { return v > m; }, [](float v) { return v; });
+}
+
+float RunningMin(const float *values, size_t n, float start) {
+    return RunningExtreme(values, n, start, [](float v, float m) { return v < m; }, [](float v) { return v; });
+}
+
+float RunningMaxNegated(const float *values, size_t n, float start) {
+    return RunningExtreme(values, n, start, [](float v, float m) { return v > m; }, [](float v) { return -v; });
+}
+
+size_t FirstEqual(const float *values, size_t n, float target) {
+    for (size_t i = 0; i < n; ++i)
+        if (values[i] == target) return i;
+    return n;
 }

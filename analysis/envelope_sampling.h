@@ -49,6 +49,13 @@ void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &fact
 void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][18], int k, std::vector<float> *lists,
                     size_t first);
 
+// The same for a case whose unit value is one and the same at n points from first on: each
+// combination's term is formed once and added at every point, as a pass per point would add it. A
+// term that adds +0 (a zero term, or a patterned term on the side it does not worsen) is left out,
+// which changes nothing: an envelope that starts at +0 never holds -0.
+void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
+                            std::vector<float> *lists, size_t first);
+
 // Adds the factored unit values of one case to the envelopes of a field's points. Cases that are
 // not patterned (permanent loads, snow) go into both; a patterned (imposed) term only into the
 // envelope it makes worse, and a term of exactly 0 into neither.
@@ -58,3 +65,16 @@ void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, b
 // UtilisationRatio of each of n actions (negated first when asked) against one resistance, formed
 // for a whole run of points at once: the same quotient per point as one call per point.
 void PointUtilisations(const float *actions, size_t n, bool negate, float resistance, float *ratios);
+
+// The scans of the envelopes keep a value only when it is strictly beyond the one held (a NaN never
+// is). Over a run of points such a scan ends with the largest (smallest) value beyond its start, or
+// the start itself; these give that end without a branch per point, and the point the scan kept
+// last is the first one holding that value. Every scan here starts at 0 or beyond (a maximum at
+// 0 or above, a minimum at 0 or below), so a value beyond the start is not 0 and is the same float
+// whichever point held it first.
+float RunningMax(const float *values, size_t n, float start);
+float RunningMin(const float *values, size_t n, float start);
+// The same for the negated values, each -v in place of v.
+float RunningMaxNegated(const float *values, size_t n, float start);
+// Index of the first value equal to target; n when there is none.
+size_t FirstEqual(const float *values, size_t n, float target);

@@ -114,8 +114,9 @@ void UnitMoments(const MomentShape &s, const float *__restrict xs, size_t n, flo
 // and added to each combination's envelopes in case order, as a pass per combination would.
 void SampleCombinations(const CaseFactor (&factor)[6][18]) {
     const float step = TotalLength / static_cast<float>(EnvelopePointCount[0]);
-    std::vector<float> xs;
-    std::vector<float> unit;
+    // Kept between calculations, so no field's points allocate.
+    static std::vector<float> xs;
+    static std::vector<float> unit;
     int32_t counter = 0;
     for (int f = 0; f < 7; ++f) {
         if (!EnvelopeFieldPresent(f)) {
@@ -141,13 +142,16 @@ void SampleCombinations(const CaseFactor (&factor)[6][18]) {
     PartialFactorRecord.PointCounter = counter;
 }
 
+// For each combination and field in turn, as a scan of every point would: a ratio, field or
+// combination extreme is taken only where it goes strictly beyond the value held.
 void ScanExtremes() {
     MomentExtremes = MomentExtremeRecord{};
     UtilisationRatios[0] = 0.0f;
     UtilisationRatios[1] = 0.0f;
     MomentExtremeRecord &e = MomentExtremes;
-    std::vector<float> sagging, hogging;  // the field's ratios, formed before the scan
+    static std::vector<float> sagging, hogging;  // the field's ratios, formed before the scan
     for (int c = 1; c <= 5; ++c) {
+        const uint8_t combination = static_cast<uint8_t>(c);
         const std::vector<float> &maxList = MomentEnvelopeLists.Lists[2 * c - 2];
         const std::vector<float> &minList = MomentEnvelopeLists.Lists[2 * c - 1];
         for (int f = 0; f < 7; ++f) {
@@ -155,34 +159,35 @@ void ScanExtremes() {
             const int first = (f == 0) ? 0 : SupportPointIndex[f - 1];
             if (SupportPointIndex[f] < first) continue;
             const size_t count = static_cast<size_t>(SupportPointIndex[f] - first + 1);
+            const float *mx = maxList.data() + first, *mn = minList.data() + first;
             sagging.resize(count);
             hogging.resize(count);
-            PointUtilisations(maxList.data() + first, count, false, FieldMomentResistancePos[f], sagging.data());
-            PointUtilisations(minList.data() + first, count, true, -FieldMomentResistanceNeg[f], hogging.data());
-            for (int i = first; i <= SupportPointIndex[f]; ++i) {
-                const float mx = maxList[i], mn = minList[i];
-                float r = sagging[static_cast<size_t>(i - first)];
-                if (r > UtilisationRatios[0]) {
-                    UtilisationRatios[0] = r;
-                    e.GoverningSagging = mx;
-                    e.SaggingCombination = static_cast<uint8_t>(c);
-                }
-                r = hogging[static_cast<size_t>(i - first)];
-                if (r > UtilisationRatios[1]) {
-                    UtilisationRatios[1] = r;
-                    e.GoverningHogging = mn;
-                    e.HoggingCombination = static_cast<uint8_t>(c);
-                }
-                if (mx > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = mx;
-                if (mn < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = mn;
-                if (mx > e.FieldMax[f]) {
-                    e.FieldMax[f] = mx;
-                    e.FieldMaxCombination[f] = static_cast<uint8_t>(c);
-                }
-                if (mn < e.FieldMin[f]) {
-                    e.FieldMin[f] = mn;
-                    e.FieldMinCombination[f] = static_cast<uint8_t>(c);
-                }
+            PointUtilisations(mx, count, false, FieldMomentResistancePos[f], sagging.data());
+            PointUtilisations(mn, count, true, -FieldMomentResistanceNeg[f], hogging.data());
+            float ratio = RunningMax(sagging.data(), count, 0.0f);
+            if (ratio > UtilisationRatios[0]) {
+                UtilisationRatios[0] = ratio;
+                e.GoverningSagging = mx[FirstEqual(sagging.data(), count, ratio)];
+                e.SaggingCombination = combination;
+            }
+            ratio = RunningMax(hogging.data(), count, 0.0f);
+            if (ratio > UtilisationRatios[1]) {
+                UtilisationRatios[1] = ratio;
+                e.GoverningHogging = mn[FirstEqual(hogging.data(), count, ratio)];
+                e.HoggingCombination = combination;
+            }
+            // The extremes of the field's points alone (0 when none lies beyond it) decide both
+            // the combination's and the field's, as the scan would.
+            const float largest = RunningMax(mx, count, 0.0f), smallest = RunningMin(mn, count, 0.0f);
+            if (largest > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = largest;
+            if (smallest < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = smallest;
+            if (largest > e.FieldMax[f]) {
+                e.FieldMax[f] = largest;
+                e.FieldMaxCombination[f] = combination;
+            }
+            if (smallest < e.FieldMin[f]) {
+                e.FieldMin[f] = smallest;
+                e.FieldMinCombination[f] = combination;
             }
         }
     }

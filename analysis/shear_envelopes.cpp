@@ -34,18 +34,27 @@ ShearShape ShapeOf(int k, int f) {
     return shape;
 }
 
-void UnitShears(const ShearShape &p, const std::vector<float> &xs, std::vector<float> &unit) {
+// Adds unit case k over the field's n points from first on. Only a line load on the field makes the
+// shear vary from point to point; otherwise it is the start value, or the start value before and
+// start - P from the point load on, and each term is formed once for its run of points. (Without a
+// line load, start - 0 * x is the start value itself, but for the sign of a zero, whose term adds
+// nothing either way.)
+void AccumulateShearCase(const ShearShape &p, int k, const CaseFactor (&factor)[6][18], const std::vector<float> &xs,
+                         std::vector<float> &unit, size_t first) {
     const size_t n = xs.size();
-    unit.resize(n);
-    const float start = p.Start, w = p.W, a = p.A, beyond = p.Start - p.P;
+    const float start = p.Start, w = p.W, a = p.A;
     const float *x = xs.data();
-    float *out = unit.data();
     if (p.PointCase) {
         const size_t m = LeadingRun(x, n, [a](float xi) { return xi < a; });
-        for (size_t i = 0; i < m; ++i) out[i] = start;
-        for (size_t i = m; i < n; ++i) out[i] = beyond;
+        AccumulateConstantCase(start, m, factor, k, ShearEnvelopeLists.Lists, first);
+        AccumulateConstantCase(start - p.P, n - m, factor, k, ShearEnvelopeLists.Lists, first + m);
+    } else if (w == 0.0f) {
+        AccumulateConstantCase(start, n, factor, k, ShearEnvelopeLists.Lists, first);
     } else {
+        unit.resize(n);
+        float *out = unit.data();
         for (size_t i = 0; i < n; ++i) out[i] = start - w * x[i];
+        AccumulateCase(out, n, factor, k, ShearEnvelopeLists.Lists, first);
     }
 }
 
@@ -56,8 +65,9 @@ void RecordJump(int entry, double a, const std::vector<float> &xs, int32_t first
 
 void SampleCombinations(const CaseFactor (&factor)[6][18]) {
     const float step = TotalLength / static_cast<float>(EnvelopePointCount[1]);
-    std::vector<float> xs;
-    std::vector<float> unit;
+    // Kept between calculations, so no field's points allocate.
+    static std::vector<float> xs;
+    static std::vector<float> unit;
     int32_t counter = 0;
     for (int f = 0; f < 7; ++f) {
         if (!EnvelopeFieldPresent(f)) {
@@ -74,8 +84,7 @@ void SampleCombinations(const CaseFactor (&factor)[6][18]) {
             bool used = false;
             for (int c = 1; c <= 5; ++c) used = used || factor[c][k].Used();
             if (!used) continue;  // a zero term changes neither envelope
-            UnitShears(ShapeOf(k, f), xs, unit);
-            AccumulateCase(unit.data(), n, factor, k, ShearEnvelopeLists.Lists, first);
+            AccumulateShearCase(ShapeOf(k, f), k, factor, xs, unit, first);
         }
         counter += static_cast<int32_t>(n);
         SupportPointIndex[f] = counter - 1;
@@ -83,13 +92,17 @@ void SampleCombinations(const CaseFactor (&factor)[6][18]) {
     PartialFactorRecord.PointCounter = counter;
 }
 
+// For each combination and field in turn, as a scan of every point would: at each point first the
+// upward, then the downward ratio, and a value is taken only where it goes strictly beyond the one
+// held.
 void ScanExtremes() {
     ShearExtremes = ShearExtremeRecord{};
     UtilisationRatios[2] = 0.0f;
     ShearExtremeRecord &e = ShearExtremes;
     float &eta = UtilisationRatios[2];
-    std::vector<float> upward, downward;  // the field's ratios, formed before the scan
+    static std::vector<float> upward, downward;  // the field's ratios, formed before the scan
     for (int c = 1; c <= 5; ++c) {
+        const uint8_t combination = static_cast<uint8_t>(c);
         const std::vector<float> &maxList = ShearEnvelopeLists.Lists[2 * c - 2];
         const std::vector<float> &minList = ShearEnvelopeLists.Lists[2 * c - 1];
         for (int f = 0; f < 7; ++f) {
@@ -97,34 +110,28 @@ void ScanExtremes() {
             const int first = (f == 0) ? 0 : SupportPointIndex[f - 1] + 1;
             if (SupportPointIndex[f] < first) continue;
             const size_t count = static_cast<size_t>(SupportPointIndex[f] - first + 1);
+            const float *mx = maxList.data() + first, *mn = minList.data() + first;
             upward.resize(count);
             downward.resize(count);
-            PointUtilisations(maxList.data() + first, count, false, FieldShearResistance[f], upward.data());
-            PointUtilisations(minList.data() + first, count, true, FieldShearResistance[f], downward.data());
-            for (int i = first; i <= SupportPointIndex[f]; ++i) {
-                const float mx = maxList[i], mn = minList[i];
-                float r = upward[static_cast<size_t>(i - first)];
-                if (r > eta) {
-                    eta = r;
-                    e.GoverningShear = mx;
-                    e.GoverningCombination = static_cast<uint8_t>(c);
-                }
-                r = downward[static_cast<size_t>(i - first)];
-                if (r > eta) {
-                    eta = r;
-                    e.GoverningShear = mn;
-                    e.GoverningCombination = static_cast<uint8_t>(c);
-                }
-                if (mx > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = mx;
-                if (mn < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = mn;
-                if (mx > e.FieldMagnitude[f]) {
-                    e.FieldMagnitude[f] = mx;
-                    e.FieldCombination[f] = static_cast<uint8_t>(c);
-                }
-                if (-mn > e.FieldMagnitude[f]) {
-                    e.FieldMagnitude[f] = -mn;
-                    e.FieldCombination[f] = static_cast<uint8_t>(c);
-                }
+            PointUtilisations(mx, count, false, FieldShearResistance[f], upward.data());
+            PointUtilisations(mn, count, true, FieldShearResistance[f], downward.data());
+            const float up = RunningMax(upward.data(), count, 0.0f), down = RunningMax(downward.data(), count, 0.0f);
+            const float ratio = down > up ? down : up;
+            if (ratio > eta) {
+                eta = ratio;
+                // The first point reaching the ratio, its upward side before its downward one.
+                const size_t i = FirstEqual(upward.data(), count, ratio), j = FirstEqual(downward.data(), count, ratio);
+                e.GoverningShear = (i <= j) ? mx[i] : mn[j];
+                e.GoverningCombination = combination;
+            }
+            const float largest = RunningMax(mx, count, 0.0f), smallest = RunningMin(mn, count, 0.0f);
+            if (largest > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = largest;
+            if (smallest < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = smallest;
+            // The field's largest magnitude: its largest maximum or its most negative minimum.
+            const float magnitude = RunningMaxNegated(mn, count, largest);
+            if (magnitude > e.FieldMagnitude[f]) {
+                e.FieldMagnitude[f] = magnitude;
+                e.FieldCombination[f] = combination;
             }
         }
     }

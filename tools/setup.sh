@@ -6,9 +6,10 @@
 QDM_PROGRAM_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libsodium-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n"
 # X server, window manager and its remote controls for the window-manager check of the windows;
-# poppler-utils reads printed PDFs back in the report tests.
+# poppler-utils reads printed PDFs back in the report tests; python3 runs the catalogue generators,
+# whose output a test compares with the committed sources.
 QDM_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb openbox xdotool wmctrl x11-utils poppler-utils"
+  xvfb openbox xdotool wmctrl x11-utils poppler-utils python3"
 
 # The packages of the given list that are not installed.
 qdm_missing_packages() {

@@ -57,7 +57,7 @@ CLASS_LAYERS = {"none": 0, "Z1": 1, "Z1p": 1, "Z2": 2}
 ACOUSTIC_CLASSIC_PROFILES = {1: (95, 30), 2: (105, 20), 3: (126, 30), 4: (136, 20)}  # "625-b-j"
 
 # Run order inside a standard series; low heights of some runs are laid last (as the plant lists them).
-LOW_LAST = {(5, "GE", "none"): [70, 90], (5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
+LOW_LAST = {(5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
             (8, "GE", "none"): [90]}
 
 
@@ -114,7 +114,7 @@ def catalogue_order():
     return out
 
 
-# --- board layouts: (boards b1.., joints f1..); the last joint f7 takes the rest of the width
+# --- board layouts: (boards b1.., joints f1..); what the boards and joints leave of the width is not stored
 PANEL = ([625], [0])
 PLATE = ([299, 318], [8, 0])
 RIB3 = ([70, 75, 70], [45, 155, 155, 55])
@@ -130,8 +130,8 @@ def widths13(layout):
     boards, joints = layout
     b = list(boards) + [0] * (6 - len(boards))
     f = list(joints) + [0] * (7 - len(joints))
-    f[6] = WIDTH - sum(b) - sum(f[:6])
-    assert f[6] >= 0, layout
+    # The boards and joints fit the element width; the rest of the width is not stored.
+    assert sum(b) + sum(f) <= WIDTH, layout
     return b + f
 
 
@@ -398,6 +398,11 @@ def finish(rec):
         L["above"] = layers[i + 1]["contact"] if i + 1 < n else 0
     crosses = [i for i, L in enumerate(layers) if L["cross"]]
     rec["blockjoints"] = [0] * n if len(crosses) == 2 else [1] + [0] * (n - 1)
+    # A block joint halves the shear strength of its joint; it lies on top of a block-laid flange.
+    blocked = [i for i, L in enumerate(layers[:-1]) if L.get("blocks")]
+    if blocked:
+        rec["blockjoints"] = [0] * n
+        rec["blockjoints"][blocked[0] + 1] = 1
     # Fill area: the cavities beside the ribs and caps, in cm2.
     if rec["fill"]:
         area = sum((WIDTH - L["net"]) * L["t"] for L in layers if not L["cross"] and L["role"] in ("free", "top")
@@ -524,11 +529,12 @@ def from_layout(name, material, t, role, net=None):
     if name == "H":
         w[9] = 55  # the cold cap keeps its edge joint
         w[12] = 0
-        w[12] = WIDTH - sum(w)
     n = net if net is not None else layout_net
     if cross_flag:
         return dict(cross=1, mat=material, t=t, share=100, w=w, net=n, role="cross")
-    return dict(cross=0, mat=material, t=t, share=0, w=w, net=sum(w[:6]), role=role)
+    # The 335-mm flange over the ribs (D, J) is laid in glued blocks: finish() marks its joint to the
+    # layer above as a block joint.
+    return dict(cross=0, mat=material, t=t, share=0, w=w, net=sum(w[:6]), role=role, blocks=name in ("D", "J"))
 
 
 def multiple_of_ply(t):
@@ -689,7 +695,6 @@ def fire_r90_cold(series, h):
     layers = copy.deepcopy(FIRE_BOTTOM_R90) + body
     for L in layers:
         L["w"][12] = 0
-        L["w"][12] = WIDTH - sum(L["w"])
     n = len(layers)
     layers[0]["contact"] = 0
     for i in range(1, n):
@@ -717,6 +722,39 @@ def fire_r90_cold(series, h):
                crossboards=[(115 if L["cross"] else 0, 0) for L in layers[1:-1]], absorber=0,
                dims=(n - 1, n) if series in (1, 2) else (1, n), final=True)
     return rec
+
+
+def never_stronger(fire, cold, fill_balance=False):
+    """Keeps every layer of a fire section (the cold layers less the charred bottom, so the two line
+    up from the top) at most as thick, wide, in contact and strong as the same layer of its cold
+    record: charring takes wood away and adds none. Where the office's fire tables ask for more, the
+    cold value stands. Grades: C24 is nowhere stronger than C30 or GL24h, while GL24h and C30 each
+    exceed the other somewhere, so a changed grade becomes C24. The fill area is left as it is, or,
+    with fill_balance, keeps its balance with the open area of the section beside the ribs."""
+    open_before = sum((WIDTH - L["net"]) * L["t"] for L in fire["layers"]) / 100.0
+    k = len(cold["layers"]) - len(fire["layers"])
+    assert k >= 0
+    for i, L in enumerate(fire["layers"]):
+        C = cold["layers"][i + k]
+        assert L["cross"] == C["cross"]
+        L["t"] = min(L["t"], C["t"])
+        if L["net"] > C["net"]:
+            L["net"] = C["net"]
+            if L["cross"]:
+                L["w"][0] = min(L["w"][0], C["w"][0])
+        if i > 0:
+            L["contact"] = min(L["contact"], C["contact"])
+        if L["mat"] != C["mat"]:
+            L["mat"] = C24
+    layers = fire["layers"]
+    for i in range(len(layers) - 1):
+        layers[i]["above"] = layers[i + 1]["contact"]
+    for i, p in enumerate(fire["bssh"]):
+        p[1] = layers[i]["mat"]
+    if fill_balance:
+        open_after = sum((WIDTH - L["net"]) * L["t"] for L in layers) / 100.0
+        fire["area"] = round(fire["area"] + open_after - open_before, 4)
+    return fire
 
 
 def office_edits(rec, meta, seen):
@@ -834,7 +872,7 @@ def main():
            "#   profile <code>               profile code 1..4 of an acoustic-classic record",
            "#   layer <i> long|cross <material> <t> share <%> b b1..b6 f f1..f7 net <w> reserved 0",
            "#         contact <to the layer below> above <to the layer above>   (layer 1 the visible underside;",
-           "#         f7 is the rest of the element width; materials C24, C30, GL24h, AkustikWT)",
+           "#         the rest of the element width is not stored; materials C24, C30, GL24h, AkustikWT)",
            "#   bssh <state/material> ...    per layer 1..n-1: the BSSH option (at 1 'kein BSSH') and the grade",
            "#   toprow off | on d f b share board <width> box <9049>          'Querlage oben'",
            "#   bottomrow off | on du do f b share slots board <width> box <9040>   'Akustik Fi unten'",

@@ -15,8 +15,10 @@
 #   4. the slotted exposed layer of the acoustic-classic series is charred at the sides of its slots:
 #      narrower boards, wider slots;
 #   5. the other fields follow the kept layers (joint and BSSH options, cross boards, dimension lines);
-#      no bottom finger joint, no bottom acoustic row, no absorber and no absorber weight once the
-#      acoustic bottom is gone.
+#      no bottom finger joint (but Morna Q and one Sonvara keep theirs), no bottom acoustic row, no
+#      absorber and no absorber weight once the acoustic bottom is gone;
+#   6. no kept layer is thicker, wider, in better contact or of a stronger grade than in the cold
+#      record: the fire section is never stronger than what is left of the element.
 # A removal that would cut through a layer stops the script: the cold record then does not carry its
 # charring layers whole at the bottom, and the cold data need mending first.
 
@@ -152,11 +154,19 @@ def char_slots(layer, profile, name):
     new = [slats[b] for b in old[:k]] + [0] * (6 - k)
     for i in range(1, k):
         joints[i] = slot
-    # The slats stay centred where they were: the edge joints take up what the stack lost.
+    # The slats stay centred where they were: the first joint takes up half of what the stack lost
+    # (the rest of the width beyond the last slat is not stored).
     shrink = stack_old - (sum(new) + slot * (k - 1))
     joints[0] += shrink // 2
-    joints[6] += shrink - shrink // 2
     layer["boards"], layer["joints"], layer["net"] = new, joints, sum(new)
+
+
+# Bottom finger joints that stay in the fire section: the plates of Morna Q are finger-jointed
+# through, and the tallest "625-95-30" element keeps the joint of its cold section. A finger joint
+# lowers the bending strength of the bottom layer, so dropping one would overstate the resistance.
+FINGER_JOINT_STAYS = {("Sonvara Q3 Kl 435 FI", 1)}
+# Fire sections whose layers the office designs in C24 although the cold element is glulam.
+C24_IN_FIRE = {"Tiska Q4 Z1+ 116 Akustik FI"}
 
 
 def r30_record(rec):
@@ -167,9 +177,12 @@ def r30_record(rec):
     if classic:
         char_slots(kept[0], rec["profile"], name)
     for L in kept:
-        # The fire design knows C24 and GL24h only; a C30 board is taken at the lower GL24h values.
+        # The fire design knows C24 and GL24h only. GL24h is stronger than C30 in shear and
+        # compression, so a C30 board is taken as C24, which is nowhere stronger.
         if L["mat"] == "C30":
-            L["mat"] = "GL24h"
+            L["mat"] = "C24"
+        if name in C24_IN_FIRE:
+            L["mat"] = "C24"
         if L["mat"] not in ("C24", "GL24h"):
             fail("%s: a kept layer of %s" % (name, L["mat"]))
     kept[0]["contact"] = 0
@@ -199,8 +212,9 @@ def r30_record(rec):
 
     dims = (1, 0) if n == 1 else (renumbered(cold_first), renumbered(cold_second))
     acoustic_bottom_gone = classic or surface == "Akustik"
+    finger_stays = name.startswith("Morna Q ") or (name, rec["profile"]) in FINGER_JOINT_STAYS
     return dict(names=rec["names"], profile=rec["profile"], layers=kept, width=rec["width"],
-                forces=rec["forces"], finger=[0] + rec["finger"][1:],
+                forces=rec["forces"], finger=rec["finger"] if finger_stays else [0] + rec["finger"][1:],
                 weight="0.0" if acoustic_bottom_gone else rec["weight"],
                 blockjoints=joints, bssh=pairs, toprow=rec["toprow"],
                 fill=r30_fill(rec), crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)],

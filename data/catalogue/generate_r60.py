@@ -4,6 +4,9 @@
 # below, 65.5 mm of a closed soffit and 92 mm of a profiled or acoustic-classic one, as whole layers.
 #
 #   python3 data/catalogue/generate_r60.py > data/catalogue/r60_catalogue.txt
+#
+# Where the office's fire values would make a layer thicker, wider, better in contact or of a
+# stronger grade than the same layer of the cold record, the cold value stands (never_stronger).
 
 import copy
 import sys
@@ -64,7 +67,8 @@ def dimensions(series, cls, h, soffit, n):
     if series == 2:
         return (0, 2)
     if ge_z2:
-        return (2, 0) if n == 1 else (2, 3) if n == 2 else (2, 4)
+        # The second dimension line never names a layer above the section.
+        return (2, 0) if n <= 2 else (2, 3) if n == 3 else (2, 4)
     return (1, 0) if n == 1 else (1, 2) if n == 2 else (1, 3)
 
 
@@ -287,6 +291,9 @@ def r60_records():
             # The profiled element has the upper layers of the closed one of its height, and with
             # them the overlap above the top layer.
             out[i][1]["layers"][-1]["above"] = by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
+    cold = cold_index()
+    for (series, cls, h, soffit, _), (names, rec) in zip(order(), out):
+        r0.never_stronger(rec, cold[(series, cls, h, soffit)][1], fill_balance=series in (1, 2, 7))
     return out
 
 

@@ -158,12 +158,16 @@ def r90_records():
 
 def main():
     sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
-    from generate_r0 import write_record
+    from generate_r0 import build_entries, never_stronger, write_record
+    # The tables are the office's; the stored section is never stronger than what is left of the
+    # cold element (the cold records stand on these tables, so this is applied here, on output).
+    cold = {names[0]: rec for _, names, copies, rec in build_entries() if not copies or "B" in copies}
     out = ["# Element catalogue, fire class R-90: the sections left after 90 minutes of fire from below,",
            "# one record per closed-soffit element with two additional layers, for both woods.",
            "# Same line format as r0_catalogue.txt; the fill area is the drawing office's figure.",
            ""]
     for number, (key, rec) in enumerate(r90_records(), start=1):
+        never_stronger(rec, cold[key + " FI"])
         write_record(rec, number, [key + " FI", key + " WT"], "", out)
     sys.stdout.write("\n".join(out))
 

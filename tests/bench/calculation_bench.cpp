@@ -1,6 +1,7 @@
 // Speed of the calculate button's numeric path: the steps the calculation driver runs between the
 // load preparation and the results panel (resistances per field from the section routines, the
-// unit load cases, the four envelopes each released at once), without windows or drawing.
+// unit load cases, the four envelopes each released at once), without windows or drawing; and the
+// whole calculation with the vibration check for one, three and five spans.
 #include "analysis/analysis.h"
 #include "input/input.h"
 #include "section/section.h"
@@ -85,5 +86,34 @@ void BM_DriverStepsFiveSpansFiveLayers(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_DriverStepsFiveSpansFiveLayers)->Unit(benchmark::kMicrosecond);
+
+// The whole numeric calculation of the calculate button with the vibration check chosen (EN):
+// spans 1, 3 or 5 of the five-span beam, both cantilevers, and either no point load or one of each
+// group on every field (14 entered; only those on present fields act). Arguments: spans, point loads.
+void BM_WholeCalculation(benchmark::State &state) {
+    static constexpr float kSpans[5] = {4200.0f, 3800.0f, 5000.0f, 3000.0f, 4400.0f};
+    const int spans = static_cast<int>(state.range(0));
+    const bool pointLoads = state.range(1) != 0;
+    switch (spans) {
+    case 1: SetBeam({kSpans[0]}, 1100.0f, 900.0f); break;
+    case 3: SetBeam({kSpans[0], kSpans[1], kSpans[2]}, 1100.0f, 900.0f); break;
+    default: SetFiveSpanBeam(); break;
+    }
+    SetUpLoads(pointLoads);
+    SnowLineLoad = 0.8f;  // snow in both variants: only the point loads differ
+    AnalysisControls.VibrationCheckItem = 1;
+    SetUpSection({30.0f, 20.0f, 40.0f, 20.0f, 30.0f});
+    for (auto _ : state) {
+        const bool calculated = RunAnalysisSteps();
+        benchmark::DoNotOptimize(calculated);
+        CheckVibration();
+        benchmark::DoNotOptimize(UtilisationRatios[0]);
+        benchmark::DoNotOptimize(VibrationStatus);
+    }
+}
+BENCHMARK(BM_WholeCalculation)
+    ->ArgNames({"spans", "point_loads"})
+    ->ArgsProduct({{1, 3, 5}, {0, 14}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

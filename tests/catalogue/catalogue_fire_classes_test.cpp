@@ -240,3 +240,108 @@ TEST(CatalogueFireClasses, FillAreaDifferencesOfTheClosedTwoLayerElements) {
     }
     EXPECT_EQ(checked, 47);
 }
+
+namespace {
+
+// Characteristic values of a grade (N/mm2): f_m, f_t0, f_t90, f_c0, f_c90, f_v, f_r, E_0,mean, G_mean.
+// GL24h is at least C24 everywhere; C30 and GL24h each exceed the other somewhere (GL24h in shear
+// and compression, C30 in bending and tension).
+std::vector<float> GradeValues(int material) {
+    switch (material) {
+    case 0: return {24.0f, 14.0f, 0.4f, 21.0f, 2.5f, 2.0f, 1.1f, 11000.0f, 690.0f};
+    case 1: return {30.0f, 18.0f, 0.4f, 23.0f, 2.7f, 2.0f, 1.1f, 12000.0f, 750.0f};
+    case 2: return {24.0f, 16.5f, 0.5f, 24.0f, 2.7f, 2.5f, 1.1f, 11600.0f, 720.0f};
+    default: return std::vector<float>(9, 1e9f);  // the acoustic board is never part of a fire section
+    }
+}
+
+bool NowhereStronger(int fireMaterial, int coldMaterial) {
+    const std::vector<float> f = GradeValues(fireMaterial), c = GradeValues(coldMaterial);
+    for (size_t i = 0; i < f.size(); ++i)
+        if (f[i] > c[i]) return false;
+    return true;
+}
+
+// Empty when no layer of `fire` is thicker, wider, in wider contact, with a larger cross share or of
+// a grade stronger anywhere than the same layer of `cold` (the two line up from the top), the top
+// row is no thicker or wider, and every block joint of the cold element above a kept layer is still
+// there.
+std::string StrongerThanCold(const CrossSectionFile &cold, const CrossSectionFile &fire) {
+    const int k = cold.LayerCount - fire.LayerCount;
+    if (k <= 0) return "no charred layer";
+    for (int i = 0; i < fire.LayerCount; ++i) {
+        const CrossSectionFileLayer &c = cold.Layers[i + k], &f = fire.Layers[i];
+        const std::string at = " of layer " + std::to_string(i + 1);
+        if (f.CrossFlag != c.CrossFlag) return "cross flag" + at;
+        if (f.Thickness > c.Thickness) return "thicker" + at;
+        if (f.NetWidth > c.NetWidth) return "wider" + at;
+        if (i > 0 && f.ContactWidth > c.ContactWidth) return "wider contact" + at;
+        if (f.CrossFlag && f.CrossShare > c.CrossShare) return "larger cross share" + at;
+        if (!NowhereStronger(f.MaterialIndex, c.MaterialIndex)) return "stronger grade" + at;
+    }
+    if (fire.TopRowOn && (!cold.TopRowOn || fire.TopRowD > cold.TopRowD || fire.TopRowB > cold.TopRowB))
+        return "top cross row";
+    for (int j = k + 1; j < cold.LayerCount; ++j)
+        if (cold.BlockJointStates[j] == 1 && fire.BlockJointStates[j - k] != 1)
+            return "block joint on top of cold layer " + std::to_string(j) + " lost";
+    return "";
+}
+
+}  // namespace
+
+// Charring takes wood away and adds none: over every record of every fire class, each kept layer is
+// at most what the cold element has at that place, and the joints that weaken the cold element in
+// shear weaken its fire section too. The fire design would otherwise rely on resistance the element
+// does not have.
+TEST(CatalogueFireClasses, NoFireSectionIsStrongerThanWhatIsLeftOfItsColdElement) {
+    struct FireClass {
+        const char *name;
+        void (*select)(const CatalogueKey &);
+        int keys;
+    };
+    const FireClass classes[] = {{"R-30", SelectCatalogueElementR30B, 1048},
+                                 {"R-60", SelectCatalogueElementR60B, 488},
+                                 {"R-90", SelectCatalogueElementR90B, 94}};
+    for (const FireClass &c : classes) {
+        int keys = 0;
+        for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+            CrossSectionFile fire{};
+            if (!Selected(c.select, e, fire)) continue;
+            ++keys;
+            EXPECT_EQ(StrongerThanCold(ColdRecord(e), fire), "") << c.name << " " << e.Designation;
+        }
+        EXPECT_EQ(keys, c.keys) << c.name;
+    }
+}
+
+// Block joints: the flange over the ribs of the taller Morna Q3 and of Tiska Q3 is block-glued, and
+// its joint to the layer above halves the shear strength there; the fire sections keep it.
+TEST(CatalogueFireClasses, BlockJointsOfTheColdElementsAndTheirFireSections) {
+    auto jointAt = [](const CrossSectionFile &f) {
+        for (int j = 1; j < f.LayerCount; ++j)
+            if (f.BlockJointStates[j] == 1) return j;
+        return 0;
+    };
+    int cold = 0, withR30 = 0;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const CrossSectionFile f = ColdRecord(e);
+        const int j = jointAt(f);
+        if (j == 0) continue;
+        SCOPED_TRACE(e.Designation);
+        ++cold;
+        EXPECT_TRUE(e.Key.Series == 6 || e.Key.Series == 7);
+        EXPECT_EQ(f.Layers[j - 1].NetWidth, 335) << "the joint lies on the flange";
+        EXPECT_EQ(f.Layers[j - 1].CrossFlag, 0);
+        if (e.HasR30) ++withR30;
+    }
+    EXPECT_EQ(cold, 286) << "keys of the 250 cold records with a block joint";
+    EXPECT_EQ(withR30, 286);
+    // Named in the fire tables: "Tiska Q3 Z1 335 GE FI" at 60 minutes has it at interface 2.
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (e.Designation != "Tiska Q3 Z1 335 GE FI") continue;
+        CrossSectionFile f60{};
+        ASSERT_TRUE(Selected(SelectCatalogueElementR60B, e, f60));
+        EXPECT_EQ(jointAt(f60), 2);
+        EXPECT_EQ(jointAt(ColdRecord(e)), 5);
+    }
+}

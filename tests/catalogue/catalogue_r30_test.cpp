@@ -101,8 +101,22 @@ TEST(CatalogueR30Records, TheCopiesHold770RecordsBackToBackAndAreByteEqual) {
     EXPECT_EQ(BuiltInFireClassSelection(30, 'C'), &SelectCatalogueElementR30C);
 }
 
+// The R-30 records whose bottom layer stays finger-jointed: the plates of Morna Q are jointed
+// through, and "Sonvara Q3 Kl 435" with 625-95-30 keeps the joint of its cold section. Every other
+// fire section has lost the finger-jointed soffit.
+std::set<int> R30FingerJointed() {
+    std::set<int> out;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+        if (e.HasR30 && (e.Key.Series == 5 || (e.Key.Series == 4 && e.HeightMm == 435 && e.Key.Profile == 1 &&
+                                               e.Key.LayerClass == AdditionalLayerClassNone)))
+            out.insert(CatalogueR30RecordNumber(e.RecordNumber));
+    return out;
+}
+
 // What every record keeps, so the loader never refuses one and the design sees only the two grades.
 TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
+    const std::set<int> fingerJointed = R30FingerJointed();
+    EXPECT_EQ(fingerJointed.size(), 5u) << "four Morna Q records and one Sonvara Q3 Kl";
     for (int k = 1; k <= CatalogueR30RecordCount; ++k) {
         size_t length = 0;
         const CrossSectionFile f = R30(k, &length);
@@ -120,7 +134,7 @@ TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
         EXPECT_EQ(f.BoardWidthMode, 1);
         EXPECT_EQ(f.Marker, 9);
         EXPECT_EQ(f.BottomRowOn, 0);
-        EXPECT_EQ(f.FingerJointBottom, 0) << "the finger-jointed soffit is gone";
+        EXPECT_EQ(f.FingerJointBottom, fingerJointed.count(k) ? 1 : 0) << "the bottom layer's finger joint";
         EXPECT_EQ(f.FingerJointTop, 0);
         EXPECT_EQ(f.AutoFillArea, 0);
         EXPECT_EQ(f.AbsorberLayers, 0);
@@ -168,8 +182,10 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
         for (int i = 1; i <= fire.LayerCount; ++i) {
             const CrossSectionFileLayer &a = fire.Layers[fire.LayerCount - i], &b = cold.Layers[cold.LayerCount - i];
             EXPECT_EQ(a.CrossFlag, b.CrossFlag) << e.Designation << " layer " << fire.LayerCount - i + 1;
-            // C30 (index 1) is designed as GL24h (2) in fire.
-            EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 ? 2 : b.MaterialIndex)
+            // C30 (index 1) is designed as C24 (0) in fire, the grade nowhere stronger than C30; the
+            // office designs the deck of "Tiska Q4 Z1+ 116 Akustik FI" in C24 too.
+            const bool c24Deck = e.Designation == "Tiska Q4 Z1+ 116 Akustik FI";
+            EXPECT_EQ(a.MaterialIndex, b.MaterialIndex == 1 || c24Deck ? 0 : b.MaterialIndex)
                 << e.Designation << " layer " << fire.LayerCount - i + 1;
             EXPECT_EQ(a.Thickness, b.Thickness) << e.Designation << " layer " << fire.LayerCount - i + 1;
             if (i < fire.LayerCount || (e.Key.Series != 3 && e.Key.Series != 4))
@@ -211,7 +227,7 @@ TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemove
 }
 
 // The slotted exposed layer of an acoustic-classic element chars at the sides of its slots: narrower
-// slats, wider slots, the width of the element unchanged.
+// slats, wider slots, the slats centred where they were.
 TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
     struct Case {
         int series, profile;
@@ -230,9 +246,13 @@ TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
         const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->RecordNumber)), cold = Cold(e->RecordNumber);
         ASSERT_EQ(fire.LayerCount + 1, cold.LayerCount) << "only the soffit board goes";
         const CrossSectionFileLayer &exposed = fire.Layers[0];
-        int slats = 0, total = 0;
+        int slats = 0, total = 0, coldStack = 0, stack = 0;
         for (int i = 0; i < 13; ++i) total += exposed.Widths[i];
         for (int i = 0; i < 6; ++i) slats += exposed.Widths[i] != 0;
+        for (int i = 0; i < slats; ++i) {
+            coldStack += cold.Layers[1].Widths[i] + (i > 0 ? cold.Layers[1].Widths[6 + i] : 0);
+            stack += exposed.Widths[i] + (i > 0 ? exposed.Widths[6 + i] : 0);
+        }
         ASSERT_GE(slats, 4);
         EXPECT_EQ(exposed.Widths[0], c.slat[0]);
         EXPECT_EQ(exposed.Widths[slats - 1], c.slat[0]);
@@ -240,7 +260,9 @@ TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
         for (int i = 1; i < slats; ++i) EXPECT_EQ(exposed.Widths[6 + i], c.slot) << "slot " << i;
         EXPECT_EQ(exposed.NetWidth, c.net);
         EXPECT_LT(exposed.NetWidth, cold.Layers[1].NetWidth);
-        EXPECT_EQ(total, 625);
+        EXPECT_LE(total, 625);
+        EXPECT_EQ(exposed.Widths[6], cold.Layers[1].Widths[6] + (coldStack - stack) / 2) << "first joint";
+        EXPECT_EQ(exposed.Widths[12], 0) << "the rest of the width is not stored";
         EXPECT_EQ(fire.Layers[1].ContactWidth, std::min(c.net, fire.Layers[1].NetWidth));
         EXPECT_EQ(fire.AdditionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
     }

@@ -61,7 +61,8 @@ TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
         }
     }
     EXPECT_EQ(end, 110107u);
-    // At most one cross layer, always inside: layer 2 of 3 or layer 3 of 4; sections 24.5 to 370 mm.
+    // At most one cross layer, always inside: layer 2 of 3 or layer 3 of 4; sections 24.0 to 369.5 mm
+    // (the flanges the office's tables thicken to 24.5 mm keep their cold 24.0 mm).
     std::map<std::pair<int, int>, int> crossAt;
     float lowest = 1e9f, highest = 0.0f;
     for (int p = 1; p <= 338; ++p) {
@@ -72,8 +73,8 @@ TEST(CatalogueR60Store, ThreeCopiesOf338RecordsWithTheLengthsOfTheirLayers) {
         highest = std::max(highest, Height(f));
     }
     EXPECT_EQ(crossAt, (std::map<std::pair<int, int>, int>{{{2, 3}, 55}, {{3, 4}, 6}}));
-    EXPECT_EQ(lowest, 24.5f);
-    EXPECT_EQ(highest, 370.0f);
+    EXPECT_EQ(lowest, 24.0f);
+    EXPECT_EQ(highest, 369.5f);
     const std::map<std::pair<int, int>, int> expected = {{{1, 0}, 4},   {{1, 1}, 31}, {{2, 0}, 11}, {{2, 1}, 37},
                                                          {{3, 0}, 154}, {{3, 1}, 6},  {{4, 0}, 88}, {{5, 0}, 7}};
     EXPECT_EQ(lengths, expected);
@@ -133,8 +134,8 @@ TEST(CatalogueR60Selection, TellingRecords) {
         {"Morna Q3 Z1 143 GE FI", 77.5f, 3, 108.975f, 0},
         {"Sonvara Q3 Kl Z1 169 FI", 77.0f, 3, 89.3482f, 0},
         {"Velda Q4 Z1 143 GE FI", 77.5f, 1, -1, 167},
-        {"Tiska Q4 Z2 116 Akustik FI", 24.5f, 1, -1, 146},
-        {"Tiska Q4 Z2 116 reflektierend WT", 24.5f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 Akustik FI", 24.0f, 1, -1, 146},
+        {"Tiska Q4 Z2 116 reflektierend WT", 24.0f, 1, -1, 146},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.designation);
@@ -158,7 +159,7 @@ TEST(CatalogueR60Selection, TellingRecords) {
     const CrossSectionFile morna = ReadB(CatalogueR60RecordOf(Entry("Morna Q3 Z1 143 GE FI")));
     EXPECT_EQ(morna.BlockJointStates[0], 1);  // "keine Blockfuge"
     EXPECT_EQ(morna.Layers[1].CrossFlag, 1);
-    EXPECT_EQ(morna.Layers[1].NetWidth, 625);
+    EXPECT_EQ(morna.Layers[1].NetWidth, 617);  // the cold cross layer's width, not the office's 625
     EXPECT_EQ(morna.DimensionLayer1, 1);
     EXPECT_EQ(morna.DimensionLayer2, 3);
     // The acoustic-classic profiles make no difference once the slotted layers are gone.
@@ -187,8 +188,10 @@ std::vector<unsigned char> RecordBytes(int position) {
 }  // namespace
 
 // The four acoustic-classic profiles of a height are one section byte for byte, deck of 463 mm
-// included, in every height; the records of the same content give 151 contents in all.
-TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds151Contents) {
+// included, in every height; the records of the same content give 155 contents in all (the
+// office's 151, less the four profiled sections whose own cold flange is thinner than the closed
+// element's they were taken over from).
+TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds155Contents) {
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         if (!e.HasR60 || e.Key.Series != 4 || e.Key.Profile != 1 || e.Key.Wood != 1) continue;
         CatalogueKeyEntry other = e;
@@ -203,7 +206,7 @@ TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds151Content
     for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position)
         contents.push_back(RecordBytes(position));
     std::sort(contents.begin(), contents.end());
-    EXPECT_EQ(std::unique(contents.begin(), contents.end()) - contents.begin(), 151);
+    EXPECT_EQ(std::unique(contents.begin(), contents.end()) - contents.begin(), 155);
 }
 
 // The overlap above the top layer: 0 or one of the family values; a profiled two-layer element has
@@ -288,13 +291,35 @@ TEST(CatalogueR60Store, RecordsOfTheSameContent) {
         for (const char *other : {" Akustik WT", " reflektierend FI", " reflektierend WT"})
             EXPECT_EQ(Bytes(e.Designation), Bytes(stem + other)) << stem << other;
     }
-    // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm lower.
-    const char *const pairs[][2] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143"}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169"},
-                                    {"Morna Q3 Z2 249", "Morna Q3 Z1 222"}, {"Morna Q3 Z2 275", "Morna Q3 Z1 249"},
-                                    {"Morna Q3 Z2 302", "Morna Q3 Z1 275"}, {"Tiska Q3 Z2 143", "Tiska Q3 Z1 116"},
-                                    {"Tiska Q3 Z2 169", "Tiska Q3 Z1 143"}, {"Tiska Q3 Z2 335", "Tiska Q3 Z1 309"}};
-    for (const auto &pair : pairs)
-        EXPECT_EQ(Bytes(std::string(pair[0]) + " Akustik FI"), Bytes(std::string(pair[1]) + " GE FI")) << pair[0];
+    // Eight profiled two-layer elements have the section of the closed one-layer element 26.5 mm
+    // lower; in four of them the element's own cold flange is 24.0 mm where the closed one's is 24.5,
+    // and the fire section keeps the thinner one (0.5 mm lower, all else the same).
+    struct Pair {
+        const char *profiled, *closed;
+        float thinner;
+    };
+    const Pair pairs[] = {{"Morna Q3 Z2 169", "Morna Q3 Z1 143", 0.5f}, {"Morna Q3 Z2 196", "Morna Q3 Z1 169", 0.0f},
+                          {"Morna Q3 Z2 249", "Morna Q3 Z1 222", 0.0f}, {"Morna Q3 Z2 275", "Morna Q3 Z1 249", 0.5f},
+                          {"Morna Q3 Z2 302", "Morna Q3 Z1 275", 0.0f}, {"Tiska Q3 Z2 143", "Tiska Q3 Z1 116", 0.0f},
+                          {"Tiska Q3 Z2 169", "Tiska Q3 Z1 143", 0.5f}, {"Tiska Q3 Z2 335", "Tiska Q3 Z1 309", 0.5f}};
+    for (const Pair &pair : pairs) {
+        const std::string profiled = std::string(pair.profiled) + " Akustik FI", closed = std::string(pair.closed) + " GE FI";
+        if (pair.thinner == 0.0f) {
+            EXPECT_EQ(Bytes(profiled), Bytes(closed)) << pair.profiled;
+            continue;
+        }
+        const CrossSectionFile a = ReadB(CatalogueR60RecordOf(Entry(profiled)));
+        const CrossSectionFile b = ReadB(CatalogueR60RecordOf(Entry(closed)));
+        EXPECT_EQ(Height(b) - Height(a), pair.thinner) << pair.profiled;
+        ASSERT_EQ(a.LayerCount, b.LayerCount) << pair.profiled;
+        int differing = 0;
+        for (int i = 0; i < a.LayerCount; ++i) {
+            differing += a.Layers[i].Thickness != b.Layers[i].Thickness;
+            EXPECT_EQ(a.Layers[i].NetWidth, b.Layers[i].NetWidth) << pair.profiled;
+            EXPECT_EQ(a.Layers[i].MaterialIndex, b.Layers[i].MaterialIndex) << pair.profiled;
+        }
+        EXPECT_EQ(differing, 1) << pair.profiled;
+    }
 }
 
 TEST(CatalogueR60Selection, OverTheWholeKeySpaceTypesAAndCAnswerAsB) {
@@ -385,4 +410,25 @@ TEST(CatalogueR60Store, FiAndWtProfilesShare150RecordsAnd188StandAlone) {
     EXPECT_EQ(keysOfRecord.size(), 338u);
     EXPECT_EQ(shared, 150);
     EXPECT_EQ(single, 188);
+}
+
+// The two dimension lines name layers of the section (0: none), never one above it; the closed
+// two-layer Tiska elements dimension from their layer 2.
+TEST(CatalogueR60Store, DimensionLinesNameLayersOfTheSection) {
+    for (int p = 1; p <= CatalogueR60RecordCount; ++p) {
+        const CrossSectionFile f = ReadB(p);
+        EXPECT_LE(f.DimensionLayer1, f.LayerCount) << p;
+        EXPECT_LE(f.DimensionLayer2, f.LayerCount) << p;
+    }
+    struct Case {
+        const char *designation;
+        int first, second;
+    };
+    const Case cases[] = {{"Tiska Q3 Z2 143 GE FI", 2, 3}, {"Tiska Q4 Z2 143 GE FI", 2, 3},
+                          {"Tiska Q4 Z2 116 GE FI", 2, 0}, {"Tiska Q3 Z2 169 GE FI", 2, 4}};
+    for (const Case &c : cases) {
+        const CrossSectionFile f = ReadB(CatalogueR60RecordOf(Entry(c.designation)));
+        EXPECT_EQ(f.DimensionLayer1, c.first) << c.designation;
+        EXPECT_EQ(f.DimensionLayer2, c.second) << c.designation;
+    }
 }

@@ -22,13 +22,15 @@ struct Row {
 };
 
 // Record key, layer thicknesses bottom to top, top cross row d and fill area (cm2), in stored order.
+// The office's tables give 24.5 mm for twelve flanges whose cold layer is 24.0 mm: a fire section is
+// never thicker than what is left of the element, so those hold 24.0 (fill areas as the office's).
 const std::vector<Row> &Table() {
     static const std::vector<Row> rows = {
-        {"Morna Q3 Z2 169 GE", {26.5f, 26.5f, 24.5f}, 0.0f, "108.975"},
+        {"Morna Q3 Z2 169 GE", {26.5f, 26.5f, 24.0f}, 0.0f, "108.975"},
         {"Morna Q3 Z2 196 GE", {53.0f, 26.5f, 24.0f}, 0.0f, "215.045"},
         {"Morna Q3 Z2 222 GE", {79.5f, 26.5f, 24.0f}, 0.0f, "321.575"},
         {"Morna Q3 Z2 249 GE", {106.0f, 26.5f, 24.0f}, 0.0f, "428.105"},
-        {"Morna Q3 Z2 275 GE", {132.5f, 26.5f, 24.5f}, 0.0f, "535.095"},
+        {"Morna Q3 Z2 275 GE", {132.5f, 26.5f, 24.0f}, 0.0f, "535.095"},
         {"Morna Q3 Z2 302 GE", {159.0f, 26.5f, 24.0f}, 0.0f, "641.165"},
         {"Morna Q3 Z2 309 GE", {132.5f, 24.5f, 33.0f, 27.0f}, 0.0f, "591.485"},
         {"Morna Q3 Z2 335 GE", {159.0f, 24.0f, 33.0f, 27.0f}, 0.0f, "696.605"},
@@ -50,20 +52,20 @@ const std::vector<Row> &Table() {
         {"Velda Q4 Z2 275 GE", {159.0f}, 24.0f, "594.475"},
         {"Velda Q4 Z2 302 GE", {185.5f}, 24.5f, "685.0625"},
         {"Tiska Q3 Z2 143 GE", {26.5f, 24.0f}, 0.0f, "107.595"},
-        {"Tiska Q3 Z2 169 GE", {26.5f, 26.5f, 24.5f}, 0.0f, "217.41"},
+        {"Tiska Q3 Z2 169 GE", {26.5f, 26.5f, 24.0f}, 0.0f, "217.41"},
         {"Tiska Q3 Z2 196 GE", {53.0f, 26.5f, 24.5f}, 0.0f, "326.06"},
-        {"Tiska Q3 Z2 222 GE", {79.5f, 26.5f, 24.5f}, 0.0f, "434.71"},
+        {"Tiska Q3 Z2 222 GE", {79.5f, 26.5f, 24.0f}, 0.0f, "434.71"},
         {"Tiska Q3 Z2 249 GE", {106.0f, 26.5f, 24.5f}, 0.0f, "543.36"},
-        {"Tiska Q3 Z2 275 GE", {132.5f, 26.5f, 24.5f}, 0.0f, "652.01"},
+        {"Tiska Q3 Z2 275 GE", {132.5f, 26.5f, 24.0f}, 0.0f, "652.01"},
         {"Tiska Q3 Z2 302 GE", {159.0f, 26.5f, 24.5f}, 0.0f, "760.66"},
         {"Tiska Q3 Z2 309 GE", {132.5f, 24.5f, 60.0f}, 0.0f, "724.125"},
-        {"Tiska Q3 Z2 335 GE", {159.0f, 24.5f, 60.0f}, 0.0f, "832.775"},
-        {"Tiska Q3 Z2 355 GE", {159.0f, 24.5f, 80.0f}, 0.0f, "877.775"},
-        {"Tiska Q3 Z2 375 GE", {159.0f, 24.5f, 100.0f}, 0.0f, "922.775"},
-        {"Tiska Q3 Z2 395 GE", {159.0f, 24.5f, 120.0f}, 0.0f, "967.775"},
-        {"Tiska Q3 Z2 415 GE", {159.0f, 24.5f, 140.0f}, 0.0f, "1012.775"},
-        {"Tiska Q3 Z2 435 GE", {159.0f, 24.5f, 160.0f}, 0.0f, "1057.775"},
-        {"Tiska Q4 Z2 116 GE", {24.5f}, 0.0f, "41.465"},
+        {"Tiska Q3 Z2 335 GE", {159.0f, 24.0f, 60.0f}, 0.0f, "832.775"},
+        {"Tiska Q3 Z2 355 GE", {159.0f, 24.0f, 80.0f}, 0.0f, "877.775"},
+        {"Tiska Q3 Z2 375 GE", {159.0f, 24.0f, 100.0f}, 0.0f, "922.775"},
+        {"Tiska Q3 Z2 395 GE", {159.0f, 24.0f, 120.0f}, 0.0f, "967.775"},
+        {"Tiska Q3 Z2 415 GE", {159.0f, 24.0f, 140.0f}, 0.0f, "1012.775"},
+        {"Tiska Q3 Z2 435 GE", {159.0f, 24.0f, 160.0f}, 0.0f, "1057.775"},
+        {"Tiska Q4 Z2 116 GE", {24.0f}, 0.0f, "41.465"},
         {"Tiska Q4 Z2 143 GE", {26.5f, 24.0f}, 0.0f, "87.805"},
         {"Tiska Q4 Z2 169 GE", {26.5f, 26.5f, 24.0f}, 0.0f, "165.695"},
         {"Tiska Q4 Z2 196 GE", {53.0f, 26.5f, 24.5f}, 0.0f, "243.865"},
@@ -170,19 +172,21 @@ TEST(CatalogueR90Store, TellingRecords) {
     EXPECT_EQ(FloatToText(velda.FillArea, 2), "373.69");
     EXPECT_EQ(velda.TopRowD, 24.5f);
     EXPECT_FLOAT_EQ(TextToFloat(FloatToText(velda.FillArea, 2)) / 10000.0f, 0.037369f);
-    // Tiska Q4 Z2 116, the thinnest section: one C24 layer of 24.5 mm in 146 bytes.
+    // Tiska Q4 Z2 116, the thinnest section: one C24 layer of 24.0 mm (the cold deck's thickness,
+    // the office's grade) in 146 bytes.
     size_t length = 0;
     const CrossSectionFile thin = Read('B', 40, &length);
     EXPECT_EQ(length, 146u);
     EXPECT_EQ(thin.LayerCount, 1);
     EXPECT_EQ(thin.Layers[0].MaterialIndex, 0);
-    EXPECT_EQ(thin.Layers[0].Thickness, 24.5f);
+    EXPECT_EQ(thin.Layers[0].Thickness, 24.0f);
     EXPECT_EQ(thin.DimensionLayer2, 0);
-    // Morna Q3 Z2 169 to 302: the only cross layers, 625 net with a cross board width of 115.
+    // Morna Q3 Z2 169 to 302: the only cross layers, 617 net as in the cold element (the office's
+    // 625 would widen the layer), with a cross board width of 115.
     for (int p = 1; p <= 6; ++p) {
         const CrossSectionFile m = Read('B', p);
         EXPECT_EQ(m.Layers[1].CrossFlag, 1);
-        EXPECT_EQ(m.Layers[1].NetWidth, 625);
+        EXPECT_EQ(m.Layers[1].NetWidth, 617);
         EXPECT_EQ(m.CrossBoardWidth[1], 115);
     }
 }
