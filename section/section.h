@@ -16,6 +16,10 @@ struct CrossLayerListRecord {
     uint8_t Count = 0;
     uint8_t Layers[2] = {0, 0};            // ascending
 };
+// The net width of layer i and the contact width of joint i - 1 as the section routines compute
+// with them: the acoustic board as layer 1 with 0.747 of its width (its joint rounded to whole mm).
+float ComputedNetWidth(int layer);
+int32_t ComputedContactWidth(int layer);
 
 // 1 after any validation message of the editor or a refusal of the section routines; while it is 1
 // the section cannot be taken over. The section routines only ever set it; sources clear it.
@@ -604,9 +608,7 @@ constexpr size_t kMaxSectionFileBytes = 65536;  // far above the largest record
 // 0 or more than 8 layers, or holds a value that is not finite or outside the editor's ranges.
 bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &out, std::string &why);
 bool CheckSectionFileValues(const CrossSectionFile &file, std::string &why);
-// False when the file cannot be opened or read, or is longer than maxBytes.
-bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes);
-// Saving goes through WriteFileReplacing (program/files.h).
+// Reading goes through ReadRegularFile, saving through WriteFileReplacing (program/files.h).
 // Window part (section_file_ui.cpp):
 std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);
