@@ -374,6 +374,8 @@ def build_acoustic_classic(series, cls, h, profile, pins):
     else:
         if cls == "none":
             n = 6 if h <= 196 else 7 if h <= 302 else 8
+            if h == 435 and profile == 1:
+                n = 7  # the tallest narrow-profile element has two deep ribs instead of three
         else:
             n = 6 if h <= 169 else 7 if h <= 335 else 8
         layers = [longitudinal(C24, 19.0, l1, "soffit"), longitudinal(C24, 26.5, l2, "slats"),
