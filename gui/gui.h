@@ -535,9 +535,20 @@ bool GuiInputPrompt(const std::string &title, const std::string &prompt, const s
                     std::string *answer);
 
 // File dialogs: the chosen path, "" when cancelled. `filter` is either "Name (*.ext)|*.ext|..."
-// pairs or a plain pattern such as "*.qdm". No overwrite question and no extension is added.
+// pairs or a plain pattern such as "*.qdm". No extension is added, and the plain save dialog asks
+// nothing about replacing (GuiSaveFileDialogAsking does). An empty start path opens the dialog in the
+// folder of the last file chosen in this run, else in the user's home.
 std::string GuiOpenFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
 std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
+// Asks, with the toolkit's own question of its save dialog, whether the existing file at `path` may
+// be replaced; true for Yes.
+bool GuiConfirmReplaceFile(const std::string &title, const std::string &path);
+// The save dialog that asks before an existing file is replaced: `complete` turns the name chosen
+// into the path that will be written (the program's extension), `own_path` is the file the
+// document came from, which is replaced without a question. No shows the dialog again. Returns the
+// name as chosen, "" when the dialog was cancelled.
+std::string GuiSaveFileDialogAsking(const std::string &title, const std::string &start_path, const std::string &filter,
+                                    std::string (*complete)(const std::string &), const std::string &own_path);
 
 // Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
 // message-box buttons, the input prompt's buttons and the whole file dialog. False when no
@@ -564,8 +575,12 @@ bool GuiBeginPrintJob(const std::string &document_name);
 // Finishes the current page and opens the next one.
 bool GuiNewPrinterPage();
 // Ends the print job (the last page is finished). Ends drawing on the printer first. False when
-// the printer reported an error at any point of the job (the output is then incomplete).
+// the printer reported an error at any point of the job (the output is then incomplete). A print to
+// a file that fails removes the file it created.
 bool GuiEndPrintJob();
+// Why the last print job that failed to begin or to end failed, where that is known.
+enum GuiPrintCause { GUI_PRINT_CAUSE_UNKNOWN = 0, GUI_PRINT_NO_ROOM, GUI_PRINT_CANNOT_CREATE };
+GuiPrintCause GuiPrintFailureCause();
 
 // ---------------------------------------------------------------------------------------------
 // Desktop and screen
@@ -638,7 +653,7 @@ std::vector<int> GuiTestControlsIn(int window, int container, int page = -1);
 std::string GuiTestControlFace(int window, int control);
 
 // Modal hooks. While on, no dialog is shown and no browser started.
-void GuiTestSetModalHooks(bool on);
+void GuiTestSetModalHooks(bool on);  // on: also forgets the folder last used, as a new run
 
 enum GuiShownKind {
     GUI_SHOWN_MESSAGE = 1,

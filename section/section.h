@@ -499,9 +499,7 @@ constexpr size_t kMaxSectionFileBytes = 65536;  // far above the largest record
 // 0 or more than 8 layers, or holds a value that is not finite or outside the editor's ranges.
 bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &out, std::string &why);
 bool CheckSectionFileValues(const CrossSectionFile &file, std::string &why);
-// False when the file cannot be opened or read, or is longer than maxBytes.
-bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes);
-// Saving goes through WriteFileReplacing (program/files.h).
+// Reading goes through ReadRegularFile, saving through WriteFileReplacing (program/files.h).
 // Window part (section_file_ui.cpp):
 std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);

@@ -76,7 +76,7 @@ const std::string &Text(int line, int language) { return TextTableAll[line][lang
 
 TEST(TextTableSources, EveryLineHoldsNumberAndThreeLanguagesInTableOrder) {
     struct File { std::vector<std::vector<std::string>> lines; std::size_t count; const char *name; };
-    File files[] = {{SourceLines("labels.tsv"), 193, "labels"}, {MessageSourceLines(), 1141, "messages"}};
+    File files[] = {{SourceLines("labels.tsv"), 193, "labels"}, {MessageSourceLines(), 1156, "messages"}};
     for (const File &f : files) {
         ASSERT_EQ(f.lines.size(), f.count) << f.name;
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(TextTableBuiltInForm, LinesEndInCrLfAndCarryTheirFieldCount) {
     struct Table { std::string data; std::size_t lines; std::size_t tabs; const char *name; };
     // Message lines carry 110 further TABs after the Italian text.
     Table tables[] = {{BuiltIn(LabelTableData, LabelTableData_size), 193, 3, "labels"},
-                      {BuiltIn(MessageTableData, MessageTableData_size), 1141, 3 + 110, "messages"}};
+                      {BuiltIn(MessageTableData, MessageTableData_size), 1156, 3 + 110, "messages"}};
     for (const Table &t : tables) {
         ASSERT_GE(t.data.size(), 2u);
         EXPECT_EQ(t.data.substr(t.data.size() - 2), "\r\n") << t.name;
@@ -125,16 +125,16 @@ TEST_F(TextTables, LinePositionIsTheIndexAndUnusedSlotsStayEmpty) {
     auto labels = SourceLines("labels.tsv");
     auto messages = MessageSourceLines();
     ASSERT_EQ(labels.size(), 193u);
-    ASSERT_EQ(messages.size(), 1141u);
+    ASSERT_EQ(messages.size(), 1156u);
     for (int n = 1; n <= 193; ++n)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Label(n, c), labels[n - 1][c]) << "label " << n;
-    for (int n = 1; n <= 1141; ++n)
+    for (int n = 1; n <= 1156; ++n)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Text(n, c), messages[n - 1][c]) << "message " << n;
     for (int c = 0; c <= 3; ++c) {
         EXPECT_EQ(Label(0, c), "");
         EXPECT_EQ(Text(0, c), "");
         for (int n = 194; n <= 200; ++n) EXPECT_EQ(Label(n, c), "") << n;
-        for (int n = 1142; n <= 1200; ++n) EXPECT_EQ(Text(n, c), "") << n;
+        for (int n = 1157; n <= 1200; ++n) EXPECT_EQ(Text(n, c), "") << n;
     }
     EXPECT_EQ(Label(1, 0), "") << "the number field is not stored";
 }
@@ -393,7 +393,7 @@ TEST_F(TextTables, TypeAndFireClassEntriesAreTheSameInAllLanguages) {
 TEST_F(TextTables, LabelsAndQuotedMessagesExistInAllThreeLanguages) {
     for (int n = 1; n <= 193; ++n)
         for (int language = 1; language <= 3; ++language) EXPECT_FALSE(Label(n, language).empty()) << "LabelTable " << n;
-    for (int n = 1; n <= 1141; ++n) {
+    for (int n = 1; n <= 1156; ++n) {
         if (Text(n, 1).empty()) continue; // the French-only lines
         EXPECT_FALSE(Text(n, 2).empty()) << "TextTable " << n << " has no French text";
         EXPECT_FALSE(Text(n, 3).empty()) << "TextTable " << n << " has no Italian text";
