@@ -33,8 +33,8 @@ SavedChoices SaveChoices() {
     s.Profile = State(SoffitProfileChoice);
     s.AdditionalLayer = State(AdditionalLayerChoice);
     s.VibrationCheck = State(VibrationCheckChoice);
-    s.LiveLoadCategory = State(4);
-    s.LiveLoadDuration = State(5);
+    s.LiveLoadCategory = State(LiveLoadCategoryChoice);
+    s.LiveLoadDuration = State(LiveLoadDurationChoice);
     s.ElementType = State(ElementTypeChoice);
     for (int k = 0; k < 3; ++k) s.Partition[k] = State(25 + k);
     for (int k = 0; k < 4; ++k) s.PartitionEnabled[k] = GuiControlEnabled(MainWindow, PartitionControls[k]);
@@ -144,14 +144,14 @@ void RebuildAdditionalLayerList(int savedChoice) {
 // EN 1995-1-1: the French list has the garage categories F and G (TextTable 968, 969) before H;
 // the German and Italian list ends with H at entry 13. Returns the saved choice as carried over.
 int RelabelEcCategoryList(int savedChoice) {
-    const bool heldFrenchList = GuiCountItems(MainWindow, 4) == 16;
+    const bool heldFrenchList = GuiCountItems(MainWindow, LiveLoadCategoryChoice) == 16;
     const int choice = CarryLiveLoadCategoryItem(savedChoice, heldFrenchList, LanguageIndex == 2);
     if (LanguageIndex == 2) {
         for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
         SetItemText(4, 13, TextTable[968]);
         if (!heldFrenchList) {
-            GuiAddItem(MainWindow, 4, -1, TextTable[969]);
-            GuiAddItem(MainWindow, 4, -1, TextTable[892]);
+            GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1, TextTable[969]);
+            GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1, TextTable[892]);
         } else {
             SetItemText(4, 14, TextTable[969]);
             SetItemText(4, 15, TextTable[892]);
@@ -159,8 +159,8 @@ int RelabelEcCategoryList(int savedChoice) {
         return choice;
     }
     if (heldFrenchList) {
-        GuiRemoveItem(MainWindow, 4, 15);
-        GuiRemoveItem(MainWindow, 4, 14);
+        GuiRemoveItem(MainWindow, LiveLoadCategoryChoice, 15);
+        GuiRemoveItem(MainWindow, LiveLoadCategoryChoice, 14);
     }
     for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
     SetItemText(4, 13, TextTable[892]);
@@ -182,9 +182,9 @@ int RelabelCategoryList(int savedChoice) {
 }
 
 void RelabelFillCheck() {
-    GuiSetText(MainWindow, 22, LabelTable[54]);
-    if (FillKind == 1) GuiSetText(MainWindow, 22, TextTable[652]);
-    if (FillKind == 2) GuiSetText(MainWindow, 22, TextTable[653]);
+    GuiSetText(MainWindow, FillCheck, LabelTable[54]);
+    if (FillKind == 1) GuiSetText(MainWindow, FillCheck, TextTable[652]);
+    if (FillKind == 2) GuiSetText(MainWindow, FillCheck, TextTable[653]);
 }
 
 // The partition row is created anew, as one option group, at the places of the language.
@@ -211,8 +211,8 @@ void RestoreChoices(const SavedChoices &s, int liveLoadCategory) {
     GuiSetState(MainWindow, SoffitProfileChoice, s.Profile);
     GuiSetState(MainWindow, AdditionalLayerChoice, s.AdditionalLayer);
     GuiSetState(MainWindow, VibrationCheckChoice, s.VibrationCheck);
-    GuiSetState(MainWindow, 4, liveLoadCategory);
-    GuiSetState(MainWindow, 5, s.LiveLoadDuration);
+    GuiSetState(MainWindow, LiveLoadCategoryChoice, liveLoadCategory);
+    GuiSetState(MainWindow, LiveLoadDurationChoice, s.LiveLoadDuration);
     GuiSetState(MainWindow, ElementTypeChoice, s.ElementType);
 }
 
@@ -296,7 +296,7 @@ void ApplyLanguage() {
     const int tab = GuiGetState(MainWindow, InputPanel);
     if (tab == 2 || tab == 3) ComputeLoadsAndDrawLoadSketch();
     if (IsNewProjectName(ProjectFileName)) ProjectFileName = LabelTable[1];
-    GuiSetText(MainWindow, 151, Text(5));
+    GuiSetText(MainWindow, 151, Text(LiveLoadDurationChoice));
     ShowLanguageBanner();
     ReadElementAgain();
     ProjectSavedFlag = 0;
