@@ -99,12 +99,12 @@ void RelabelCaptionsAndTooltips() {
 }
 
 void RelabelFixedLists() {
-    SetItemText(9, 0, LabelTable[7]);
-    SetItemsFromLabelLines(9, 1, 174, 181);
-    SetItemsFromLabelLines(8, 1, 185, 187);
-    SetItemsFromLabelLines(11, 0, 11, 13);
-    SetItemsFromLabelLines(16, 0, 30, 31);
-    SetItemsFromLabelLines(5, 0, 107, 110);
+    SetItemText(ElementSeriesChoice, 0, LabelTable[7]);
+    SetItemsFromLabelLines(ElementSeriesChoice, 1, 174, 181);
+    SetItemsFromLabelLines(ElementTypeChoice, 1, 185, 187);
+    SetItemsFromLabelLines(SoffitWoodChoice, 0, 11, 13);
+    SetItemsFromLabelLines(VibrationCheckChoice, 0, 30, 31);
+    SetItemsFromLabelLines(LiveLoadDurationChoice, 0, 107, 110);
     SetItemsFromLabelLines(320, 0, 52, 53);
 }
 
@@ -141,44 +141,21 @@ void RebuildAdditionalLayerList(int savedChoice) {
     GuiSetState(MainWindow, AdditionalLayerChoice, savedChoice);
 }
 
-// EN 1995-1-1: the French list has the garage categories F and G (TextTable 968, 969) before H;
-// the German and Italian list ends with H at entry 13. Returns the saved choice as carried over.
-int RelabelEcCategoryList(int savedChoice) {
-    const bool heldFrenchList = GuiCountItems(MainWindow, LiveLoadCategoryChoice) == 16;
-    const int choice = CarryLiveLoadCategoryItem(savedChoice, heldFrenchList, LanguageIndex == 2);
-    if (LanguageIndex == 2) {
-        for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
-        SetItemText(4, 13, TextTable[968]);
-        if (!heldFrenchList) {
-            GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1, TextTable[969]);
-            GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1, TextTable[892]);
-        } else {
-            SetItemText(4, 14, TextTable[969]);
-            SetItemText(4, 15, TextTable[892]);
-        }
-        return choice;
-    }
-    if (heldFrenchList) {
-        GuiRemoveItem(MainWindow, LiveLoadCategoryChoice, 15);
-        GuiRemoveItem(MainWindow, LiveLoadCategoryChoice, 14);
-    }
-    for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
-    SetItemText(4, 13, TextTable[892]);
-    return choice;
-}
-
+// The category list shows the items of its code in the new language; under EN 1995-1-1 the French
+// list has the garage categories F and G before H, so the chosen item is carried over. A list not
+// yet filled stays empty. Returns the saved choice as carried over.
 int RelabelCategoryList(int savedChoice) {
-    if (ChosenDesignCode() == DesignCodeDin) {
-        SetItemsFromLabelLines(4, 0, 77, 96);
-        return savedChoice;
-    }
-    if (ChosenDesignCode() == DesignCodeEc) {
-        const int choice = RelabelEcCategoryList(savedChoice);
+    const DesignCodeChoice code = ChosenDesignCode();
+    const int items = GuiCountItems(MainWindow, LiveLoadCategoryChoice);
+    if (items == 0 || (code != DesignCodeDin && code != DesignCodeEc)) return savedChoice;
+    int choice = savedChoice;
+    if (code == DesignCodeEc) {
+        choice = CarryLiveLoadCategoryItem(savedChoice, items == 16, LanguageIndex == 2);
         // The remembered category follows, so that a later refill of the list selects the same one.
         if (choice != savedChoice && LiveLoadCategoryIndex == savedChoice) LiveLoadCategoryIndex = choice;
-        return choice;
     }
-    return savedChoice;
+    FillLiveLoadCategoryList(code);
+    return choice;
 }
 
 void RelabelFillCheck() {

@@ -306,12 +306,7 @@ void UseStoredCodeAndLanguage(const ProjectFile &p) {
     SetDesignCode(p);
     if (p.Language >= 1 && p.Language <= 3) LanguageIndex = static_cast<uint8_t>(p.Language);
     if (p.LiveLoadByCategory != 1) return;
-    const DesignCodeChoice code = ChosenDesignCode();
-    const bool french = LanguageIndex == 2;
-    GuiClearItems(MainWindow, LiveLoadCategoryChoice);
-    const int count = LiveLoadCategoryItemCount(code, french);
-    for (int item = 0; item < count; ++item)
-        GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1, TextTableAll[LiveLoadCategoryTextLine(code, french, item)][LanguageIndex]);
+    FillLiveLoadCategoryList(ChosenDesignCode());
 }
 
 // Fields 32 and 33: imposed loads free per field or by category.

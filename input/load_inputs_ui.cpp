@@ -44,11 +44,7 @@ void ShowAll(const int *controls, int count, bool visible) {
 }
 
 void FillCategoryList(DesignCodeChoice code) {
-    const bool french = LanguageIndex == 2;
-    GuiClearItems(MainWindow, LiveLoadCategoryChoice);
-    const int count = LiveLoadCategoryItemCount(code, french);
-    for (int item = 0; item < count; ++item)
-        GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1, TextTable[LiveLoadCategoryTextLine(code, french, item)]);
+    FillLiveLoadCategoryList(code);
     GuiSetState(MainWindow, LiveLoadCategoryChoice, LiveLoadCategoryIndex);
 }
 
@@ -109,6 +105,16 @@ void ApplyEcSnowChoices() {
 }
 
 } // namespace
+
+void FillLiveLoadCategoryList(DesignCodeChoice code) {
+    const bool french = LanguageIndex == 2;
+    GuiClearItems(MainWindow, LiveLoadCategoryChoice);
+    const int count = LiveLoadCategoryItemCount(code, french);
+    for (int item = 0; item < count; ++item)
+        GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1,
+                   TextTableAll[LiveLoadCategoryTextLine(code, french, item)][LanguageIndex]);
+}
+
 
 DesignCodeChoice ChosenDesignCode() {
     if (Ticked(DesignCodeDinOption)) return DesignCodeDin;
