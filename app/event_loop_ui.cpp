@@ -37,7 +37,7 @@ const ControlHandlerEntry MainWindowHandlers[] = {
     {17, 17, HandleSnowZoneChoice},
     {320, 320, HandleSnowDurationChoice},
     {321, 321, HandleSnowFactorChoice},
-    {FillCheck, FillCheck, HandleFillCheck},
+    {FillDesignCheck, FillDesignCheck, HandleFillCheck},
     {LiveLoadByCategoryCheck, LiveLoadByCategoryCheck, HandleLiveLoadModeCheck},
     {LiveLoadCategoryChoice, LiveLoadCategoryChoice, HandleLiveLoadCategoryChoice},
     {25, 27, HandlePartitionOption},

@@ -159,9 +159,9 @@ int RelabelCategoryList(int savedChoice) {
 }
 
 void RelabelFillCheck() {
-    GuiSetText(MainWindow, FillCheck, LabelTable[54]);
-    if (FillKind == 1) GuiSetText(MainWindow, FillCheck, TextTable[652]);
-    if (FillKind == 2) GuiSetText(MainWindow, FillCheck, TextTable[653]);
+    GuiSetText(MainWindow, FillDesignCheck, LabelTable[54]);
+    if (FillKind == 1) GuiSetText(MainWindow, FillDesignCheck, TextTable[652]);
+    if (FillKind == 2) GuiSetText(MainWindow, FillDesignCheck, TextTable[653]);
 }
 
 // The partition row is created anew, as one option group, at the places of the language.

@@ -455,7 +455,7 @@ void HandleSnowFactorChoice() {
 
 void HandleFillCheck() {
     InvalidateResults();
-    FillPresentFlag = State(FillCheck);
+    FillPresentFlag = State(FillDesignCheck);
     FillChosenFlag = FillPresentFlag;
     UpdateFillDensityField();
     AfterLoadChoice();

@@ -373,7 +373,7 @@ const ControlLayout LineLoadImposedRows[] = {
     {113, Edit, 890, 163, 50, 25, 0, "", 1, -1},
     {291, Picture, 945, 168, 16, 16, 0, "", 0, InfoIconPicture},
     // Fill.
-    {FillCheck, Check, 838, 15, 92, 20, 54, nullptr, 1, -1},
+    {FillDesignCheck, Check, 838, 15, 92, 20, 54, nullptr, 1, -1},
     {210, Label, 838, 45, 15, 20, 0, "r", 12, -1},
     {124, Label, 851, 45, 80, 20, 56, nullptr, 1, -1},
     {125, Label, 906, 42, 15, 15, 0, "3", 3, -1},

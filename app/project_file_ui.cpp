@@ -77,7 +77,7 @@ ProjectFile ProjectFileFromControls() {
     p.LeftCantilever = State(18);
     p.RightCantilever = State(19);
     ReadTexts(p.Lengths, 47);
-    p.FillPresent = State(FillCheck);
+    p.FillPresent = State(FillDesignCheck);
     p.FillDensity = TextToInt(Text(55));
     ReadTexts(p.ExtraDeadLoads, 56);
     p.LiveLoadByCategory = State(LiveLoadByCategoryCheck) == 1 ? 1 : 0;
@@ -287,7 +287,7 @@ void RestoreSystem(const ProjectFile &p) {
 
     FillPresentFlag = p.FillPresent;
     FillChosenFlag = p.FillPresent;
-    SetState(FillCheck, p.FillPresent);
+    SetState(FillDesignCheck, p.FillPresent);
     Enable({55, 124, 125, 210}, p.FillPresent == 1);
     SetText(55, p.FillPresent == 1 ? std::to_string(p.FillDensity) : "");
     WriteTexts(p.ExtraDeadLoads, 56);

@@ -113,7 +113,7 @@ void ApplyStartDefaults() {
     SnowPsi0 = 0.5f;
     SnowPsi2 = 0.0f;
     // No fill, and the preview at full size.
-    Enable({FillCheck, 124, 125, 210}, false);
+    Enable({FillDesignCheck, 124, 125, 210}, false);
     PreviewZoom = 1.0f;
     FillPresentFlag = 0;
     FillChosenFlag = 0;

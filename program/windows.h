@@ -22,7 +22,7 @@ constexpr int SketchImageControl = 257;   // shows the system and load sketch or
 constexpr int SpanCountChoice = 3;          // item k: k + 1 spans
 constexpr int LiveLoadCategoryChoice = 4;   // the imposed-load category of the design code
 constexpr int LiveLoadDurationChoice = 5;   // the duration class of the imposed loads
-constexpr int FillCheck = 22;               // the element is designed with its fill
+constexpr int FillDesignCheck = 22;               // the element is designed with its fill
 constexpr int LiveLoadByCategoryCheck = 23; // imposed loads from the category instead of typed in
 // Material tab: the element choice and its options.
 constexpr int ElementTypeChoice = 8;
