@@ -4,7 +4,9 @@
 #include "analysis/analysis.h"
 #include "program/conventions.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 void FieldPositions(float length, float step, std::vector<float> &xs) {
     xs.clear();
@@ -94,6 +96,28 @@ void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, b
     }
     if (patterned) Accumulate<true>(unit, n, factor, maxAcc, minAcc);
     else Accumulate<false>(unit, n, factor, maxAcc, minAcc);
+}
+
+namespace {
+template <bool Patterned>
+void AccumulateProducts(const float *__restrict unit, size_t n, float scale, float *__restrict maxAcc,
+                        float *__restrict minAcc) {
+    for (size_t i = 0; i < n; ++i) {
+        const float term = scale * unit[i];
+        if constexpr (Patterned) {
+            maxAcc[i] += term > 0.0f ? term : 0.0f;
+            minAcc[i] += term < 0.0f ? term : 0.0f;
+        } else {
+            maxAcc[i] += term;
+            minAcc[i] += term;
+        }
+    }
+}
+}  // namespace
+
+void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc, float *minAcc) {
+    if (patterned) AccumulateProducts<true>(unit, n, scale, maxAcc, minAcc);
+    else AccumulateProducts<false>(unit, n, scale, maxAcc, minAcc);
 }
 
 void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc1,
@@ -201,4 +225,48 @@ size_t FirstEqual(const float *values, size_t n, float target) {
     for (size_t i = 0; i < n; ++i)
         if (values[i] == target) return i;
     return n;
+}
+
+namespace {
+// First point from the threshold on whose quotient is ratio; blocks of points below the threshold
+// are passed over whole.
+template <bool Negate>
+size_t FirstWithRatio(const float *__restrict actions, size_t n, float threshold, float resistance, float ratio) {
+    constexpr size_t kBlock = 8;
+    auto action = [actions](size_t i) { return Negate ? -actions[i] : actions[i]; };
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        int32_t hit[kBlock];
+        for (size_t j = 0; j < kBlock; ++j) hit[j] = action(i + j) >= threshold ? 1 : 0;
+        int32_t any = 0;
+        for (size_t j = 0; j < kBlock; ++j) any |= hit[j];
+        if (any == 0) continue;
+        for (size_t j = 0; j < kBlock; ++j)
+            if (action(i + j) >= threshold && action(i + j) / resistance == ratio) return i + j;
+    }
+    for (; i < n; ++i)
+        if (action(i) >= threshold && action(i) / resistance == ratio) return i;
+    return n;
+}
+}  // namespace
+
+RatioPeak PeakUtilisation(const float *actions, size_t n, bool negate, float resistance, float extreme,
+                          std::vector<float> &scratch) {
+    if (resistance > 0.0f && std::isfinite(resistance)) {
+        const float ratio = extreme / resistance;
+        if (!(ratio > 0.0f)) return {0.0f, n};
+        if (ratio >= std::numeric_limits<float>::min() && std::isfinite(ratio)) {
+            // Equal quotients lie within one unit in the last place of each other, so their
+            // actions within 2^-22 of the extreme's: a margin of 2^-20 holds every one of them.
+            const float threshold = extreme - extreme * 0x1p-20f;
+            const size_t i = negate ? FirstWithRatio<true>(actions, n, threshold, resistance, ratio)
+                                    : FirstWithRatio<false>(actions, n, threshold, resistance, ratio);
+            if (i < n) return {ratio, i};
+        }
+    }
+    scratch.resize(n);
+    PointUtilisations(actions, n, negate, resistance, scratch.data());
+    const float ratio = RunningMax(scratch.data(), n, 0.0f);
+    if (!(ratio > 0.0f)) return {0.0f, n};
+    return {ratio, FirstEqual(scratch.data(), n, ratio)};
 }

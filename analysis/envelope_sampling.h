@@ -62,6 +62,10 @@ void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6]
 void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
                         float *minAcc);
 
+// The same for terms scale * value that already carry their factor: each term is the value the
+// product gives, added as AccumulateFactored adds a term of factor 1.
+void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc, float *minAcc);
+
 // UtilisationRatio of each of n actions (negated first when asked) against one resistance, formed
 // for a whole run of points at once: the same quotient per point as one call per point.
 void PointUtilisations(const float *actions, size_t n, bool negate, float resistance, float *ratios);
@@ -78,3 +82,16 @@ float RunningMin(const float *values, size_t n, float start);
 float RunningMaxNegated(const float *values, size_t n, float start);
 // Index of the first value equal to target; n when there is none.
 size_t FirstEqual(const float *values, size_t n, float target);
+
+// The largest ratio beyond 0 of n actions (each negated first when asked) against one resistance,
+// as UtilisationRatio forms it per point, and the first point giving it (n and ratio 0 when none
+// lies beyond 0). extreme is the largest (negated) action beyond 0, or 0. Division by a positive,
+// finite resistance keeps the order of the actions, so the largest ratio is the extreme's own and
+// only the points within a few units in the last place of the extreme can give it as well; any
+// other resistance takes the ratio of every point.
+struct RatioPeak {
+    float Ratio = 0.0f;
+    size_t Index = 0;
+};
+RatioPeak PeakUtilisation(const float *actions, size_t n, bool negate, float resistance, float extreme,
+                          std::vector<float> &scratch);

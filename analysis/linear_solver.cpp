@@ -63,6 +63,22 @@ void ApplyElimination(const EliminationSteps &steps, float (*rhs)[kEliminationMa
     }
 }
 
+void ApplyEliminationByRows(const EliminationSteps &steps, float *const *rows, size_t count) {
+    const int n = steps.Rows;
+    for (int i = 0; i < steps.Completed; ++i) {
+        const double pivot = steps.Pivots[i];
+        float *__restrict own = rows[i];
+        for (size_t b = 0; b < count; ++b) own[b] = static_cast<float>(static_cast<double>(own[b]) / pivot);
+        for (int j = 0; j < n; ++j) {
+            if (j == i) continue;
+            const double factor = steps.Factors[i][j];
+            float *__restrict other = rows[j];
+            for (size_t b = 0; b < count; ++b)
+                other[b] = static_cast<float>(static_cast<double>(other[b]) - factor * static_cast<double>(own[b]));
+        }
+    }
+}
+
 float MaxFloat(float a, float b) {
     if (a < b || std::isnan(a) || std::isnan(b)) return b;
     return a;
