@@ -77,7 +77,7 @@ struct SpanPoints {
     size_t N = 0;
 };
 
-void FormSpanPoints(float l, const std::vector<float> &xs, std::vector<float> (&powers)[3], SpanPoints &points) {
+QDM_WIDE_LANES void FormSpanPoints(float l, const std::vector<float> &xs, std::vector<float> (&powers)[3], SpanPoints &points) {
     const size_t n = xs.size();
     for (std::vector<float> &v : powers) v.resize(n);
     float *x2s = powers[0].data(), *x3s = powers[1].data(), *shapes = powers[2].data();
@@ -101,7 +101,7 @@ bool SpanBracketsVanish(int k, int i) {
 }
 
 // Bracket of span i of unit case k at each point: end-moment line, line load and point load.
-void SpanBrackets(int k, int i, const SpanPoints &points, float *out) {
+QDM_WIDE_LANES void SpanBrackets(int k, int i, const SpanPoints &points, float *out) {
     const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
     const float *xs = points.X;
     const size_t n = points.N;
@@ -133,7 +133,7 @@ void SpanBrackets(int k, int i, const SpanPoints &points, float *out) {
 }
 
 // Own bracket of the left cantilever (field 0) of unit case k at each point.
-void LeftCantileverBrackets(int k, const float *xs, size_t n, float *out) {
+QDM_WIDE_LANES void LeftCantileverBrackets(int k, const float *xs, size_t n, float *out) {
     const float l0 = FieldLengths[0];
     const FieldLoad own = CaseFieldLoad(k, 0);
     const float lineLoad = own.Q * (l0 * l0 * l0 * l0) / 24.0f;
@@ -164,7 +164,7 @@ float LeftCantileverSpanBracket(int k) {
 }
 
 // Own bracket of the right cantilever (field 6) of unit case k at each point.
-void RightCantileverBrackets(int k, const float *xs, size_t n, float *out) {
+QDM_WIDE_LANES void RightCantileverBrackets(int k, const float *xs, size_t n, float *out) {
     const float l6 = FieldLengths[6];
     const FieldLoad own = CaseFieldLoad(k, 6);
     const float lineLoad = own.Q * (l6 * l6 * l6 * l6) / 24.0f;
@@ -234,7 +234,7 @@ void SetUpShape(FieldDeflectionShape &s, int k) {
 }
 
 // Unit deflections of the set-up case with the factor f in front.
-void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
+QDM_WIDE_LANES void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
     const float *xs = s.Xs, *bracket = s.Brackets;
     const size_t n = s.N;
     if (s.Field == 0) {

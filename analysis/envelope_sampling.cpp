@@ -31,7 +31,7 @@ CaseFactor CaseFactorOf(int k) {
 
 namespace {
 template <bool Patterned>
-void Accumulate(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc,
+[[gnu::always_inline]] inline void Accumulate(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc,
                 float *__restrict minAcc) {
     for (size_t i = 0; i < n; ++i) {
         const float term = FactoredTerm(unit[i], factor);
@@ -47,7 +47,7 @@ void Accumulate(const float *__restrict unit, size_t n, CaseFactor factor, float
 }
 
 template <bool Patterned>
-void AccumulateTwice(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc1,
+[[gnu::always_inline]] inline void AccumulateTwice(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc1,
                      float *__restrict minAcc1, float *__restrict maxAcc2, float *__restrict minAcc2) {
     for (size_t i = 0; i < n; ++i) {
         const float term = FactoredTerm(unit[i], factor);
@@ -73,7 +73,7 @@ bool SameFactor(const CaseFactor &a, const CaseFactor &b) {
 
 // Terms that already carry their factor: value * 1 * 1 / 1 is the value itself, bit for bit.
 template <bool Patterned>
-void AccumulateAsIs(const float *__restrict unit, size_t n, float *__restrict maxAcc, float *__restrict minAcc) {
+[[gnu::always_inline]] inline void AccumulateAsIs(const float *__restrict unit, size_t n, float *__restrict maxAcc, float *__restrict minAcc) {
     for (size_t i = 0; i < n; ++i) {
         const float term = unit[i];
         if constexpr (Patterned) {
@@ -87,7 +87,7 @@ void AccumulateAsIs(const float *__restrict unit, size_t n, float *__restrict ma
 }
 }  // namespace
 
-void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
+QDM_WIDE_LANES void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
                         float *minAcc) {
     if (factor.Action == 1.0f && factor.GammaM == 1.0f && factor.Kmod == 1.0f) {
         if (patterned) AccumulateAsIs<true>(unit, n, maxAcc, minAcc);
@@ -100,7 +100,7 @@ void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, b
 
 namespace {
 template <bool Patterned>
-void AccumulateProducts(const float *__restrict unit, size_t n, float scale, float *__restrict maxAcc,
+[[gnu::always_inline]] inline void AccumulateProducts(const float *__restrict unit, size_t n, float scale, float *__restrict maxAcc,
                         float *__restrict minAcc) {
     for (size_t i = 0; i < n; ++i) {
         const float term = scale * unit[i];
@@ -115,12 +115,12 @@ void AccumulateProducts(const float *__restrict unit, size_t n, float scale, flo
 }
 }  // namespace
 
-void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc, float *minAcc) {
+QDM_WIDE_LANES void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc, float *minAcc) {
     if (patterned) AccumulateProducts<true>(unit, n, scale, maxAcc, minAcc);
     else AccumulateProducts<false>(unit, n, scale, maxAcc, minAcc);
 }
 
-void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc1,
+QDM_WIDE_LANES void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc1,
                              float *minAcc1, float *maxAcc2, float *minAcc2) {
     if (patterned) AccumulateTwice<true>(unit, n, factor, maxAcc1, minAcc1, maxAcc2, minAcc2);
     else AccumulateTwice<false>(unit, n, factor, maxAcc1, minAcc1, maxAcc2, minAcc2);
@@ -149,12 +149,12 @@ void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][1
 }
 
 namespace {
-void AddToRun(float *__restrict acc, size_t n, float term) {
+[[gnu::always_inline]] inline void AddToRun(float *__restrict acc, size_t n, float term) {
     for (size_t i = 0; i < n; ++i) acc[i] += term;
 }
 }  // namespace
 
-void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
+QDM_WIDE_LANES void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
                             std::vector<float> *lists, size_t first) {
     const bool patterned = k > 3;
     for (int c = 1; c <= 5; ++c) {
@@ -172,7 +172,7 @@ void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6]
     }
 }
 
-void PointUtilisations(const float *__restrict actions, size_t n, bool negate, float resistance,
+QDM_WIDE_LANES void PointUtilisations(const float *__restrict actions, size_t n, bool negate, float resistance,
                        float *__restrict ratios) {
     if (resistance == 0.0f) {
         for (size_t i = 0; i < n; ++i) ratios[i] = UtilisationRatio(negate ? -actions[i] : actions[i], 0.0f);
@@ -189,7 +189,7 @@ namespace {
 // Eight independent running extremes, merged at the end: which lane meets a value first does not
 // change the extreme, and "v beyond m ? v : m" keeps m on a tie or a NaN just as the scan does.
 template <typename Beyond, typename Value>
-float RunningExtreme(const float *__restrict values, size_t n, float start, Beyond beyond, Value value) {
+[[gnu::always_inline]] inline float RunningExtreme(const float *__restrict values, size_t n, float start, Beyond beyond, Value value) {
     constexpr size_t kLanes = 8;
     float lane[kLanes];
     for (float &m : lane) m = start;
@@ -209,15 +209,15 @@ float RunningExtreme(const float *__restrict values, size_t n, float start, Beyo
 }
 }  // namespace
 
-float RunningMax(const float *values, size_t n, float start) {
+QDM_WIDE_LANES float RunningMax(const float *values, size_t n, float start) {
     return RunningExtreme(values, n, start, [](float v, float m) { return v > m; }, [](float v) { return v; });
 }
 
-float RunningMin(const float *values, size_t n, float start) {
+QDM_WIDE_LANES float RunningMin(const float *values, size_t n, float start) {
     return RunningExtreme(values, n, start, [](float v, float m) { return v < m; }, [](float v) { return v; });
 }
 
-float RunningMaxNegated(const float *values, size_t n, float start) {
+QDM_WIDE_LANES float RunningMaxNegated(const float *values, size_t n, float start) {
     return RunningExtreme(values, n, start, [](float v, float m) { return v > m; }, [](float v) { return -v; });
 }
 
@@ -231,7 +231,7 @@ namespace {
 // First point from the threshold on whose quotient is ratio; blocks of points below the threshold
 // are passed over whole.
 template <bool Negate>
-size_t FirstWithRatio(const float *__restrict actions, size_t n, float threshold, float resistance, float ratio) {
+[[gnu::always_inline]] inline size_t FirstWithRatio(const float *__restrict actions, size_t n, float threshold, float resistance, float ratio) {
     constexpr size_t kBlock = 8;
     auto action = [actions](size_t i) { return Negate ? -actions[i] : actions[i]; };
     size_t i = 0;
@@ -250,7 +250,7 @@ size_t FirstWithRatio(const float *__restrict actions, size_t n, float threshold
 }
 }  // namespace
 
-RatioPeak PeakUtilisation(const float *actions, size_t n, bool negate, float resistance, float extreme,
+QDM_WIDE_LANES RatioPeak PeakUtilisation(const float *actions, size_t n, bool negate, float resistance, float extreme,
                           std::vector<float> &scratch) {
     if (resistance > 0.0f && std::isfinite(resistance)) {
         const float ratio = extreme / resistance;

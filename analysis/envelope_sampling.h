@@ -5,6 +5,17 @@
 #include <cstddef>
 #include <vector>
 
+// The loops over every envelope point run as a second copy for processors with 256-bit vector
+// lanes, picked once at start-up: the same IEEE operations on eight values at a time instead of four
+// (no fused multiply-add, no reordering), so the same bits. Left out where the dispatch cannot be
+// had (other processors and compilers, the sanitizer build).
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__) && !defined(QDM_NO_WIDE_LANES)
+#define QDM_WIDE_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define QDM_WIDE_LANES
+#endif
+
 // Positions 0, d, 2d, ... below the field length, the position held as a float and advanced step by
 // step; at least the point at 0. A step of 0 (a beam without length) gives that single point.
 void FieldPositions(float length, float step, std::vector<float> &xs);

@@ -1,5 +1,6 @@
 // Gauss-Jordan solver of the support-moment equations and the two float pickers.
 #include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ void ApplyElimination(const EliminationSteps &steps, float (*rhs)[kEliminationMa
     }
 }
 
-void ApplyEliminationByRows(const EliminationSteps &steps, float *const *rows, size_t count) {
+QDM_WIDE_LANES void ApplyEliminationByRows(const EliminationSteps &steps, float *const *rows, size_t count) {
     const int n = steps.Rows;
     for (int i = 0; i < steps.Completed; ++i) {
         const double pivot = steps.Pivots[i];

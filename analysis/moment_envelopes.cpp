@@ -70,7 +70,7 @@ bool ShapeVanishes(const MomentShape &s) {
 // its own load; a cantilever only its own load (x from the free end on the left, from the support
 // on the right). The field's kind is decided once; factors that do not depend on x are formed
 // once, each the very float the per-point formula forms first, so every value keeps its bits.
-void UnitMoments(const MomentShape &s, const float *__restrict xs, size_t n, float *__restrict unit) {
+QDM_WIDE_LANES void UnitMoments(const MomentShape &s, const float *__restrict xs, size_t n, float *__restrict unit) {
     const float l = s.Length, a = s.A, p = s.P;
     switch (s.Kind) {
     case FieldKind::LeftCantilever:

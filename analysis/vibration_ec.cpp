@@ -36,7 +36,7 @@ int32_t KfTableIndex(float ratio) {
 namespace {
 
 // Largest deflection of each present span under 1000 N moved in 5 mm steps over the beam.
-void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
+QDM_WIDE_LANES void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
     VibrationResultRecord &v = VibrationResults;
     const float *s = InnerSupportFlags;
     int32_t rounded[6] = {};
