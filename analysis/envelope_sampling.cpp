@@ -5,10 +5,29 @@
 #include "program/conventions.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
-void FieldPositions(float length, float step, std::vector<float> &xs) {
+namespace {
+// The points of the fields last sampled: the moment and shear envelopes sample every field with the
+// same step, and a calculation after a load change the same fields again.
+struct PositionsEntry {
+    uint32_t LengthBits = 0, StepBits = 0;
+    bool Filled = false;
+    std::vector<float> Xs;
+};
+constexpr size_t kPositionsEntries = 16;  // seven fields for each of two steps, and some room
+PositionsEntry PositionsCache[kPositionsEntries];
+size_t PositionsNext = 0;
+
+uint32_t Bits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+void StepPositions(float length, float step, std::vector<float> &xs) {
     xs.clear();
     // Room for the usual count (the loop below decides the exact one), so no point reallocates.
     if (step > 0.0f && length > 0.0f && length / step < 1.0e7f)
@@ -18,6 +37,23 @@ void FieldPositions(float length, float step, std::vector<float> &xs) {
         xs.push_back(x);
         x = x + step;
     } while (step > 0.0f && x < length);
+}
+}  // namespace
+
+void FieldPositions(float length, float step, std::vector<float> &xs) {
+    const uint32_t lengthBits = Bits(length), stepBits = Bits(step);
+    for (const PositionsEntry &entry : PositionsCache)
+        if (entry.Filled && entry.LengthBits == lengthBits && entry.StepBits == stepBits) {
+            xs.assign(entry.Xs.begin(), entry.Xs.end());
+            return;
+        }
+    StepPositions(length, step, xs);
+    PositionsEntry &entry = PositionsCache[PositionsNext];
+    PositionsNext = (PositionsNext + 1) % kPositionsEntries;
+    entry.LengthBits = lengthBits;
+    entry.StepBits = stepBits;
+    entry.Filled = true;
+    entry.Xs.assign(xs.begin(), xs.end());
 }
 
 CaseFactor CaseFactorOf(int k) {

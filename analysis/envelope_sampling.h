@@ -17,7 +17,8 @@
 #endif
 
 // Positions 0, d, 2d, ... below the field length, the position held as a float and advanced step by
-// step; at least the point at 0. A step of 0 (a beam without length) gives that single point.
+// step; at least the point at 0. A step of 0 (a beam without length) gives that single point. The
+// points of the last few lengths and steps are kept and handed out again for the same bits of both.
 void FieldPositions(float length, float step, std::vector<float> &xs);
 
 // FieldPositions gives non-decreasing points (each the one before plus a positive step), so a
