@@ -71,13 +71,14 @@ float RightEndMoment(const UnitLoadCaseRecord &r, int span) {
 // The powers of x and of xi = x / l of a span's points, the same for every unit case.
 struct SpanPoints {
     const float *X = nullptr;
-    const float *X2 = nullptr;    // x * x
-    const float *X3 = nullptr;    // x * x * x
+    const float *X2 = nullptr;     // x * x
+    const float *X3 = nullptr;     // x * x * x
     const float *Shape = nullptr;  // xi^4 - 2 xi^3 + xi
     size_t N = 0;
 };
 
-QDM_WIDE_LANES void FormSpanPoints(float l, const std::vector<float> &xs, std::vector<float> (&powers)[3], SpanPoints &points) {
+QDM_WIDE_LANES void FormSpanPoints(float l, const std::vector<float> &xs, std::vector<float> (&powers)[3],
+                                   SpanPoints &points) {
     const size_t n = xs.size();
     for (std::vector<float> &v : powers) v.resize(n);
     float *x2s = powers[0].data(), *x3s = powers[1].data(), *shapes = powers[2].data();

@@ -66,25 +66,35 @@ CaseFactor CaseFactorOf(int k) {
 }
 
 namespace {
-template <bool Patterned>
-[[gnu::always_inline]] inline void Accumulate(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc,
-                float *__restrict minAcc) {
+// Adds the term of each point's unit value to the point's two envelopes; a patterned term only to
+// the one it worsens. Adding +0 leaves an accumulator that started at +0 unchanged: the same as
+// adding nothing.
+template <bool Patterned, typename Term>
+[[gnu::always_inline]] inline void AddTerms(const float *__restrict unit, size_t n, Term term, float *__restrict maxAcc,
+                                            float *__restrict minAcc) {
     for (size_t i = 0; i < n; ++i) {
-        const float term = FactoredTerm(unit[i], factor);
+        const float t = term(unit[i]);
         if constexpr (Patterned) {
-            // Adding +0 leaves an accumulator that started at +0 unchanged: the same as adding nothing.
-            maxAcc[i] += term > 0.0f ? term : 0.0f;
-            minAcc[i] += term < 0.0f ? term : 0.0f;
+            maxAcc[i] += t > 0.0f ? t : 0.0f;
+            minAcc[i] += t < 0.0f ? t : 0.0f;
         } else {
-            maxAcc[i] += term;
-            minAcc[i] += term;
+            maxAcc[i] += t;
+            minAcc[i] += t;
         }
     }
 }
 
+template <typename Term>
+[[gnu::always_inline]] inline void AddTerms(bool patterned, const float *unit, size_t n, Term term, float *maxAcc,
+                                            float *minAcc) {
+    if (patterned) AddTerms<true>(unit, n, term, maxAcc, minAcc);
+    else AddTerms<false>(unit, n, term, maxAcc, minAcc);
+}
+
 template <bool Patterned>
-[[gnu::always_inline]] inline void AccumulateTwice(const float *__restrict unit, size_t n, CaseFactor factor, float *__restrict maxAcc1,
-                     float *__restrict minAcc1, float *__restrict maxAcc2, float *__restrict minAcc2) {
+[[gnu::always_inline]] inline void AccumulateTwice(const float *__restrict unit, size_t n, CaseFactor factor,
+                                                   float *__restrict maxAcc1, float *__restrict minAcc1,
+                                                   float *__restrict maxAcc2, float *__restrict minAcc2) {
     for (size_t i = 0; i < n; ++i) {
         const float term = FactoredTerm(unit[i], factor);
         if constexpr (Patterned) {
@@ -106,58 +116,27 @@ bool SameFactor(const CaseFactor &a, const CaseFactor &b) {
     return std::memcmp(&a.Action, &b.Action, sizeof(float)) == 0 &&
            std::memcmp(&a.GammaM, &b.GammaM, sizeof(float)) == 0 && std::memcmp(&a.Kmod, &b.Kmod, sizeof(float)) == 0;
 }
-
-// Terms that already carry their factor: value * 1 * 1 / 1 is the value itself, bit for bit.
-template <bool Patterned>
-[[gnu::always_inline]] inline void AccumulateAsIs(const float *__restrict unit, size_t n, float *__restrict maxAcc, float *__restrict minAcc) {
-    for (size_t i = 0; i < n; ++i) {
-        const float term = unit[i];
-        if constexpr (Patterned) {
-            maxAcc[i] += term > 0.0f ? term : 0.0f;
-            minAcc[i] += term < 0.0f ? term : 0.0f;
-        } else {
-            maxAcc[i] += term;
-            minAcc[i] += term;
-        }
-    }
-}
 }  // namespace
 
-QDM_WIDE_LANES void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
-                        float *minAcc) {
-    if (factor.Action == 1.0f && factor.GammaM == 1.0f && factor.Kmod == 1.0f) {
-        if (patterned) AccumulateAsIs<true>(unit, n, maxAcc, minAcc);
-        else AccumulateAsIs<false>(unit, n, maxAcc, minAcc);
-        return;
-    }
-    if (patterned) Accumulate<true>(unit, n, factor, maxAcc, minAcc);
-    else Accumulate<false>(unit, n, factor, maxAcc, minAcc);
+QDM_WIDE_LANES void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned,
+                                       float *maxAcc, float *minAcc) {
+    // Terms that already carry their factor: value * 1 * 1 / 1 is the value itself, bit for bit.
+    if (factor.Action == 1.0f && factor.GammaM == 1.0f && factor.Kmod == 1.0f)
+        AddTerms(
+            patterned, unit, n, [](float v) { return v; }, maxAcc, minAcc);
+    else
+        AddTerms(
+            patterned, unit, n, [factor](float v) { return FactoredTerm(v, factor); }, maxAcc, minAcc);
 }
 
-namespace {
-template <bool Patterned>
-[[gnu::always_inline]] inline void AccumulateProducts(const float *__restrict unit, size_t n, float scale, float *__restrict maxAcc,
-                        float *__restrict minAcc) {
-    for (size_t i = 0; i < n; ++i) {
-        const float term = scale * unit[i];
-        if constexpr (Patterned) {
-            maxAcc[i] += term > 0.0f ? term : 0.0f;
-            minAcc[i] += term < 0.0f ? term : 0.0f;
-        } else {
-            maxAcc[i] += term;
-            minAcc[i] += term;
-        }
-    }
-}
-}  // namespace
-
-QDM_WIDE_LANES void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc, float *minAcc) {
-    if (patterned) AccumulateProducts<true>(unit, n, scale, maxAcc, minAcc);
-    else AccumulateProducts<false>(unit, n, scale, maxAcc, minAcc);
+QDM_WIDE_LANES void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc,
+                                     float *minAcc) {
+    AddTerms(
+        patterned, unit, n, [scale](float v) { return scale * v; }, maxAcc, minAcc);
 }
 
-QDM_WIDE_LANES void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc1,
-                             float *minAcc1, float *maxAcc2, float *minAcc2) {
+QDM_WIDE_LANES void AccumulateFactoredTwice(const float *unit, size_t n, const CaseFactor &factor, bool patterned,
+                                            float *maxAcc1, float *minAcc1, float *maxAcc2, float *minAcc2) {
     if (patterned) AccumulateTwice<true>(unit, n, factor, maxAcc1, minAcc1, maxAcc2, minAcc2);
     else AccumulateTwice<false>(unit, n, factor, maxAcc1, minAcc1, maxAcc2, minAcc2);
 }
@@ -191,7 +170,7 @@ namespace {
 }  // namespace
 
 QDM_WIDE_LANES void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
-                            std::vector<float> *lists, size_t first) {
+                                           std::vector<float> *lists, size_t first) {
     const bool patterned = k > 3;
     for (int c = 1; c <= 5; ++c) {
         if (!factor[c][k].Used()) continue;
@@ -209,7 +188,7 @@ QDM_WIDE_LANES void AccumulateConstantCase(float value, size_t n, const CaseFact
 }
 
 QDM_WIDE_LANES void PointUtilisations(const float *__restrict actions, size_t n, bool negate, float resistance,
-                       float *__restrict ratios) {
+                                      float *__restrict ratios) {
     if (resistance == 0.0f) {
         for (size_t i = 0; i < n; ++i) ratios[i] = UtilisationRatio(negate ? -actions[i] : actions[i], 0.0f);
         return;
@@ -225,7 +204,8 @@ namespace {
 // Eight independent running extremes, merged at the end: which lane meets a value first does not
 // change the extreme, and "v beyond m ? v : m" keeps m on a tie or a NaN just as the scan does.
 template <typename Beyond, typename Value>
-[[gnu::always_inline]] inline float RunningExtreme(const float *__restrict values, size_t n, float start, Beyond beyond, Value value) {
+[[gnu::always_inline]] inline float RunningExtreme(const float *__restrict values, size_t n, float start, Beyond beyond,
+                                                   Value value) {
     constexpr size_t kLanes = 8;
     float lane[kLanes];
     for (float &m : lane) m = start;
@@ -246,15 +226,18 @@ template <typename Beyond, typename Value>
 }  // namespace
 
 QDM_WIDE_LANES float RunningMax(const float *values, size_t n, float start) {
-    return RunningExtreme(values, n, start, [](float v, float m) { return v > m; }, [](float v) { return v; });
+    return RunningExtreme(
+        values, n, start, [](float v, float m) { return v > m; }, [](float v) { return v; });
 }
 
 QDM_WIDE_LANES float RunningMin(const float *values, size_t n, float start) {
-    return RunningExtreme(values, n, start, [](float v, float m) { return v < m; }, [](float v) { return v; });
+    return RunningExtreme(
+        values, n, start, [](float v, float m) { return v < m; }, [](float v) { return v; });
 }
 
 QDM_WIDE_LANES float RunningMaxNegated(const float *values, size_t n, float start) {
-    return RunningExtreme(values, n, start, [](float v, float m) { return v > m; }, [](float v) { return -v; });
+    return RunningExtreme(
+        values, n, start, [](float v, float m) { return v > m; }, [](float v) { return -v; });
 }
 
 size_t FirstEqual(const float *values, size_t n, float target) {
@@ -267,7 +250,8 @@ namespace {
 // First point from the threshold on whose quotient is ratio; blocks of points below the threshold
 // are passed over whole.
 template <bool Negate>
-[[gnu::always_inline]] inline size_t FirstWithRatio(const float *__restrict actions, size_t n, float threshold, float resistance, float ratio) {
+[[gnu::always_inline]] inline size_t FirstWithRatio(const float *__restrict actions, size_t n, float threshold,
+                                                    float resistance, float ratio) {
     constexpr size_t kBlock = 8;
     auto action = [actions](size_t i) { return Negate ? -actions[i] : actions[i]; };
     size_t i = 0;
@@ -287,7 +271,7 @@ template <bool Negate>
 }  // namespace
 
 QDM_WIDE_LANES RatioPeak PeakUtilisation(const float *actions, size_t n, bool negate, float resistance, float extreme,
-                          std::vector<float> &scratch) {
+                                         std::vector<float> &scratch) {
     if (resistance > 0.0f && std::isfinite(resistance)) {
         const float ratio = extreme / resistance;
         if (!(ratio > 0.0f)) return {0.0f, n};

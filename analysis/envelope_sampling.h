@@ -9,7 +9,7 @@
 // lanes, picked once at start-up: the same IEEE operations on eight values at a time instead of four
 // (no fused multiply-add, no reordering), so the same bits. Left out where the dispatch cannot be
 // had (other processors and compilers, the sanitizer build).
-#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) && \
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) &&                           \
     !defined(__SANITIZE_ADDRESS__) && !defined(QDM_NO_WIDE_LANES)
 #define QDM_WIDE_LANES __attribute__((target_clones("avx2", "default")))
 #else
@@ -65,8 +65,8 @@ void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][1
 // combination's term is formed once and added at every point, as a pass per point would add it. A
 // term that adds +0 (a zero term, or a patterned term on the side it does not worsen) is left out,
 // which changes nothing: an envelope that starts at +0 never holds -0.
-void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
-                            std::vector<float> *lists, size_t first);
+void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k, std::vector<float> *lists,
+                            size_t first);
 
 // Adds the factored unit values of one case to the envelopes of a field's points. Cases that are
 // not patterned (permanent loads, snow) go into both; a patterned (imposed) term only into the

@@ -181,8 +181,7 @@ void ScanExtremes() {
                 e.GoverningSagging = mx[sagging.Index];
                 e.SaggingCombination = combination;
             }
-            const RatioPeak hogging =
-                PeakUtilisation(mn, count, true, -FieldMomentResistanceNeg[f], -smallest, ratios);
+            const RatioPeak hogging = PeakUtilisation(mn, count, true, -FieldMomentResistanceNeg[f], -smallest, ratios);
             if (hogging.Ratio > UtilisationRatios[1]) {
                 UtilisationRatios[1] = hogging.Ratio;
                 e.GoverningHogging = mn[hogging.Index];

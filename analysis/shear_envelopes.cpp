@@ -39,8 +39,8 @@ ShearShape ShapeOf(int k, int f) {
 // start - P from the point load on, and each term is formed once for its run of points. (Without a
 // line load, start - 0 * x is the start value itself, but for the sign of a zero, whose term adds
 // nothing either way.)
-QDM_WIDE_LANES void AccumulateShearCase(const ShearShape &p, int k, const CaseFactor (&factor)[6][18], const std::vector<float> &xs,
-                         std::vector<float> &unit, size_t first) {
+QDM_WIDE_LANES void AccumulateShearCase(const ShearShape &p, int k, const CaseFactor (&factor)[6][18],
+                                        const std::vector<float> &xs, std::vector<float> &unit, size_t first) {
     const size_t n = xs.size();
     const float start = p.Start, w = p.W, a = p.A;
     const float *x = xs.data();

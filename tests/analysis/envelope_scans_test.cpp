@@ -52,7 +52,8 @@ void ExpectSameScan(const std::vector<float> &actions, bool negate, float resist
     EXPECT_TRUE(SameBits(smallest, want.Smallest)) << what;
     EXPECT_TRUE(SameBits(RunningMaxNegated(actions.data(), n, 0.0f), want.LargestNegated)) << what;
     std::vector<float> scratch;
-    const RatioPeak peak = PeakUtilisation(actions.data(), n, negate, resistance, negate ? -smallest : largest, scratch);
+    const RatioPeak peak =
+        PeakUtilisation(actions.data(), n, negate, resistance, negate ? -smallest : largest, scratch);
     EXPECT_TRUE(SameBits(peak.Ratio, want.Ratio)) << what << ": " << peak.Ratio << " instead of " << want.Ratio;
     if (want.Ratio > 0.0f) {
         EXPECT_EQ(peak.Index, want.Index) << what;
