@@ -195,7 +195,17 @@ void EditorTrackFocus() {
 
 void EndProgram() { ProgramEndRequested = 1; }
 
+// The free cross-section mode cannot save, so its inputs (and a section open in the editor) would
+// be gone without a word: ending is asked for whenever anything was entered since the last save.
+constexpr int FreeModeQuitLine = 1154;
+
 void RunQuitPath() {
+    if (ProjectSavedFlag == 0 && FreeSectionModeFlag != 0) {
+        LastMessageAnswer = GuiMessageBox("TARVOLIN QDM v" + ProgramVersion, TextTable[FreeModeQuitLine], GUI_MB_YES_NO,
+                                          GUI_ICON_QUESTION);
+        if (LastMessageAnswer == GUI_ANSWER_YES) EndProgram();
+        return;
+    }
     if (ProjectSavedFlag == 0 && FreeSectionModeFlag == 0) {
         LastMessageAnswer = GuiMessageBox("TARVOLIN QDM v" + ProgramVersion,
                                           TextTable[315] + ProjectFileName + TextTable[316],

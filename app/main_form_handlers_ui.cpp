@@ -295,12 +295,34 @@ void HandleGraphicsOutputCheck() {
 
 namespace {
 
-constexpr int UntrustedAccessFileLine = 1139;
+// A file that cannot serve is told apart from a wrong code: the box names what is wrong with the
+// file and where it is, and says nothing about the code.
+constexpr int AccessFileTitleLine = 1148;
 
-std::string UntrustedAccessFileText(const std::string &path) {
-    std::string text = TextTable[UntrustedAccessFileLine];
+int AccessFileProblemLine(AccessFileCheck check) {
+    switch (check) {
+    case AccessFileCheck::Usable: return 0;
+    case AccessFileCheck::Missing: return 1149;
+    case AccessFileCheck::Empty: return 1150;
+    case AccessFileCheck::Damaged: return 1151;
+    case AccessFileCheck::Unreadable: return 1152;
+    case AccessFileCheck::NotAFile: return 1153;
+    case AccessFileCheck::NotOwned:
+    case AccessFileCheck::WritableByOthers: return 1139;
+    }
+    return 0;
+}
+
+std::string WithPath(int line, const std::string &path) {
+    std::string text = TextTable[line];
     if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, path);
     return text;
+}
+
+void RefuseFreeSectionMode(const std::string &title, const std::string &text) {
+    GuiMessageBox(title, text, GUI_MB_OK, GUI_ICON_ERROR);
+    ElementSource = 0;
+    GuiSetState(MainWindow, CrossSectionModeCheck, 0);
 }
 
 } // namespace
@@ -314,13 +336,11 @@ void HandleCrossSectionModeCheck() {
         const AccessFileCheck file = ReadAccessFile(path, line);
         if (confirmed && file == AccessFileCheck::Usable && AccessLineMatches(line, answer)) {
             EnterFreeSectionMode();
+        } else if (confirmed && file != AccessFileCheck::Usable) {
+            RefuseFreeSectionMode(TextTable[AccessFileTitleLine], WithPath(AccessFileProblemLine(file), path));
+            return;
         } else {
-            // A file that others could have written is not trusted; the user is told why.
-            const bool untrusted = file == AccessFileCheck::NotOwned || file == AccessFileCheck::WritableByOthers;
-            GuiMessageBox(TextTable[993], untrusted && confirmed ? UntrustedAccessFileText(path) : TextTable[994],
-                          GUI_MB_OK, GUI_ICON_ERROR);
-            ElementSource = 0;
-            GuiSetState(MainWindow, CrossSectionModeCheck, 0);
+            RefuseFreeSectionMode(TextTable[993], TextTable[994]);
             return;
         }
     } else {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -42,23 +43,19 @@ std::string WithProjectExtension(const std::string &path) {
     return path.find(".qdm", from) == std::string::npos ? path + ".qdm" : path;
 }
 
+// A path as the program was given it, made absolute, so that its folder stays known.
+std::string Absolute(const std::string &path) {
+    if (path.empty() || path.front() == '/') return path;
+    char here[4096];
+    return getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
+}
+
 void ShowProjectTitle() {
     GuiSetWindowTitle(MainWindow, "   TARVOLIN QDM v" + ProgramVersion + "  -  " + ProjectFileName);
 }
 
 // A project file is far smaller; more than this is no project file and is not read in full.
 constexpr std::size_t ReadLimitBytes = 1 << 20;
-
-bool ReadWholeFile(const std::string &path, std::vector<unsigned char> &bytes) {
-    FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bytes.resize(ReadLimitBytes + 1);
-    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    bytes.resize(n);
-    return !failed;
-}
 
 } // namespace
 
@@ -144,7 +141,8 @@ std::string OverlongReason(const std::string &text) {
 } // namespace
 
 void SaveProjectFile() {
-    const std::string chosen = GuiSaveFileDialog(TextTable[441], "", TextTable[953]);
+    const std::string chosen =
+        GuiSaveFileDialogAsking(TextTable[441], OpenProjectFolder(), TextTable[953], WithProjectExtension, OpenProjectPath);
     const std::string path = WithProjectExtension(chosen);
     // A cancelled dialog keeps the name and path of the project, so the title and the quit
     // question still name it.
@@ -162,6 +160,7 @@ void SaveProjectFile() {
             const SaveFileResult result = WriteFileReplacing(path, bytes);
             if (result == SaveFileResult::Saved) {
                 ProjectPath = path;
+                OpenProjectPath = Absolute(path);
                 ProjectFileName = FileNamePart(chosen);
                 ShowProjectTitle();
                 ProjectSavedFlag = 1;
@@ -431,11 +430,13 @@ void ShowLoadFailure(const std::string &why) {
 // project exactly as it was: nothing is applied before the whole file has passed.
 void LoadProjectFile() {
     std::string path = ProjectPath;
-    if (OpenWithDialogFlag != 0) path = GuiOpenFileDialog(TextTable[445], "", TextTable[444]);
+    if (OpenWithDialogFlag != 0) path = GuiOpenFileDialog(TextTable[445], OpenProjectFolder(), TextTable[444]);
     if (path.empty()) return;
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        ShowLoadFailure("");
+    // Only a regular file is read: a pipe or a device given as project would block the program.
+    if (const ReadFileResult read = ReadRegularFile(path, ReadLimitBytes, bytes); read != ReadFileResult::Read) {
+        const int reason = ReadFileReasonLine(read);
+        ShowLoadFailure(reason != 0 ? TextTable[reason] : "");
         return;
     }
     ProjectFile project;
@@ -445,6 +446,7 @@ void LoadProjectFile() {
         return;
     }
     ProjectPath = path;
+    OpenProjectPath = Absolute(path);
     ProjectFileName = FileNamePart(path);
     ApplyProjectFile(project);
 }

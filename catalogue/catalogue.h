@@ -203,6 +203,14 @@ void StoreElementChoiceTexts();
 void RefreshElementBanner(int s, int w, int p);
 
 void LoadCatalogueElement();
+// The self weight (kg/m) of the cold element while the loaded section is its fire section, else 0.
+// The accidental design situation acts with the element as built: charring lowers the resistance,
+// not the load, so the fire design takes this in place of the reduced section's mass.
+extern float FireElementColdMass;
+// 1 when the last ApplySectionWidthAndWeight took the self weight of the cold element.
+extern int32_t SelfWeightOfColdElement;
+// ElementWidth, SelfWeightLineLoad and SelfWeightAreaLoad from the loaded section (its mass, or
+// FireElementColdMass where that is set) and ElementLamellaFigure.
 void ApplySectionWidthAndWeight();
 // The pause, in ms, while the waiting picture stays up after the section values are computed
 // (1000 in the program; tests set 0).

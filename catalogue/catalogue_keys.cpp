@@ -101,11 +101,12 @@ void AddLeaf(std::vector<CatalogueKeyEntry> &table, int series, int heightIndex,
     table.push_back(std::move(e));
 }
 
-// The plant lists some low heights of the Morna Q and Tiska Q4 runs last.
+// The plant lists some low heights of the Morna Q and Tiska Q4 runs last; the closed Morna Q
+// elements run in ascending height.
 std::vector<int> RunOrder(int series, int soffit, int layerClass, std::vector<int> heights) {
     std::vector<int> low;
     if (layerClass == AdditionalLayerClassNone && series == 5) {
-        static const std::vector<int> byRun[5] = {{70, 90}, {}, {}, {90, 70}, {70, 90}};
+        static const std::vector<int> byRun[5] = {{}, {}, {}, {90, 70}, {70, 90}};
         low = byRun[soffit];
     } else if (layerClass == AdditionalLayerClassNone && series == 8 && soffit == 0) {
         low = {90};

@@ -17,6 +17,8 @@
 #include <thread>
 
 int32_t CatalogueLoadPauseMs = 1000;
+float FireElementColdMass = 0.0f;
+int32_t SelfWeightOfColdElement = 0;
 CatalogueSelection FireClassSelections[3][3] = {};
 
 namespace {
@@ -224,6 +226,7 @@ void ShowWaitingPicture() {
 
 void ClearElementInputs() {
     ElementWidth = 0.0f;
+    FireElementColdMass = 0.0f;
     SelfWeightLineLoad = 0.0f;
     SelfWeightAreaLoad = 0.0f;
     FillArea = 0.0f;
@@ -525,6 +528,17 @@ void ComputeLoadedSection() {
     DrawCrossSection();
 }
 
+// The mass of the cold element of the Material tab's key when a fire class is chosen, else 0.
+float ColdElementMassForFireClass() {
+    if (Text(FireResistanceChoice) == LabelTable[189]) return 0.0f;
+    const CatalogueKeyEntry *entry = FindCatalogueKey(MaterialTabCatalogueKey());
+    if (!entry) return 0.0f;
+    CatalogueRecordPosition position = CatalogueR0CopyStart('B');
+    position.Offset = CatalogueR0RecordOffset(entry->RecordNumber);
+    CrossSectionFile cold{};
+    return ReadCatalogueRecord(position, cold) ? CrossSectionRecordMassPerMetre(cold) : 0.0f;
+}
+
 void LoadSelectedRecord(const std::string &designationBefore) {
     const int din = State(DesignCodeDinOption), ec = State(DesignCodeEcOption);
     GuiEnableWindow(MainWindow, false);
@@ -550,6 +564,7 @@ void LoadSelectedRecord(const std::string &designationBefore) {
         SectionInputError = 1;
     }
     if (SectionInputError == 0) {
+        FireElementColdMass = ColdElementMassForFireClass();
         GuiFreeImage(PreviousSectionPicture);
         AfterSectionHook();
         CloseLoaderWindow();
@@ -604,7 +619,12 @@ void LoadCatalogueElement() {
 
 void ApplySectionWidthAndWeight() {
     ElementWidth = SectionWidth / 10.0f;
-    SelfWeightLineLoad = SectionMassPerMetre * 9.81f / 1000.0f;
+    // Only while the catalogue's fire section is in force: a free section is designed cold.
+    const bool fireSection =
+        FireElementColdMass > 0.0f && ElementSource == 0 && Text(FireResistanceChoice) != LabelTable[189];
+    const float mass = fireSection ? FireElementColdMass : SectionMassPerMetre;
+    SelfWeightOfColdElement = fireSection ? 1 : 0;
+    SelfWeightLineLoad = mass * 9.81f / 1000.0f;
     // A section of no width has no area load; the value must stay finite for the report.
     SelfWeightAreaLoad = ElementWidth != 0.0f ? SelfWeightLineLoad / ElementWidth * 100.0f : 0.0f;
     if (!std::isfinite(SelfWeightAreaLoad)) SelfWeightAreaLoad = 0.0f;

@@ -3,7 +3,10 @@
 #include "gui/gui_internal.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFileDialog>
@@ -25,6 +28,8 @@ std::vector<GuiShown> g_shown;
 std::deque<int> g_message_answers;
 std::deque<InputAnswer> g_input_answers;
 std::deque<std::string> g_file_answers;
+// The folder of the last file chosen in any file dialog of this run.
+std::string g_last_folder;
 
 QWidget *DialogParent() { return QApplication::activeWindow(); }
 
@@ -68,15 +73,30 @@ void BuildInputDialog(QInputDialog &dialog, const std::string &title, const std:
     dialog.setTextValue(Q(default_text));
 }
 
-// The program adds its extensions and asks about overwriting itself.
+// The program adds its extensions itself, so it also asks about replacing a file itself, once the
+// extension is on the name (GuiSaveFileDialogAsking).
 void BuildFileDialog(QFileDialog &dialog, GuiShownKind kind) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    GuiLocaliseFileDialog(dialog);
 }
 
-std::string FileDialog(GuiShownKind kind, const std::string &title, const std::string &start,
+// Where a dialog opens: where the caller says (the open project's folder), else the last folder used
+// in this run, else the user's home, never the folder the program was started from.
+std::string StartFolder(const std::string &start) {
+    if (!start.empty()) return start;
+    if (!g_last_folder.empty()) return g_last_folder;
+    return S(QDir::homePath());
+}
+
+void RememberFolder(const std::string &chosen) {
+    if (!chosen.empty()) g_last_folder = S(QFileInfo(Q(chosen)).absolutePath());
+}
+
+std::string FileDialog(GuiShownKind kind, const std::string &title, const std::string &start_path,
                        const std::string &filter) {
+    const std::string start = StartFolder(start_path);
     if (g_hooks) {
         GuiShown shown;
         shown.Kind = kind;
@@ -87,12 +107,22 @@ std::string FileDialog(GuiShownKind kind, const std::string &title, const std::s
         if (g_file_answers.empty()) return std::string();
         std::string answer = g_file_answers.front();
         g_file_answers.pop_front();
+        RememberFolder(answer);
         return answer;
     }
     QFileDialog dialog(DialogParent(), Q(title), Q(start), QtFilter(filter));
     BuildFileDialog(dialog, kind);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
-    return S(dialog.selectedFiles().first());
+    const std::string chosen = S(dialog.selectedFiles().first());
+    RememberFolder(chosen);
+    return chosen;
+}
+
+// Two names for one file (a relative and an absolute path, a link and its file).
+bool SameFile(const std::string &a, const std::string &b) {
+    if (a.empty() || b.empty()) return false;
+    const QFileInfo fa(Q(a)), fb(Q(b));
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
 }  // namespace
@@ -158,6 +188,28 @@ std::string GuiSaveFileDialog(const std::string &title, const std::string &start
     return FileDialog(GUI_SHOWN_SAVE_FILE, title, start_path, filter);
 }
 
+bool GuiConfirmReplaceFile(const std::string &title, const std::string &path) {
+    // The toolkit's own question of its save dialog, in its translation of the language in force.
+    const QString text = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(Q(path)).fileName());
+    return GuiMessageBox(title, S(text), GUI_MB_YES_NO, GUI_ICON_WARNING) == GUI_ANSWER_YES;
+}
+
+std::string GuiSaveFileDialogAsking(const std::string &title, const std::string &start_path, const std::string &filter,
+                                    std::string (*complete)(const std::string &), const std::string &own_path) {
+    for (;;) {
+        const std::string chosen = GuiSaveFileDialog(title, start_path, filter);
+        if (chosen.empty()) return chosen;
+        const std::string path = complete ? complete(chosen) : chosen;
+        // Only an existing file (or a link to one) is replaced; a folder, pipe or device under the
+        // name is refused by the save with its reason. The document's own file asks nothing.
+        if (!QFileInfo(Q(path)).isFile()) return chosen;
+        if (SameFile(path, own_path)) return chosen;
+        if (GuiConfirmReplaceFile(title, path)) return chosen;
+        // "No" goes back to the dialog, as the toolkit's own question does.
+    }
+}
+
 void GuiOpenUrl(const std::string &url) {
     if (g_hooks) {
         GuiShown shown;
@@ -193,7 +245,10 @@ std::vector<std::string> GuiTestDialogTexts(GuiShownKind kind, int buttons) {
 
 // --- hooks --------------------------------------------------------------------------------------
 
-void GuiTestSetModalHooks(bool on) { g_hooks = on; }
+void GuiTestSetModalHooks(bool on) {
+    g_hooks = on;
+    if (on) g_last_folder.clear();  // each test starts as a new run
+}
 
 const std::vector<GuiShown> &GuiTestShown() { return g_shown; }
 
@@ -213,4 +268,5 @@ void GuiResetModalHooks() {
     g_message_answers.clear();
     g_input_answers.clear();
     g_file_answers.clear();
+    g_last_folder.clear();
 }

@@ -305,7 +305,8 @@ void GuiSetFocus(int window, int control);
 // The control with the keyboard focus in that window, -1 when none of its numbered controls.
 int GuiGetFocus(int window);
 
-// Where the letters of a caption land as drawn (labels, check boxes, options): one rectangle per
+// Where the letters of a caption land as drawn (labels, check boxes, options, push buttons, whose
+// caption is cut when it is wider than what the style leaves inside the frame): one rectangle per
 // run of text (runs end at two or more blanks), in coordinates of the control's parent, left to
 // right; the box or circle of a check box or option; the narrowest horizontal scale a line was
 // condensed to (1 when none), and whether letters fall outside the control (cut). The program
@@ -506,6 +507,10 @@ void GuiDrawText(int x, int y, const std::string &text, uint32_t colour);
 // screen when nothing is being drawn).
 int GuiTextWidth(const std::string &text);
 int GuiTextHeight(const std::string &text);
+// Where the ink of each visible character of the text lands when it is drawn at (0, 0) in the
+// font chosen last, in pixels of the current target; blanks have none. Tests use it to tell a
+// text whose letters are hidden from one that only shares its cell with blanks.
+std::vector<GuiTextRun> GuiTextLetterInk(const std::string &text);
 // Draws image `image` at (x, y) in its own size, or stretched to w x h when w and h are > 0.
 void GuiDrawImage(int image, int x, int y, int w = 0, int h = 0);
 
@@ -535,15 +540,30 @@ bool GuiInputPrompt(const std::string &title, const std::string &prompt, const s
                     std::string *answer);
 
 // File dialogs: the chosen path, "" when cancelled. `filter` is either "Name (*.ext)|*.ext|..."
-// pairs or a plain pattern such as "*.qdm". No overwrite question and no extension is added.
+// pairs or a plain pattern such as "*.qdm". No extension is added, and the plain save dialog asks
+// nothing about replacing (GuiSaveFileDialogAsking does). An empty start path opens the dialog in the
+// folder of the last file chosen in this run, else in the user's home.
 std::string GuiOpenFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
 std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
+// Asks, with the toolkit's own question of its save dialog, whether the existing file at `path` may
+// be replaced; true for Yes.
+bool GuiConfirmReplaceFile(const std::string &title, const std::string &path);
+// The save dialog that asks before an existing file is replaced: `complete` turns the name chosen
+// into the path that will be written (the program's extension), `own_path` is the file the
+// document came from, which is replaced without a question. No shows the dialog again. Returns the
+// name as chosen, "" when the dialog was cancelled.
+std::string GuiSaveFileDialogAsking(const std::string &title, const std::string &start_path, const std::string &filter,
+                                    std::string (*complete)(const std::string &), const std::string &own_path);
 
 // Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
-// message-box buttons, the input prompt's buttons and the whole file dialog. False when no
+// message-box buttons, the input prompt's buttons and the whole file dialog, whose list shows
+// sizes, types and dates in the Swiss locale of that language. False when no
 // translation of that language is installed (the dialogs then speak English).
 bool GuiSetLanguage(const std::string &code);
 std::string GuiLanguage();
+// The file dialog's list row of `name` in `folder` as the dialog shows it now: name, size, type
+// and date modified (empty when the entry is not listed within a few seconds).
+std::vector<std::string> GuiTestFileListRow(const std::string &folder, const std::string &name);
 
 // Opens a web address in the default browser, without a shell. Its result is not reported.
 void GuiOpenUrl(const std::string &url);
@@ -564,8 +584,12 @@ bool GuiBeginPrintJob(const std::string &document_name);
 // Finishes the current page and opens the next one.
 bool GuiNewPrinterPage();
 // Ends the print job (the last page is finished). Ends drawing on the printer first. False when
-// the printer reported an error at any point of the job (the output is then incomplete).
+// the printer reported an error at any point of the job (the output is then incomplete). A print to
+// a file that fails removes the file it created.
 bool GuiEndPrintJob();
+// Why the last print job that failed to begin or to end failed, where that is known.
+enum GuiPrintCause { GUI_PRINT_CAUSE_UNKNOWN = 0, GUI_PRINT_NO_ROOM, GUI_PRINT_CANNOT_CREATE };
+GuiPrintCause GuiPrintFailureCause();
 
 // ---------------------------------------------------------------------------------------------
 // Desktop and screen
@@ -638,7 +662,7 @@ std::vector<int> GuiTestControlsIn(int window, int container, int page = -1);
 std::string GuiTestControlFace(int window, int control);
 
 // Modal hooks. While on, no dialog is shown and no browser started.
-void GuiTestSetModalHooks(bool on);
+void GuiTestSetModalHooks(bool on);  // on: also forgets the folder last used, as a new run
 
 enum GuiShownKind {
     GUI_SHOWN_MESSAGE = 1,

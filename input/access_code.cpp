@@ -3,17 +3,20 @@
 // or its sources. Lines of the older salted SHA-256 form are still verified.
 #include "input/input.h"
 
+#include "program/files.h"
+
 #include <sodium.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char *LegacyScheme = "sha256:";
+// An access line is about 100 characters; the reading stops far beyond that.
+constexpr std::size_t AccessFileReadLimit = 4096;
 
 // The library must be set up once before its first use; later calls only return.
 bool SodiumReady() { return sodium_init() >= 0; }
@@ -31,29 +34,34 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// "sha256:<salt>:<digest>": the digest of the salt text as written followed by the code.
-bool LegacyLineMatches(const std::string &line, const std::string &answer) {
+// "sha256:<salt>:<digest>" split into its hex salt and lower-case hex digest; false when the line
+// has another form.
+bool SplitLegacyLine(const std::string &line, std::string &salt, std::string &digest) {
     const std::size_t schemeLength = std::char_traits<char>::length(LegacyScheme);
+    if (line.compare(0, schemeLength, LegacyScheme) != 0) return false;
     const std::size_t colon = line.find(':', schemeLength);
     if (colon == std::string::npos) return false;
-    const std::string salt = line.substr(schemeLength, colon - schemeLength);
-    const std::string stored = Lower(line.substr(colon + 1));
-    if (!IsHex(salt) || stored.size() != 2 * crypto_hash_sha256_BYTES || !IsHex(stored)) return false;
+    salt = line.substr(schemeLength, colon - schemeLength);
+    digest = Lower(line.substr(colon + 1));
+    return IsHex(salt) && digest.size() == 2 * crypto_hash_sha256_BYTES && IsHex(digest);
+}
+
+// The digest of the salt text as written followed by the code.
+bool LegacyLineMatches(const std::string &line, const std::string &answer) {
+    std::string salt, stored;
+    if (!SplitLegacyLine(line, salt, stored)) return false;
     const std::string computed = Sha256Hex(salt + answer);
     return sodium_memcmp(computed.data(), stored.data(), computed.size()) == 0;
 }
 
-// Reads at most one short line from an open file.
-std::string FirstLine(int fd) {
-    std::string text;
-    char buffer[512];
-    while (text.size() < 4096) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.find('\n') != std::string::npos) break;
-    }
+bool IsLibraryLine(const std::string &line) {
+    return line.compare(0, std::char_traits<char>::length(crypto_pwhash_STRPREFIX), crypto_pwhash_STRPREFIX) == 0 &&
+           line.size() < crypto_pwhash_STRBYTES;
+}
+
+// The first line of the bytes read, without its line end and trailing blanks.
+std::string FirstLine(const std::vector<unsigned char> &bytes) {
+    std::string text(bytes.begin(), bytes.end());
     text = text.substr(0, text.find('\n'));
     while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
     return text;
@@ -92,26 +100,39 @@ bool AccessLineMatches(const std::string &line, const std::string &answer) {
     if (!SodiumReady()) return false;
     if (line.compare(0, std::char_traits<char>::length(LegacyScheme), LegacyScheme) == 0)
         return LegacyLineMatches(line, answer);
-    if (line.compare(0, std::char_traits<char>::length(crypto_pwhash_STRPREFIX), crypto_pwhash_STRPREFIX) != 0 ||
-        line.size() >= crypto_pwhash_STRBYTES)
-        return false;
+    if (!IsLibraryLine(line)) return false;
     return crypto_pwhash_str_verify(line.c_str(), answer.data(), answer.size()) == 0;
+}
+
+bool AccessLineWellFormed(const std::string &line) {
+    std::string salt, digest;
+    if (SplitLegacyLine(line, salt, digest)) return true;
+    // The library tells a line it can read (-1 only for one it cannot) without the code.
+    return SodiumReady() && IsLibraryLine(line) &&
+           crypto_pwhash_str_needs_rehash(line.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
 AccessFileCheck ReadAccessFile(const std::string &path, std::string &line) {
     line.clear();
     if (path.empty()) return AccessFileCheck::Missing;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return AccessFileCheck::Missing;
     // The file opened is the file judged: no one can swap it between the check and the reading.
+    std::vector<unsigned char> bytes;
     struct stat s {};
-    AccessFileCheck result = AccessFileCheck::Usable;
-    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) result = AccessFileCheck::Missing;
-    else if (s.st_uid != geteuid()) result = AccessFileCheck::NotOwned;
-    else if ((s.st_mode & (S_IWGRP | S_IWOTH)) != 0) result = AccessFileCheck::WritableByOthers;
-    if (result == AccessFileCheck::Usable) line = FirstLine(fd);
-    close(fd);
-    return result;
+    switch (ReadRegularFile(path, AccessFileReadLimit, bytes, &s)) {
+    case ReadFileResult::Read: break;
+    case ReadFileResult::Missing: return AccessFileCheck::Missing;
+    case ReadFileResult::Denied: return AccessFileCheck::Unreadable;
+    case ReadFileResult::NotAFile: return AccessFileCheck::NotAFile;
+    case ReadFileResult::ReadFailed: return AccessFileCheck::Unreadable;
+    }
+    if (s.st_uid != geteuid()) return AccessFileCheck::NotOwned;
+    if ((s.st_mode & (S_IWGRP | S_IWOTH)) != 0) return AccessFileCheck::WritableByOthers;
+    const std::string first = FirstLine(bytes);
+    if (first.empty()) return AccessFileCheck::Empty;
+    if (!AccessLineWellFormed(first)) return AccessFileCheck::Damaged;
+    line = first;
+    return AccessFileCheck::Usable;
 }
 
 bool AccessCodeMatches(const std::string &answer) {

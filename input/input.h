@@ -245,8 +245,12 @@ std::string MakeAccessLine(const std::string &code);
 // written followed by the code's UTF-8 bytes). Every other line matches no answer.
 bool AccessLineMatches(const std::string &line, const std::string &answer);
 // Whether the settings file may be trusted: it must be a file of this user that neither the group
-// nor others may write, else anyone could put a line of a code they know into it.
-enum class AccessFileCheck { Usable, Missing, NotOwned, WritableByOthers };
+// nor others may write, else anyone could put a line of a code they know into it. Besides: Missing
+// (no such file), NotAFile (a folder, pipe or device: never opened in a way that could block),
+// Unreadable (no right to read it), Empty (no line), Damaged (the first line is no access line).
+enum class AccessFileCheck { Usable, Missing, NotOwned, WritableByOthers, NotAFile, Unreadable, Empty, Damaged };
+// True when the line has the form of an access line (either kind), whatever code it holds.
+bool AccessLineWellFormed(const std::string &line);
 // Judges the file and, only when it is usable, gives its first line.
 AccessFileCheck ReadAccessFile(const std::string &path, std::string &line);
 // True when the answer matches the line of a usable file at AccessCodeFilePath; false without one,

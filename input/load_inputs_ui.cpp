@@ -138,6 +138,10 @@ void ApplySnowLoadOption() {
         GuiSetState(MainWindow, 21, 0);
     } else if (code == DesignCodeEc && on) {
         Enable({121, 230, 122, 54, 319, 320, 322, 321}, true);
+        // Coming from DIN (a project, an own section) no EC choice is remembered: the boxes show the
+        // class and factors in force, which the calculation uses.
+        if (SnowInputMemory[1] != 0 && SnowInputMemory[1] != 1) SnowInputMemory[1] = SnowDurationClass == 3 ? 1 : 0;
+        if (SnowInputMemory[2] != 0 && SnowInputMemory[2] != 1) SnowInputMemory[2] = SnowPsi0 > 0.6f ? 1 : 0;
         GuiSetState(MainWindow, 320, SnowInputMemory[1]);
         GuiSetState(MainWindow, 321, SnowInputMemory[2]);
         ApplyEcSnowChoices();

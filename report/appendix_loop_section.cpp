@@ -98,7 +98,7 @@ void DrawGammaLines(const AppendixPosition &a) {
 void DrawCentroidLines(const AppendixPosition &a) {
     for (int k = 1; k <= a.SubSectionCount; ++k) {
         const AppendixSubSection &s = a.Sub[k];
-        ValueLine(TextTable[1031] + " " + I(k) + ":", "z  = ", "TQ," + I(k), N(s.Centroid, 1) + " mm", "", 1.5f);
+        ValueLine(TextTable[1031] + " " + I(k) + ":", "z      = ", "TQ," + I(k), N(s.Centroid, 1) + " mm", "", 1.5f);
         ValueLine(TextTable[1032] + I(k) + ":", "I    = ", "y," + I(k), N(s.SecondMoment, 0) + " mm", "4", 1.5f);
         ValueLine(TextTable[1033] + I(k) + ":", "a  = ", I(k), N(s.Distance, 1) + " mm", "", 2);
         Check();

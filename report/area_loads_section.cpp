@@ -44,6 +44,8 @@ void DrawAreaValueIndices(float x, const std::string &subscript, const std::stri
 void DrawSelfWeightAndFill() {
     DrawReportLine(4.5f, TextTable[684], ReportFont50);
     const std::string self = DrawAreaValue(10.5f, ReportControls.SelfWeightAreaLoad);
+    // In a fire class the element acts with its weight as built, that of fire class "R-0".
+    if (ReportControls.SelfWeightOfColdElement == 1) DrawReportLine(14.25f, "(" + LabelTable[189] + ")", ReportFont50);
     DrawAreaValueIndices(10.5f, TextTable[685], self);
     AdvanceReportLine(1.5f);
     if (FillArea > 0.0f && ReportControls.FillCheckState == 1) {

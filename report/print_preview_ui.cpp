@@ -92,8 +92,9 @@ bool HandleMissingPicture() {
         // Only a step that changed the zoom (or the first rendering) steps it back; a page step
         // keeps it, so that nothing takes the zoom below a quarter.
         PreviewZoom = std::max(0.25f, PreviewZoom - 0.125f);
-        GuiEnableControl(PreviewWindow, 705, false);
     }
+    // A zoom the memory refused is not offered again until the user zooms out.
+    GuiEnableControl(PreviewWindow, 705, false);
     // The inner area was already sized for the refused zoom; it goes back with the zoom, so that
     // the page kept from before scrolls as it did.
     GuiSetScrollAreaInner(PreviewWindow, kScrollArea, PageWidth(), PageHeight());

@@ -84,6 +84,7 @@ struct ReportControlState {
     std::string ProfileCode, WoodCode, AdditionalLayerCode;
     int32_t AdditionalLayerIndex = 0;
     float SelfWeightAreaLoad = 0.0f;
+    int32_t SelfWeightOfColdElement = 0;  // a fire section designed with its cold element's self weight
     int32_t LanguageIndex = 1;
 };
 extern ReportControlState ReportControls;

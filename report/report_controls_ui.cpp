@@ -38,5 +38,6 @@ void ReadReportControls() {
     c.AdditionalLayerCode = ElementCodes.AdditionalLayerCode;
     c.AdditionalLayerIndex = AdditionalLayerIndex;
     c.SelfWeightAreaLoad = SelfWeightAreaLoad;
+    c.SelfWeightOfColdElement = SelfWeightOfColdElement;
     c.LanguageIndex = LanguageIndex;
 }

@@ -52,7 +52,15 @@ static void DrawReportTextOnTarget(float x, float y, const std::string &text) {
 
 void DrawReportLine(float x, const std::string &text, int font, float dy) {
     if (font != 0) SelectReportFont(font);
+    if (dy == 0.0f) {
+        DrawReportTextOnTarget(x, ReportCursorY, text);
+        return;
+    }
+    // An index stands in the blanks its formula leaves for it, and its cell is taller than they
+    // are wide: painted white it would hide the letters around it ("=" behind "z TQ,1").
+    GuiSetTextBackground(true);
     DrawReportTextOnTarget(x, ReportCursorY + dy, text);
+    GuiSetTextBackground(false, GuiRgb(255, 255, 255));
 }
 
 void DrawReportTextAt(float x, float yOnPage, const std::string &text, int font) {

@@ -6,14 +6,22 @@
 #include "program/pictures.h"
 #include "gui/gui.h"
 
+constexpr int kPrintNoRoomLine = 1155;
+constexpr int kPrintCannotCreateLine = 1156;
+
 void SetReportScalesFromPrinter() {
     ReportScaleX = float(GuiPrinterWidth()) / kReportPageWidth;
     ReportScaleY = float(GuiPrinterHeight()) / kReportPageHeight;
 }
 
 void ReportPrintFailure(bool jobBegan) {
-    // "Printer not ready" once pages were lost, "the job could not be started" before any.
-    KeepReportMessageAnswer(GuiMessageBox("Tarvolin QDM", TextTable[jobBegan ? 894 : 895], GUI_MB_OK, GUI_ICON_WARNING));
+    // "Printer not ready" once pages were lost, "the job could not be started" before any; below it
+    // the cause where the print went to a file: no room on the disk, or no file could be made.
+    std::string text = TextTable[jobBegan ? 894 : 895];
+    const GuiPrintCause cause = GuiPrintFailureCause();
+    if (cause == GUI_PRINT_NO_ROOM) text += "\n" + TextTable[kPrintNoRoomLine];
+    if (cause == GUI_PRINT_CANNOT_CREATE) text += "\n" + TextTable[kPrintCannotCreateLine];
+    KeepReportMessageAnswer(GuiMessageBox("Tarvolin QDM", text, GUI_MB_OK, GUI_ICON_WARNING));
 }
 
 // Begins the job and its first page; false (job ended, message shown) when either fails.

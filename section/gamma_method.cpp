@@ -577,6 +577,13 @@ void ComputeSingleSection() {
 
 // ---- mass per metre ----
 
+float TopRowMass(float d, float b, float share) { return d * b * share / 100.0f * 0.0005f / 0.981f; }
+
+float BottomRowMass(bool slots, float du, float dO, float b, float share) {
+    const float reduction = slots ? kAcousticReduction : 1.0f;
+    return reduction * du * b * 0.0005f / 0.981f + dO * b * share / 100.0f * 0.0005f / 0.981f;
+}
+
 void ComputeMass() {
     const int n = LayerCount;
     float sum = 0.0f;
@@ -588,12 +595,10 @@ void ComputeMass() {
     }
     float rows = 0.0f;
     const ExtraRowValuesRecord &x = ExtraRowValues;
-    if (x.TopOn != 0) rows = rows + x.TopThickness * x.TopBoardWidth * x.TopShare / 100.0f * 0.0005f / 0.981f;
-    if (x.BottomOn != 0) {
-        const float slots = (x.BottomSlots != 0) ? kAcousticReduction : 1.0f;
-        rows = rows + slots * x.BottomLowerThickness * x.BottomBoardWidth * 0.0005f / 0.981f +
-               x.BottomUpperThickness * x.BottomBoardWidth * x.BottomShare / 100.0f * 0.0005f / 0.981f;
-    }
+    if (x.TopOn != 0) rows = rows + TopRowMass(x.TopThickness, x.TopBoardWidth, x.TopShare);
+    if (x.BottomOn != 0)
+        rows = rows + BottomRowMass(x.BottomSlots != 0, x.BottomLowerThickness, x.BottomUpperThickness,
+                                    x.BottomBoardWidth, x.BottomShare);
     SectionMassPerMetre = sum + AdditionalSelfWeight + rows;
 }
 
@@ -792,4 +797,27 @@ void ComputeSectionWithoutAcousticLayers() {
     GammaPassState.LayerOffset = 2;
     GammaPassState.SecondPassFlag = 1;
     ComputeGammaSection();
+}
+
+float CrossSectionRecordMassPerMetre(const CrossSectionFile &file) {
+    // The loaded layers as ComputeMass sees them: the acoustic board of layer 1 counts with its
+    // slotted width, a cross layer with its share.
+    const int n = file.LayerCount < kMaxLayers ? file.LayerCount : kMaxLayers;
+    float sum = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const CrossSectionFileLayer &L = file.Layers[i];
+        float width = static_cast<float>(L.NetWidth);
+        if (i == 0 && L.MaterialIndex == 3) width = width * kAcousticReduction;
+        float m = L.Thickness * width * kMassPerSquareMillimetre;
+        if (L.CrossFlag != 0) m = m * (static_cast<float>(L.CrossShare) / 100.0f);
+        sum = sum + m;
+    }
+    float rows = 0.0f;
+    if (file.Marker == 9 && file.BoardWidthMode == 1) {
+        if (file.TopRowOn != 0) rows = rows + TopRowMass(file.TopRowD, file.TopRowB, file.TopRowShare);
+        if (file.BottomRowOn != 0)
+            rows = rows + BottomRowMass(file.BottomRowSlots != 0, file.BottomRowDu, file.BottomRowDo, file.BottomRowB,
+                                        file.BottomRowShare);
+    }
+    return sum + file.AdditionalSelfWeight + rows;
 }

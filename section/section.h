@@ -384,6 +384,10 @@ bool ParseCrossSectionRecord(const unsigned char *p, size_t remaining, CrossSect
 // Appends the record's bytes to `out`, byte for byte the file layout (a layer count outside 1..8
 // writes nothing and gives false).
 bool WriteCrossSectionRecord(const CrossSectionFile &file, std::vector<unsigned char> &out);
+
+// Mass per metre (kg/m) of the section a record holds, as SectionMassPerMetre is once the record is
+// loaded (individual board widths on): layers, additional self weight and the cross rows.
+float CrossSectionRecordMassPerMetre(const CrossSectionFile &file);
 // --- end cross-section file records
 
 // --- cross-section editor (section_editor_*_ui.cpp)
@@ -495,9 +499,7 @@ constexpr size_t kMaxSectionFileBytes = 65536;  // far above the largest record
 // 0 or more than 8 layers, or holds a value that is not finite or outside the editor's ranges.
 bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &out, std::string &why);
 bool CheckSectionFileValues(const CrossSectionFile &file, std::string &why);
-// False when the file cannot be opened or read, or is longer than maxBytes.
-bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes);
-// Saving goes through WriteFileReplacing (program/files.h).
+// Reading goes through ReadRegularFile, saving through WriteFileReplacing (program/files.h).
 // Window part (section_file_ui.cpp):
 std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);

@@ -8,6 +8,7 @@
 #include "program/windows.h"
 #include "program/pictures.h"
 #include "program/conventions.h"
+#include "program/session.h"
 #include "gui/gui.h"
 
 int32_t SectionDrawingImage = 1;
@@ -428,7 +429,15 @@ void ClearEditorToNewSection() {
     HideLayerGrid();
 }
 
+namespace {
+
+// The section file the editor's section came from or went to last; saving under it asks nothing.
+std::string g_sectionFile;
+
+} // namespace
+
 void StartNewSection() {
+    g_sectionFile.clear();
     EnableEditorControl(1234, true);
     ClearEditorToNewSection();
     ResetExtraRows();
@@ -505,7 +514,7 @@ void OpenCrossSectionEditor() {
 void EditorNewSection() { StartNewSection(); }
 
 void EditorOpenFile() {
-    SectionFileName = GuiOpenFileDialog("Öffnen...", "", "Tarvolin Querschnitt (*.qxs)|*.qxs");
+    SectionFileName = GuiOpenFileDialog("Öffnen...", OpenProjectFolder(), "Tarvolin Querschnitt (*.qxs)|*.qxs");
     if (SectionFileName.empty()) {
         ResetCrossLayerListAndPasses();
         return;
@@ -514,6 +523,7 @@ void EditorOpenFile() {
     // file leaves the section as it was.
     CrossSectionFile record{};
     if (!ReadSectionFileRecord(SectionFileName, record)) return;
+    g_sectionFile = SectionFileName;
     ResetCrossLayerListAndPasses();
     ResetSectionDefaults();
     HideLayerGrid();
@@ -537,8 +547,9 @@ void EditorOpenFile() {
 }
 
 void EditorSaveFile() {
-    SectionFileName = GuiSaveFileDialog("Speichern...", "", "Tarvolin Querschnitt (*.qxs)|*.qxs");
-    SaveSectionFile();
+    SectionFileName = GuiSaveFileDialogAsking("Speichern...", OpenProjectFolder(), "Tarvolin Querschnitt (*.qxs)|*.qxs",
+                                              SectionFilePathWithExtension, g_sectionFile);
+    if (SaveSectionFile()) g_sectionFile = SectionFileName;
 }
 
 // Every check of the editor once more, so that nothing rejected earlier can slip through.

@@ -111,21 +111,3 @@ bool ParseSectionFile(const unsigned char *data, size_t size, CrossSectionFile &
     return true;
 }
 
-bool ReadSectionFileBytes(const std::string &path, std::vector<unsigned char> &bytes, size_t maxBytes) {
-    bytes.clear();
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    unsigned char buffer[4096];
-    bool ok = true;
-    while (ok) {
-        size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() > maxBytes) ok = false;
-        if (got < sizeof buffer) {
-            if (std::ferror(file)) ok = false;
-            break;
-        }
-    }
-    std::fclose(file);
-    return ok;
-}

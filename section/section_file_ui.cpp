@@ -101,8 +101,10 @@ constexpr int TooLargeReasonLine = 1137;
 std::string German(int line) { return TextTableAll[line][1]; }
 
 void ShowSaveFailure(SaveFileResult result) {
-    const std::string headline = result == SaveFileResult::CannotCreate ? "Datei konnte nicht erstellt werden!"
-                                                                        : German(WriteFailedHeadlineLine);
+    // No file could be made, or the name was refused before any was.
+    const bool nothingWritten = result != SaveFileResult::NoSpace && result != SaveFileResult::WriteFailed &&
+                                result != SaveFileResult::ReadOnly;
+    const std::string headline = nothingWritten ? "Datei konnte nicht erstellt werden!" : German(WriteFailedHeadlineLine);
     GuiMessageBox("Information", headline + "\r" + German(SaveFileReasonLine(result)), GUI_MB_OK);
 }
 
@@ -127,10 +129,13 @@ bool SaveSectionFile() {
 bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record) {
     if (path.empty()) return false;
     std::vector<unsigned char> bytes;
-    if (!ReadSectionFileBytes(path, bytes, kMaxSectionFileBytes)) {
-        const bool tooLarge = bytes.size() > kMaxSectionFileBytes;
+    // Only a regular file is read: a pipe or a device would block the program.
+    const ReadFileResult read = ReadRegularFile(path, kMaxSectionFileBytes, bytes);
+    const bool tooLarge = read == ReadFileResult::Read && bytes.size() > kMaxSectionFileBytes;
+    if (read != ReadFileResult::Read || tooLarge) {
+        const int reason = tooLarge ? TooLargeReasonLine : ReadFileReasonLine(read);
         GuiMessageBox("Information",
-                      std::string("Datei konnte nicht geladen werden!") + (tooLarge ? "\r" + German(TooLargeReasonLine) : ""),
+                      std::string("Datei konnte nicht geladen werden!") + (reason != 0 ? "\r" + German(reason) : ""),
                       GUI_MB_OK);
         return false;
     }

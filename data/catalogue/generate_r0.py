@@ -57,7 +57,7 @@ CLASS_LAYERS = {"none": 0, "Z1": 1, "Z1p": 1, "Z2": 2}
 ACOUSTIC_CLASSIC_PROFILES = {1: (95, 30), 2: (105, 20), 3: (126, 30), 4: (136, 20)}  # "625-b-j"
 
 # Run order inside a standard series; low heights of some runs are laid last (as the plant lists them).
-LOW_LAST = {(5, "GE", "none"): [70, 90], (5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
+LOW_LAST = {(5, "R-FI", "none"): [90, 70], (5, "R-WT", "none"): [70, 90],
             (8, "GE", "none"): [90]}
 
 
@@ -114,7 +114,7 @@ def catalogue_order():
     return out
 
 
-# --- board layouts: (boards b1.., joints f1..); the last joint f7 takes the rest of the width
+# --- board layouts: (boards b1.., joints f1..); what the boards and joints leave of the width is not stored
 PANEL = ([625], [0])
 PLATE = ([299, 318], [8, 0])
 RIB3 = ([70, 75, 70], [45, 155, 155, 55])
@@ -130,8 +130,8 @@ def widths13(layout):
     boards, joints = layout
     b = list(boards) + [0] * (6 - len(boards))
     f = list(joints) + [0] * (7 - len(joints))
-    f[6] = WIDTH - sum(b) - sum(f[:6])
-    assert f[6] >= 0, layout
+    # The boards and joints fit the element width; the rest of the width is not stored.
+    assert sum(b) + sum(f) <= WIDTH, layout
     return b + f
 
 
@@ -529,7 +529,6 @@ def from_layout(name, material, t, role, net=None):
     if name == "H":
         w[9] = 55  # the cold cap keeps its edge joint
         w[12] = 0
-        w[12] = WIDTH - sum(w)
     n = net if net is not None else layout_net
     if cross_flag:
         return dict(cross=1, mat=material, t=t, share=100, w=w, net=n, role="cross")
@@ -696,7 +695,6 @@ def fire_r90_cold(series, h):
     layers = copy.deepcopy(FIRE_BOTTOM_R90) + body
     for L in layers:
         L["w"][12] = 0
-        L["w"][12] = WIDTH - sum(L["w"])
     n = len(layers)
     layers[0]["contact"] = 0
     for i in range(1, n):
@@ -874,7 +872,7 @@ def main():
            "#   profile <code>               profile code 1..4 of an acoustic-classic record",
            "#   layer <i> long|cross <material> <t> share <%> b b1..b6 f f1..f7 net <w> reserved 0",
            "#         contact <to the layer below> above <to the layer above>   (layer 1 the visible underside;",
-           "#         f7 is the rest of the element width; materials C24, C30, GL24h, AkustikWT)",
+           "#         the rest of the element width is not stored; materials C24, C30, GL24h, AkustikWT)",
            "#   bssh <state/material> ...    per layer 1..n-1: the BSSH option (at 1 'kein BSSH') and the grade",
            "#   toprow off | on d f b share board <width> box <9049>          'Querlage oben'",
            "#   bottomrow off | on du do f b share slots board <width> box <9040>   'Akustik Fi unten'",

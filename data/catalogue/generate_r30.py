@@ -154,10 +154,10 @@ def char_slots(layer, profile, name):
     new = [slats[b] for b in old[:k]] + [0] * (6 - k)
     for i in range(1, k):
         joints[i] = slot
-    # The slats stay centred where they were: the edge joints take up what the stack lost.
+    # The slats stay centred where they were: the first joint takes up half of what the stack lost
+    # (the rest of the width beyond the last slat is not stored).
     shrink = stack_old - (sum(new) + slot * (k - 1))
     joints[0] += shrink // 2
-    joints[6] += shrink - shrink // 2
     layer["boards"], layer["joints"], layer["net"] = new, joints, sum(new)
 
 

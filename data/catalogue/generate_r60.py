@@ -67,7 +67,8 @@ def dimensions(series, cls, h, soffit, n):
     if series == 2:
         return (0, 2)
     if ge_z2:
-        return (2, 0) if n == 1 else (2, 3) if n == 2 else (2, 4)
+        # The second dimension line never names a layer above the section.
+        return (2, 0) if n <= 2 else (2, 3) if n == 3 else (2, 4)
     return (1, 0) if n == 1 else (1, 2) if n == 2 else (1, 3)
 
 

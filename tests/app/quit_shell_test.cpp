@@ -2,6 +2,10 @@
 // succeeds or fails; and the loop itself ending on a close request.
 #include "shell_fixture.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
 namespace {
 
 using QuitTest = ShellTest;
@@ -25,7 +29,10 @@ struct QuitCase {
 TEST_F(QuitTest, CloseRequestAsksOnlyForUnsavedChangesAndEndsOnlyAfterASave) {
     const QuitCase cases[] = {
         {"saved", 1, 0, 0, 0, false, false, true},
-        {"free cross-section mode", 0, 1, 0, 0, false, false, true},
+        // The free cross-section mode cannot save: Yes ends without a save, No stays.
+        {"free cross-section mode, Yes", 0, 1, GUI_ANSWER_YES, 0, true, false, true},
+        {"free cross-section mode, No", 0, 1, GUI_ANSWER_NO, 0, true, false, false},
+        {"free cross-section mode, nothing entered", 1, 1, 0, 0, false, false, true},
         {"unsaved, Yes, saved", 0, 0, GUI_ANSWER_YES, 1, true, true, true},
         {"unsaved, Yes, save cancelled or failed", 0, 0, GUI_ANSWER_YES, 0, true, true, false},
         {"unsaved, No", 0, 0, GUI_ANSWER_NO, 0, true, false, true},
@@ -64,6 +71,49 @@ TEST_F(QuitTest, QuestionNamesTheProjectFile) {
     EXPECT_EQ(shown.Text, "Möchten Sie die Änderungen in 'Halle 3' speichern ?");
     EXPECT_EQ(LastMessageAnswer, GUI_ANSWER_CANCEL);
     EXPECT_EQ(ProgramEndRequested, 0);
+}
+
+// The free cross-section mode through its check box, the editor open over the main window: closing
+// asks in the language in force with Yes and No, and No keeps the editor and its section.
+TEST_F(QuitTest, FreeModeWithTheEditorOpenAsksBeforeEndingInEveryLanguage) {
+    const std::string path = ::testing::TempDir() + "qdm-quit-access-" + std::to_string(getpid());
+    // Salt "ab", code "c": the hash of "abc".
+    { std::ofstream(path) << "sha256:ab:ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n"; }
+    chmod(path.c_str(), 0600);
+    setenv("QDM_ACCESS_FILE", path.c_str(), 1);
+    const struct { void (*command)(); const char *text; } cases[] = {
+        {CommandGerman, "Im Querschnittsmodus kann nicht gespeichert werden; Ihre Eingaben gehen beim Beenden "
+                        "verloren. Programm beenden?"},
+        {CommandFrench, "Le mode section ne permet pas d'enregistrer; vos saisies seront perdues. Quitter le programme?"},
+        {CommandItalian, "Nella modalità sezione non si può salvare; i dati inseriti andranno persi. Uscire dal "
+                         "programma?"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(StartProgram());
+        c.command();
+        GuiTestQueueInputAnswer(true, "c");
+        GuiSetState(MainWindow, CrossSectionModeCheck, 1);
+        HandleEvent(ControlEvent(MainWindow, CrossSectionModeCheck));
+        ASSERT_EQ(FreeSectionModeFlag, 1);
+        HandleEvent(ControlEvent(MainWindow, 246));  // the editor
+        ASSERT_TRUE(GuiWindowExists(SectionEditorWindow));
+        GuiTestClearShown();
+        GuiTestQueueMessageAnswer(GUI_ANSWER_NO);
+        HandleEvent(CloseRequest());
+        ASSERT_EQ(GuiTestShown().size(), 1u);
+        EXPECT_EQ(GuiTestShown()[0].Buttons, GUI_MB_YES_NO);
+        EXPECT_EQ(GuiTestShown()[0].Text, c.text);
+        EXPECT_EQ(ProgramEndRequested, 0);
+        EXPECT_TRUE(GuiWindowExists(SectionEditorWindow));
+        GuiTestQueueMessageAnswer(GUI_ANSWER_YES);
+        HandleEvent(CloseRequest());
+        EXPECT_EQ(ProgramEndRequested, 1);
+        for (int window : {11, 0}) GuiCloseWindow(window);
+        GuiReleaseInstanceLock();
+    }
+    unsetenv("QDM_ACCESS_FILE");
+    unlink(path.c_str());
 }
 
 // Until saving is built, "Yes" cannot save anything, so the program must stay open.

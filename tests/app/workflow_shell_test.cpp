@@ -804,3 +804,38 @@ TEST_F(WorkflowTest, OwnSectionSavedAndOpenedInTheEditorCalculatesAsBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A DIN project with snow from zone and altitude carries no EC snow choice; when an own section
+// turns the code to EC the two EC boxes show the class and factors the calculation then uses.
+TEST_F(WorkflowTest, EcSnowBoxesShowTheValuesInForceAfterTheCodeTurnsFromDin) {
+    ChooseCatalogueElement();
+    GuiSetState(MainWindow, DesignCodeDinOption, 1);  // as a DIN project leaves them
+    GuiSetState(MainWindow, DesignCodeEcOption, 0);
+    ConfigureLoadInputsForCode();
+    EnterSystemAndLoads();
+    Click(20);  // snow
+    Type(112, "1200");
+    ASSERT_EQ(SnowDurationClass, 3);  // "mittel" above 1000 m
+    const std::string project = TempPath("din.qdm");
+    GuiTestQueueFileAnswer(project);
+    Command(274);
+    GuiTestQueueFileAnswer(project);
+    Command(273);
+    ASSERT_EQ(State(DesignCodeDinOption), 1);
+
+    EnterFreeSectionMode();
+    Click(EditorButton);
+    Click(6668, SectionEditorWindow);  // "Berechnung nach EC"
+    ApplyOwnThreeLayers("40", "60", "40");
+    ASSERT_EQ(State(DesignCodeEcOption), 1);
+    ASSERT_EQ(State(20), 1);
+    EXPECT_EQ(State(320), 1);  // "mittel"
+    EXPECT_EQ(State(321), 1);  // 0.7 / 0.2
+    EXPECT_EQ(SnowDurationClass, 3);
+    EXPECT_EQ(SnowPsi0, 0.7f);
+    EXPECT_EQ(SnowPsi2, 0.2f);
+}
+
+}  // namespace

@@ -227,7 +227,7 @@ TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemove
 }
 
 // The slotted exposed layer of an acoustic-classic element chars at the sides of its slots: narrower
-// slats, wider slots, the width of the element unchanged.
+// slats, wider slots, the slats centred where they were.
 TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
     struct Case {
         int series, profile;
@@ -246,9 +246,13 @@ TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
         const CrossSectionFile fire = R30(CatalogueR30RecordNumber(e->RecordNumber)), cold = Cold(e->RecordNumber);
         ASSERT_EQ(fire.LayerCount + 1, cold.LayerCount) << "only the soffit board goes";
         const CrossSectionFileLayer &exposed = fire.Layers[0];
-        int slats = 0, total = 0;
+        int slats = 0, total = 0, coldStack = 0, stack = 0;
         for (int i = 0; i < 13; ++i) total += exposed.Widths[i];
         for (int i = 0; i < 6; ++i) slats += exposed.Widths[i] != 0;
+        for (int i = 0; i < slats; ++i) {
+            coldStack += cold.Layers[1].Widths[i] + (i > 0 ? cold.Layers[1].Widths[6 + i] : 0);
+            stack += exposed.Widths[i] + (i > 0 ? exposed.Widths[6 + i] : 0);
+        }
         ASSERT_GE(slats, 4);
         EXPECT_EQ(exposed.Widths[0], c.slat[0]);
         EXPECT_EQ(exposed.Widths[slats - 1], c.slat[0]);
@@ -256,7 +260,9 @@ TEST(CatalogueR30Records, AcousticClassicExposedSlatsAreCharredAtTheirSlots) {
         for (int i = 1; i < slats; ++i) EXPECT_EQ(exposed.Widths[6 + i], c.slot) << "slot " << i;
         EXPECT_EQ(exposed.NetWidth, c.net);
         EXPECT_LT(exposed.NetWidth, cold.Layers[1].NetWidth);
-        EXPECT_EQ(total, 625);
+        EXPECT_LE(total, 625);
+        EXPECT_EQ(exposed.Widths[6], cold.Layers[1].Widths[6] + (coldStack - stack) / 2) << "first joint";
+        EXPECT_EQ(exposed.Widths[12], 0) << "the rest of the width is not stored";
         EXPECT_EQ(fire.Layers[1].ContactWidth, std::min(c.net, fire.Layers[1].NetWidth));
         EXPECT_EQ(fire.AdditionalSelfWeight, 0.0f) << "the absorber went with the soffit board";
     }

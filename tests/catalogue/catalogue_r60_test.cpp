@@ -411,3 +411,24 @@ TEST(CatalogueR60Store, FiAndWtProfilesShare150RecordsAnd188StandAlone) {
     EXPECT_EQ(shared, 150);
     EXPECT_EQ(single, 188);
 }
+
+// The two dimension lines name layers of the section (0: none), never one above it; the closed
+// two-layer Tiska elements dimension from their layer 2.
+TEST(CatalogueR60Store, DimensionLinesNameLayersOfTheSection) {
+    for (int p = 1; p <= CatalogueR60RecordCount; ++p) {
+        const CrossSectionFile f = ReadB(p);
+        EXPECT_LE(f.DimensionLayer1, f.LayerCount) << p;
+        EXPECT_LE(f.DimensionLayer2, f.LayerCount) << p;
+    }
+    struct Case {
+        const char *designation;
+        int first, second;
+    };
+    const Case cases[] = {{"Tiska Q3 Z2 143 GE FI", 2, 3}, {"Tiska Q4 Z2 143 GE FI", 2, 3},
+                          {"Tiska Q4 Z2 116 GE FI", 2, 0}, {"Tiska Q3 Z2 169 GE FI", 2, 4}};
+    for (const Case &c : cases) {
+        const CrossSectionFile f = ReadB(CatalogueR60RecordOf(Entry(c.designation)));
+        EXPECT_EQ(f.DimensionLayer1, c.first) << c.designation;
+        EXPECT_EQ(f.DimensionLayer2, c.second) << c.designation;
+    }
+}

@@ -197,7 +197,7 @@ TEST(CatalogueRecords, Record129IsTheOneLayerMornaQOf70mmOnItsAcousticRow) {
     EXPECT_EQ(L.MaterialIndex, 0);
     EXPECT_FLOAT_EQ(L.Thickness, 24.5f);
     EXPECT_EQ(Boards(L), (std::vector<int>{48, 115, 115, 62, 115, 47}));
-    EXPECT_EQ(std::vector<int>(L.Widths + 6, L.Widths + 12), (std::vector<int>{50, 5, 5, 4, 4, 5}));
+    EXPECT_EQ(Joints(L), (std::vector<int>{50, 5, 5, 4, 4, 5, 0})) << "the rest of the width is not stored";
     EXPECT_EQ(L.NetWidth, 502);
     EXPECT_EQ(f.BottomRowOn, 1);
     EXPECT_FLOAT_EQ(f.BottomRowDu, 19.0f);
@@ -231,7 +231,7 @@ TEST(CatalogueRecords, Record6IsTheSixLayerSonvaraQ3KlOf196mm) {
         EXPECT_FLOAT_EQ(f.Layers[i].Thickness, t[i]) << i + 1;
     }
     EXPECT_EQ(Boards(f.Layers[0]), (std::vector<int>{95, 95, 95, 95, 95, 0}));
-    EXPECT_EQ(std::vector<int>(f.Layers[0].Widths + 6, f.Layers[0].Widths + 11), (std::vector<int>{5, 30, 30, 30, 30}));
+    EXPECT_EQ(Joints(f.Layers[0]), (std::vector<int>{5, 30, 30, 30, 30, 0, 0})) << "the rest of the width is not stored";
     EXPECT_EQ(f.Layers[0].NetWidth, 475);
     EXPECT_EQ(f.Layers[1].NetWidth, 375);
     EXPECT_EQ(f.Layers[2].NetWidth, 575);
@@ -319,7 +319,9 @@ std::string DomainFault(const CrossSectionFile &f) {
             if (L.Widths[j] < 0) return "negative width" + at;
             sum += L.Widths[j];
         }
-        if (sum != 625) return "widths do not fill the element" + at;
+        // Boards and joints lie within the element; what they leave of its width is not stored.
+        if (sum > 625) return "widths beyond the element" + at;
+        if (L.Widths[12] != 0) return "the rest of the width stored as the last joint" + at;
         if (L.CrossFlag) {
             ++crossCount;
             if (i == 0 || i == n - 1) return "cross layer at the bottom or top" + at;

@@ -110,13 +110,32 @@ TEST_F(AccessCode, FileOfAnotherUserIsRefused) {
     EXPECT_FALSE(AccessCodeMatches("Balken"));
 }
 
-TEST_F(AccessCode, MissingFileOrAFolderIsNoFile) {
+// Each kind of file that cannot serve is told apart; a pipe without a writer does not block.
+TEST_F(AccessCode, MissingEmptyDamagedAndNonFilesAreToldApart) {
     std::string read;
     EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::Missing);
     EXPECT_EQ(ReadAccessFile("", read), AccessFileCheck::Missing);
     ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
-    EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::Missing);
+    EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::NotAFile);
     rmdir(path_.c_str());
+    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    EXPECT_EQ(ReadAccessFile(path_, read), AccessFileCheck::NotAFile);
+    unlink(path_.c_str());
+    const std::string line = MakeAccessLine("Balken");
+    const struct { std::string content; AccessFileCheck expected; } cases[] = {
+        {"", AccessFileCheck::Empty},
+        {"  \r", AccessFileCheck::Empty},
+        {"Balken", AccessFileCheck::Damaged},
+        {line.substr(0, 20), AccessFileCheck::Damaged},
+        {"sha256:ab:1234", AccessFileCheck::Damaged},
+        {line, AccessFileCheck::Usable},
+        {kAbcEntry, AccessFileCheck::Usable},
+    };
+    for (const auto &c : cases) {
+        Write(c.content);
+        EXPECT_EQ(ReadAccessFile(path_, read), c.expected) << c.content;
+        EXPECT_EQ(read.empty(), c.expected != AccessFileCheck::Usable) << c.content;
+    }
 }
 
 TEST(AccessCodePath, EnvironmentThenConfigDirectoryThenHome) {

@@ -4,6 +4,8 @@
 
 #include "catalogue/catalogue.h"
 
+#include "app/app.h"
+
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,10 +158,86 @@ TEST_F(MainFormTest, WithoutTheAccessFileEveryAnswerIsRefused) {
     EXPECT_TRUE(GuiTestShown()[0].Masked);
     EXPECT_EQ(GuiTestShown()[0].Title, TextTable[991]);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].Text, "Zutritt verweigert !");
+    EXPECT_EQ(Messages()[0].Title, "Zugangsdatei unbrauchbar");
+    EXPECT_EQ(Messages()[0].Text.find("Zutritt verweigert"), std::string::npos);
     EXPECT_EQ(GuiGetState(MainWindow, 248), 0);
     EXPECT_EQ(ElementSource, 0);
     EXPECT_EQ(FreeSectionModeFlag, 0);
+}
+
+// An access file that cannot serve is never reported as a wrong code: each problem says what is
+// wrong with the file and where it is (a pipe without a writer must not hold the program), and only
+// a usable file with another code gives "Zutritt verweigert !".
+TEST_F(MainFormTest, AccessFileProblemsAreToldApartFromAWrongCode) {
+    const std::string path = ::testing::TempDir() + "qdm-access-kinds-" + std::to_string(getpid());
+    const std::string good = MakeAccessLine("Balken");
+    struct Case {
+        const char *name;
+        int kind;  // 0 none, 1 file with `content`, 2 folder, 3 pipe
+        const char *content;
+        mode_t mode;
+        const char *answer;
+        std::string title, text;
+    } cases[] = {
+        {"missing", 0, "", 0600, "Balken", "Zugangsdatei unbrauchbar",
+         "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode fehlt (" + path + ")."},
+        {"empty", 1, "", 0600, "Balken", "Zugangsdatei unbrauchbar",
+         "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode ist leer (" + path + ")."},
+        {"damaged", 1, "$argon2id$kaputt\n", 0600, "Balken", "Zugangsdatei unbrauchbar",
+         "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode enthält keine gültige Zeile (" + path +
+             ")."},
+        {"folder", 2, "", 0700, "Balken", "Zugangsdatei unbrauchbar",
+         "Der Querschnittsmodus bleibt gesperrt: unter dem Namen der Zugangsdatei steht keine Datei (" + path + ")."},
+        {"pipe", 3, "", 0600, "Balken", "Zugangsdatei unbrauchbar",
+         "Der Querschnittsmodus bleibt gesperrt: unter dem Namen der Zugangsdatei steht keine Datei (" + path + ")."},
+        {"others may write", 1, nullptr, 0622, "Balken", "Zugangsdatei unbrauchbar",
+         "Der Querschnittsmodus bleibt gesperrt: die Datei mit dem Zugangscode gehört nicht Ihnen oder kann von "
+         "anderen geändert werden (" + path + ")."},
+        {"wrong code", 1, nullptr, 0600, "Brett", "Falsches Passwort", "Zutritt verweigert !"},
+    };
+    setenv("QDM_ACCESS_FILE", path.c_str(), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == 1) {
+            std::ofstream(path) << (c.content ? std::string(c.content) : good + "\n");
+            chmod(path.c_str(), c.mode);
+        }
+        if (c.kind == 2) mkdir(path.c_str(), c.mode);
+        if (c.kind == 3) mkfifo(path.c_str(), c.mode);
+        GuiTestClearShown();
+        GuiTestQueueInputAnswer(true, c.answer);
+        GuiSetState(MainWindow, 248, 1);
+        Event(248);
+        unlink(path.c_str());
+        rmdir(path.c_str());
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Title, c.title);
+        EXPECT_EQ(Messages()[0].Text, c.text);
+        EXPECT_EQ(GuiGetState(MainWindow, 248), 0);
+        EXPECT_EQ(FreeSectionModeFlag, 0);
+    }
+    unsetenv("QDM_ACCESS_FILE");
+}
+
+// The new boxes in French and Italian: the file's problem and its place, no blank before a colon.
+TEST_F(MainFormTest, AccessFileProblemIsToldInFrenchAndItalian) {
+    const std::string path = ::testing::TempDir() + "qdm-access-lang-" + std::to_string(getpid());
+    setenv("QDM_ACCESS_FILE", path.c_str(), 1);
+    const struct { void (*command)(); const char *title, *text; } cases[] = {
+        {CommandFrench, "Fichier d'accès inutilisable", "Le mode section reste verrouillé: le fichier du code d'accès est introuvable ("},
+        {CommandItalian, "File d'accesso inutilizzabile", "La modalità sezione resta bloccata: il file del codice d'accesso non esiste ("},
+    };
+    for (const auto &c : cases) {
+        c.command();
+        GuiTestClearShown();
+        GuiTestQueueInputAnswer(true, "Balken");
+        GuiSetState(MainWindow, 248, 1);
+        Event(248);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Title, c.title);
+        EXPECT_EQ(Messages()[0].Text, std::string(c.text) + path + ").");
+    }
+    unsetenv("QDM_ACCESS_FILE");
 }
 
 TEST_F(MainFormTest, TheStoredCodeOpensTheFreeCrossSectionModeAndUncheckingLeavesIt) {

@@ -17,6 +17,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -339,7 +340,7 @@ TEST_F(ProjectFileWindowTest, FailedSaveSaysSoKeepsTheOldFileAndStaysUnsaved) {
 TEST_F(ProjectFileWindowTest, ReplacingADirectoryFailsAndLeavesItAlone) {
     mkdir((dir_ + "/plan.qdm").c_str(), 0755);
     PutFile(dir_ + "/plan.qdm/inside", {1, 2, 3});
-    EXPECT_EQ(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}), SaveFileResult::WriteFailed);
+    EXPECT_EQ(WriteFileReplacing(dir_ + "/plan.qdm", {9, 9, 9}), SaveFileResult::NotAFile);
     EXPECT_EQ(FileBytes(dir_ + "/plan.qdm/inside"), (std::vector<unsigned char>{1, 2, 3}));
     EXPECT_EQ(EntryCount(dir_), 1);
 }
@@ -356,6 +357,9 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
     std::vector<unsigned char> damaged = good;
     damaged[4] = 42;  // series item 42
     PutFile(dir_ + "/damaged.qdm", damaged);
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.qdm").c_str(), 0644), 0);
+    const std::string notAFile =
+        "Datei konnte nicht geladen werden!\nDas ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe.";
 
     struct Case {
         std::string path;
@@ -366,7 +370,11 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
         {dir_ + "/damaged.qdm", "Datei konnte nicht geladen werden!\n"
                                 "Die Projektdatei enthält eine ungültige Auswahl für „Tarvolin-Element“ (42)."},
         {dir_ + "/nothing-here.qdm", "Datei konnte nicht geladen werden!"},
-        {dir_, "Datei konnte nicht geladen werden!"},  // a folder is no file
+        // A folder, a pipe without a writer (which would block a plain open for good) and a device
+        // are no project files.
+        {dir_, notAFile},
+        {dir_ + "/pipe.qdm", notAFile},
+        {"/dev/zero", notAFile},
     };
     const WindowSnapshot before = Snapshot();
     for (const Case &c : cases) {
@@ -386,6 +394,24 @@ TEST_F(ProjectFileWindowTest, RefusedOrMissingFileChangesNothing) {
     OpenWithDialog("");
     EXPECT_EQ(GuiTestShown().size(), 1u);
     EXPECT_TRUE(Snapshot() == before);
+}
+
+// A pipe named on the command line used to leave the main window dead: it is refused with its
+// reason, and the next argument still opens.
+TEST_F(ProjectFileWindowTest, PipeOnTheCommandLineIsRefusedAndTheProgramGoesOn) {
+    EnterFreeLoadDesign();
+    SaveAs("good");
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.qdm").c_str(), 0644), 0);
+    GuiCloseWindow(MainWindow);
+    GuiReleaseInstanceLock();
+    SetCommandLineArgumentList({dir_ + "/pipe.qdm", dir_ + "/good.qdm"});
+    GuiTestClearShown();
+    ASSERT_TRUE(StartProgram());
+    ASSERT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_EQ(GuiTestShown()[0].Text,
+              "Datei konnte nicht geladen werden!\nDas ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe.");
+    HandleEvent(GuiEvent{});
+    EXPECT_EQ(ProjectFileName, "good.qdm");
 }
 
 // What the last save or open said, after the dialog.
@@ -450,8 +476,8 @@ TEST_F(ProjectFileWindowTest, RefusedFileIsExplainedInFrenchAndItalian) {
     PutFile(dir_ + "/damaged.qdm", damaged);
     PutFile(dir_ + "/cut.qdm", std::vector<unsigned char>(damaged.begin(), damaged.begin() + 100));
     const struct { void (*command)(); int language; const char *path; const char *reason; } cases[] = {
-        {CommandFrench, 2, "/damaged.qdm", "Le fichier de projet contient un choix non valable pour « Élément Tarvolin » (42)."},
-        {CommandFrench, 2, "/cut.qdm", "Le fichier de projet est incomplet : il se termine avant la fin des données."},
+        {CommandFrench, 2, "/damaged.qdm", "Le fichier de projet contient un choix non valable pour «Élément Tarvolin» (42)."},
+        {CommandFrench, 2, "/cut.qdm", "Le fichier de projet est incomplet: il se termine avant la fin des données."},
         {CommandItalian, 3, "/damaged.qdm", "Il file di progetto contiene una scelta non valida per «Elemento Tarvolin» (42)."},
         {CommandItalian, 3, "/cut.qdm", "Il file di progetto è incompleto: termina prima della fine dei dati."},
     };
@@ -579,3 +605,169 @@ TEST_F(ProjectFileWindowTest, FrenchOnlyCategoryKeepsItsMeaningAndLoad) {
 }
 
 } // namespace
+
+namespace {
+
+// A save that fails before anything is written names the real cause, and the name under which it
+// was tried is left as it was.
+TEST_F(ProjectFileWindowTest, FailedSaveNamesItsCause) {
+    EnterFreeLoadDesign();
+    mkdir((dir_ + "/folder.qdm").c_str(), 0755);
+    mkfifo((dir_ + "/pipe.qdm").c_str(), 0644);
+    symlink("/dev/null", (dir_ + "/device.qdm").c_str());
+    symlink("loop-b.qdm", (dir_ + "/loop-a.qdm").c_str());
+    symlink("loop-a.qdm", (dir_ + "/loop-b.qdm").c_str());
+    const std::string notAFile = "Unter diesem Namen steht ein Ordner, ein Gerät oder eine Pipe, keine Datei; es "
+                                 "wurde nichts geschrieben.";
+    const struct { std::string name, reason; } cases[] = {
+        {"folder", notAFile},
+        {"pipe", notAFile},
+        {"device", notAFile},
+        {std::string(300, 'n'), "Der Dateiname ist zu lang für das Dateisystem; es wurde nichts geschrieben."},
+        {"loop-a", "Der Name führt über eine Schleife symbolischer Links zu keiner Datei."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 20));
+        ProjectSavedFlag = 0;
+        GuiTestClearShown();
+        SaveAs(c.name);
+        ASSERT_EQ(GuiTestShown().size(), 2u);  // the dialog, then the reason; no question about replacing
+        EXPECT_EQ(GuiTestShown()[1].Title, TextTable[442]);
+        EXPECT_EQ(GuiTestShown()[1].Text, "Datei konnte nicht erstellt werden!\n" + c.reason);
+        EXPECT_EQ(ProjectSavedFlag, 0);
+    }
+    struct stat s {};
+    EXPECT_TRUE(stat((dir_ + "/folder.qdm").c_str(), &s) == 0 && S_ISDIR(s.st_mode));
+    EXPECT_TRUE(stat((dir_ + "/pipe.qdm").c_str(), &s) == 0 && S_ISFIFO(s.st_mode));
+    EXPECT_TRUE(stat("/dev/null", &s) == 0 && S_ISCHR(s.st_mode));
+    EXPECT_EQ(EntryCount(dir_), 5);  // no temporary file and no file in place of any of them
+}
+
+// Another user's file in a sticky folder, and the user's own file in a folder the user may not
+// write: each is refused with its own reason (run as an unprivileged user in a child process).
+TEST_F(ProjectFileWindowTest, SaveOverAnotherUsersFileOrInAProtectedFolderSaysWhy) {
+    if (getuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
+    EnterFreeLoadDesign();
+    chmod(dir_.c_str(), 0755);
+    mkdir((dir_ + "/sticky").c_str(), 01777);
+    chmod((dir_ + "/sticky").c_str(), 01777);
+    PutFile(dir_ + "/sticky/plan.qdm", {1, 2, 3});
+    chmod((dir_ + "/sticky/plan.qdm").c_str(), 0666);
+    mkdir((dir_ + "/closed").c_str(), 0755);
+    PutFile(dir_ + "/closed/mine.qdm", {4, 5});
+    ASSERT_EQ(chown((dir_ + "/closed/mine.qdm").c_str(), 65534, 65534), 0);
+    const struct { const char *name, *reason; } cases[] = {
+        {"/sticky/plan", "Die Datei gehört einem anderen Benutzer und darf in diesem Ordner nicht ersetzt werden."},
+        {"/closed/mine", "Der Ordner ist schreibgeschützt; die Datei wurde nicht verändert."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_ + c.name;
+        const std::string expected = std::string("Datei konnte nicht erstellt werden!\n") + c.reason;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+            GuiTestClearShown();
+            GuiTestQueueFileAnswer(path);
+            GuiTestQueueMessageAnswer(GUI_ANSWER_YES);  // replace the existing file
+            SaveProjectFile();
+            const auto &shown = GuiTestShown();
+            _exit(shown.size() == 3 && shown[2].Text == expected && ProjectSavedFlag == 0 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(FileBytes(dir_ + "/sticky/plan.qdm"), (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(FileBytes(dir_ + "/closed/mine.qdm"), (std::vector<unsigned char>{4, 5}));
+    EXPECT_EQ(EntryCount(dir_ + "/sticky"), 1);
+    EXPECT_EQ(EntryCount(dir_ + "/closed"), 1);
+}
+
+// Choosing another existing file asks with the toolkit's own question; No goes back to the dialog
+// and keeps the file, Yes replaces it; the project's own file is saved again without a question.
+TEST_F(ProjectFileWindowTest, SavingOverAnotherExistingFileAsksFirst) {
+    EnterFreeLoadDesign();
+    SaveAs("plan");
+    ASSERT_EQ(GuiTestShown().size(), 1u);  // a new file: no question
+    PutFile(dir_ + "/other.qdm", {1, 2, 3});
+
+    GuiTestClearShown();
+    GuiTestQueueFileAnswer(dir_ + "/other");
+    GuiTestQueueMessageAnswer(GUI_ANSWER_NO);
+    GuiTestQueueFileAnswer("");  // the dialog again, cancelled
+    SaveProjectFile();
+    const auto &shown = GuiTestShown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].Kind, GUI_SHOWN_MESSAGE);
+    EXPECT_EQ(shown[1].Buttons, GUI_MB_YES_NO);
+    EXPECT_EQ(shown[1].Title, TextTable[441]);
+    EXPECT_EQ(shown[1].Text, "Die Datei other.qdm existiert bereits.\nSoll sie überschrieben werden?");
+    EXPECT_EQ(shown[2].Kind, GUI_SHOWN_SAVE_FILE);
+    EXPECT_EQ(FileBytes(dir_ + "/other.qdm"), (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(ProjectFileName, "plan");
+
+    GuiTestClearShown();
+    GuiTestQueueFileAnswer(dir_ + "/other.qdm");
+    GuiTestQueueMessageAnswer(GUI_ANSWER_YES);
+    SaveProjectFile();
+    EXPECT_EQ(GuiTestShown().size(), 2u);
+    EXPECT_EQ(FileBytes(dir_ + "/other.qdm"), FileBytes(dir_ + "/plan.qdm"));
+    EXPECT_EQ(ProjectFileName, "other.qdm");
+
+    // Its own file again: no question.
+    GuiTestClearShown();
+    SaveAs("other.qdm");
+    EXPECT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_EQ(ProjectSavedFlag, 1);
+
+    // The question in French and Italian comes from the toolkit's translation, with the file name.
+    for (void (*command)() : {CommandFrench, CommandItalian}) {
+        command();
+        GuiTestClearShown();
+        GuiTestQueueFileAnswer(dir_ + "/plan");
+        GuiTestQueueMessageAnswer(GUI_ANSWER_NO);
+        SaveProjectFile();
+        ASSERT_GE(GuiTestShown().size(), 2u);
+        const std::string &text = GuiTestShown()[1].Text;
+        EXPECT_NE(text.find("plan.qdm"), std::string::npos) << text;
+        EXPECT_EQ(text.find("already exists"), std::string::npos) << text;
+        EXPECT_EQ(text.find("existiert"), std::string::npos) << text;
+    }
+}
+
+// The file dialogs open in the user's home at first, in the folder of the last file chosen when no
+// project is open, and in the folder of the open project once there is one.
+TEST_F(ProjectFileWindowTest, FileDialogsStartWhereTheUsersFilesAre) {
+    const char *home = std::getenv("HOME");
+    const std::string oldHome = home ? home : "";
+    setenv("HOME", dir_.c_str(), 1);
+    mkdir((dir_ + "/projects").c_str(), 0755);
+    mkdir((dir_ + "/elsewhere").c_str(), 0755);
+    GuiTestSetModalHooks(true);  // a new run: no folder used yet
+    OpenProjectPath.clear();
+
+    OpenWithDialog("");
+    ASSERT_EQ(GuiTestShown().size(), 1u);
+    EXPECT_EQ(GuiTestShown()[0].DefaultText, dir_);
+
+    // No project yet: the folder of the last file chosen.
+    OpenWithDialog(dir_ + "/elsewhere/none.qdm");
+    GuiTestClearShown();
+    OpenWithDialog("");
+    EXPECT_EQ(GuiTestShown()[0].DefaultText, dir_ + "/elsewhere");
+
+    // Saved into a folder: both dialogs start there, whatever was chosen elsewhere since.
+    EnterFreeLoadDesign();
+    SaveAs("projects/plan");
+    OpenWithDialog(dir_ + "/elsewhere/none.qdm");
+    GuiTestClearShown();
+    OpenWithDialog("");
+    SaveAs("");
+    ASSERT_EQ(GuiTestShown().size(), 2u);
+    EXPECT_EQ(GuiTestShown()[0].DefaultText, dir_ + "/projects");
+    EXPECT_EQ(GuiTestShown()[1].DefaultText, dir_ + "/projects");
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The file-replacing routine on a real file system: links are written through, names near the length
-// limit still save, write-protected files, files of other users and pipes are refused and left alone.
+// limit still save, write-protected files, files of other users, pipes and folders are refused, each
+// with its own reason, and left alone; reading takes regular files only.
 #include "program/files.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(FileReplacingTest, LinkToAMissingFileCreatesItAndALoopIsRefused) {
 
     ASSERT_EQ(symlink("b.qdm", (dir_ + "/a.qdm").c_str()), 0);
     ASSERT_EQ(symlink("a.qdm", (dir_ + "/b.qdm").c_str()), 0);
-    EXPECT_EQ(WriteFileReplacing(dir_ + "/a.qdm", {8}), SaveFileResult::CannotCreate);
+    EXPECT_EQ(WriteFileReplacing(dir_ + "/a.qdm", {8}), SaveFileResult::LinkLoop);
     EXPECT_TRUE(IsLink(dir_ + "/a.qdm"));
     EXPECT_TRUE(IsLink(dir_ + "/b.qdm"));
     EXPECT_EQ(Entries(dir_).size(), 4u);
@@ -157,15 +158,73 @@ TEST_F(FileReplacingTest, AnotherUsersFileAndAFolderWithoutWriteRightAreRefused)
     EXPECT_TRUE(Entries(dir_ + "/closed").empty());
 }
 
-// Saving onto a device or a pipe (for root that could be /dev/null) must not put a file in its place.
-TEST_F(FileReplacingTest, PipeUnderTheNameIsNotReplaced) {
-    const std::string path = dir_ + "/plan.qdm";
-    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-    EXPECT_EQ(WriteFileReplacing(path, {1}), SaveFileResult::WriteFailed);
+// Saving onto a folder, a device or a pipe (for root that could be /dev/null) must not put a file in
+// its place, and says that the name is not a file.
+TEST_F(FileReplacingTest, FolderPipeOrDeviceUnderTheNameIsNotReplaced) {
+    const std::string pipe = dir_ + "/pipe.qdm", folder = dir_ + "/folder.qdm", device = dir_ + "/device.qdm";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(symlink("/dev/null", device.c_str()), 0);
+    for (const std::string &path : {pipe, folder, device}) EXPECT_EQ(WriteFileReplacing(path, {1}), SaveFileResult::NotAFile) << path;
     struct stat s {};
-    ASSERT_EQ(lstat(path.c_str(), &s), 0);
+    ASSERT_EQ(lstat(pipe.c_str(), &s), 0);
     EXPECT_TRUE(S_ISFIFO(s.st_mode));
-    EXPECT_EQ(Entries(dir_).size(), 1u);
+    ASSERT_EQ(stat("/dev/null", &s), 0);
+    EXPECT_TRUE(S_ISCHR(s.st_mode));
+    EXPECT_EQ(Entries(dir_).size(), 3u);
+}
+
+// A name longer than the file system takes is refused before anything is made.
+TEST_F(FileReplacingTest, NameTooLongForTheFileSystemIsSaidSo) {
+    EXPECT_EQ(WriteFileReplacing(dir_ + "/" + std::string(300, 'n') + ".qdm", {1}), SaveFileResult::NameTooLong);
+    EXPECT_TRUE(Entries(dir_).empty());
+}
+
+// In a sticky folder (as /tmp) another user's file cannot be renamed over even when it may be
+// written; a file in a folder without write right cannot be replaced safely. Neither is touched.
+TEST_F(FileReplacingTest, OthersFileInAStickyFolderAndAProtectedFolderAreToldApart) {
+    if (getuid() != 0) GTEST_SKIP() << "needs root to make a file that belongs to another user";
+    ASSERT_EQ(mkdir((dir_ + "/sticky").c_str(), 01777), 0);
+    ASSERT_EQ(chmod((dir_ + "/sticky").c_str(), 01777), 0);
+    PutFile(dir_ + "/sticky/plan.qdm", {1, 2, 3});
+    ASSERT_EQ(chmod((dir_ + "/sticky/plan.qdm").c_str(), 0666), 0);
+    ASSERT_EQ(mkdir((dir_ + "/closed").c_str(), 0755), 0);
+    PutFile(dir_ + "/closed/mine.qdm", {4, 5});
+    ASSERT_EQ(chown((dir_ + "/closed/mine.qdm").c_str(), Nobody, Nobody), 0);
+    const int code = AsUnprivilegedUser(
+        [](const std::string &dir) {
+            if (WriteFileReplacing(dir + "/sticky/plan.qdm", {9}) != SaveFileResult::NotOwned) return 1;
+            if (WriteFileReplacing(dir + "/closed/mine.qdm", {9}) != SaveFileResult::FolderReadOnly) return 2;
+            return 0;
+        },
+        dir_);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(FileBytes(dir_ + "/sticky/plan.qdm"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FileBytes(dir_ + "/closed/mine.qdm"), (Bytes{4, 5}));
+    EXPECT_EQ(Entries(dir_ + "/sticky").size(), 1u);
+    EXPECT_EQ(Entries(dir_ + "/closed").size(), 1u);
+}
+
+// Reading opens nothing but a regular file, and a pipe without a writer does not block.
+TEST_F(FileReplacingTest, ReadingTakesOnlyRegularFiles) {
+    PutFile(dir_ + "/plan.qdm", {1, 2, 3});
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.qdm").c_str(), 0644), 0);
+    const struct { std::string path; ReadFileResult result; std::size_t size; } cases[] = {
+        {dir_ + "/plan.qdm", ReadFileResult::Read, 3},     {dir_ + "/pipe.qdm", ReadFileResult::NotAFile, 0},
+        {dir_, ReadFileResult::NotAFile, 0},               {"/dev/zero", ReadFileResult::NotAFile, 0},
+        {dir_ + "/none.qdm", ReadFileResult::Missing, 0},
+    };
+    for (const auto &c : cases) {
+        Bytes bytes{7};
+        EXPECT_EQ(ReadRegularFile(c.path, 100, bytes), c.result) << c.path;
+        EXPECT_EQ(bytes.size(), c.size) << c.path;
+    }
+    // One byte beyond the limit is read, so that the caller can tell a file that is too large.
+    Bytes bytes;
+    PutFile(dir_ + "/big.qdm", Bytes(50, 1));
+    EXPECT_EQ(ReadRegularFile(dir_ + "/big.qdm", 10, bytes), ReadFileResult::Read);
+    EXPECT_EQ(bytes.size(), 11u);
+    EXPECT_NE(ReadFileReasonLine(ReadFileResult::NotAFile), 0);
 }
 
 TEST_F(FileReplacingTest, ReplacementKeepsThePermissionsOfTheOldFile) {
@@ -182,7 +241,8 @@ TEST(SaveFileReasons, EveryFailureHasItsOwnReasonLine) {
     EXPECT_EQ(SaveFileReasonLine(SaveFileResult::Saved), 0);
     std::vector<int> lines;
     for (SaveFileResult r : {SaveFileResult::ReadOnly, SaveFileResult::CannotCreate, SaveFileResult::NoSpace,
-                             SaveFileResult::WriteFailed}) {
+                             SaveFileResult::WriteFailed, SaveFileResult::NotAFile, SaveFileResult::NameTooLong,
+                             SaveFileResult::NotOwned, SaveFileResult::LinkLoop, SaveFileResult::FolderReadOnly}) {
         const int line = SaveFileReasonLine(r);
         EXPECT_GT(line, 0);
         for (int other : lines) EXPECT_NE(line, other);

@@ -76,7 +76,7 @@ const std::string &Text(int line, int language) { return TextTableAll[line][lang
 
 TEST(TextTableSources, EveryLineHoldsNumberAndThreeLanguagesInTableOrder) {
     struct File { std::vector<std::vector<std::string>> lines; std::size_t count; const char *name; };
-    File files[] = {{SourceLines("labels.tsv"), 193, "labels"}, {MessageSourceLines(), 1141, "messages"}};
+    File files[] = {{SourceLines("labels.tsv"), 193, "labels"}, {MessageSourceLines(), 1156, "messages"}};
     for (const File &f : files) {
         ASSERT_EQ(f.lines.size(), f.count) << f.name;
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(TextTableBuiltInForm, LinesEndInCrLfAndCarryTheirFieldCount) {
     struct Table { std::string data; std::size_t lines; std::size_t tabs; const char *name; };
     // Message lines carry 110 further TABs after the Italian text.
     Table tables[] = {{BuiltIn(LabelTableData, LabelTableData_size), 193, 3, "labels"},
-                      {BuiltIn(MessageTableData, MessageTableData_size), 1141, 3 + 110, "messages"}};
+                      {BuiltIn(MessageTableData, MessageTableData_size), 1156, 3 + 110, "messages"}};
     for (const Table &t : tables) {
         ASSERT_GE(t.data.size(), 2u);
         EXPECT_EQ(t.data.substr(t.data.size() - 2), "\r\n") << t.name;
@@ -125,16 +125,16 @@ TEST_F(TextTables, LinePositionIsTheIndexAndUnusedSlotsStayEmpty) {
     auto labels = SourceLines("labels.tsv");
     auto messages = MessageSourceLines();
     ASSERT_EQ(labels.size(), 193u);
-    ASSERT_EQ(messages.size(), 1141u);
+    ASSERT_EQ(messages.size(), 1156u);
     for (int n = 1; n <= 193; ++n)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Label(n, c), labels[n - 1][c]) << "label " << n;
-    for (int n = 1; n <= 1141; ++n)
+    for (int n = 1; n <= 1156; ++n)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Text(n, c), messages[n - 1][c]) << "message " << n;
     for (int c = 0; c <= 3; ++c) {
         EXPECT_EQ(Label(0, c), "");
         EXPECT_EQ(Text(0, c), "");
         for (int n = 194; n <= 200; ++n) EXPECT_EQ(Label(n, c), "") << n;
-        for (int n = 1142; n <= 1200; ++n) EXPECT_EQ(Text(n, c), "") << n;
+        for (int n = 1157; n <= 1200; ++n) EXPECT_EQ(Text(n, c), "") << n;
     }
     EXPECT_EQ(Label(1, 0), "") << "the number field is not stored";
 }
@@ -192,8 +192,8 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {true, 160, "x   von Q   [mm]", "", ""},
         {true, 168, "Berechnung nach EN 1995-1-1:2010-12 (EC5)", "", ""},
         {true, 171, "Schnittgrößenverläufe und Biegelinien", "", ""},
-        {true, 176, "SARVO Sonvara Q klassik", "SARVO Sonvara Q classique", "SARVO Sonvara Q klassik"},
-        {true, 177, "SARVO Sonvara Q3 klassik", "SARVO Sonvara Q3 classique", "SARVO Sonvara Q3 klassik"},
+        {true, 176, "SARVO Sonvara Q klassik", "SARVO Sonvara Q klassik", "SARVO Sonvara Q klassik"},
+        {true, 177, "SARVO Sonvara Q3 klassik", "SARVO Sonvara Q3 klassik", "SARVO Sonvara Q3 klassik"},
         {true, 180, "SARVO Tiska Q3", "SARVO Tiska Q3", "SARVO Tiska Q3"},
         {true, 184, "langer Ausdruck", "", ""},
         {true, 189, "R-0", "R-0", "R-0"},
@@ -236,7 +236,7 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {false, 342, "Grenzmomentenlinie für Lastfallkombination ´1,35", "", ""},
         {false, 368, "Schnee´", "", ""},
         {false, 386, "Maßgebender Modifikationsbeiwert: kmod = ", "", ""},
-        {false, 406, "1.Feld", "", ""},
+        {false, 406, "1. Feld", "", ""},
         {false, 411, "rechten Kragarm", "", ""},
         {false, 424, "Endverformung in der charakteristischen Bemessungssituation (mit Kriecheinflüssen)  - Nutzlasten vorherrschend", "", ""},
         {false, 429, "Quasi-ständige Bemessungssituation ohne Überhöhung", "", ""},
@@ -272,8 +272,7 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {false, 1121, "Für den gewählten Querschnitt ist die Brandschutzbemessung mit dem Standardverfahren dieser "
                       "Software nicht möglich.",
          "Le dimensionnement au feu selon la méthode standard de ce logiciel n'est pas possible pour la section choisie.",
-         "La progettazione antincendio con il metodo standard non è possibile per la sezione selezionata con questo "
-         "software."},
+         "La verifica al fuoco con il metodo standard di questo software non è possibile per la sezione selezionata."},
         {false, 1122, "Bei Brandschutzanforderungen wählen Sie bitte eine bzw. zwei Zusatzlagen oder verändern die Untersicht.",
          "Pour des exigences au feu, veuillez choisir une ou deux couches additionnelles ou modifier la sous-face.",
          "Per requisiti di protezione antincendio selezionare uno o due strati supplementari o modificare l'intradosso."},
@@ -282,9 +281,9 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {false, 841, "Projekt:", "", "Progetto:"},
         {false, 845, "", "", "Progetto:"},
         {false, 954, "          Nutzungsklasse ", "          Classe de service ", "          Classe di servizio "},
-        {false, 959, "TARVOLIN - Bemessungsprogramm QDM v", "TARVOLIN - Programme de dimensionnement QDM v",
+        {false, 959, "TARVOLIN - Bemessungsprogramm QDM v", "TARVOLIN - Programme de calcul QDM v",
          "TARVOLIN - programma di calcolo QDM v"},
-        {false, 1110, "DIE BERECHNUNG ERFOLGT NUR FÜR", "LE CALCUL EST EFFECTUÉ UNIQUEMENT POUR", "IL CALCOLO È ESEGUITO SOLO PER"},
+        {false, 1110, "DIE BERECHNUNG ERFOLGT NUR FÜR", "CALCUL UNIQUEMENT POUR", "IL CALCOLO È ESEGUITO SOLO PER"},
         {false, 784, "Auflagerkräfte: (charakteristische Werte)", "", ""},
         {false, 893, "Ansicht drucken", "", ""},
         {false, 1041, "HINWEIS", "", ""},
@@ -393,7 +392,7 @@ TEST_F(TextTables, TypeAndFireClassEntriesAreTheSameInAllLanguages) {
 TEST_F(TextTables, LabelsAndQuotedMessagesExistInAllThreeLanguages) {
     for (int n = 1; n <= 193; ++n)
         for (int language = 1; language <= 3; ++language) EXPECT_FALSE(Label(n, language).empty()) << "LabelTable " << n;
-    for (int n = 1; n <= 1141; ++n) {
+    for (int n = 1; n <= 1156; ++n) {
         if (Text(n, 1).empty()) continue; // the French-only lines
         EXPECT_FALSE(Text(n, 2).empty()) << "TextTable " << n << " has no French text";
         EXPECT_FALSE(Text(n, 3).empty()) << "TextTable " << n << " has no Italian text";

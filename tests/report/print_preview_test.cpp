@@ -208,7 +208,7 @@ TEST_F(PrintPreviewTest, NoMemoryAtALargerZoomShowsTheViewFromBeforeTheStep) {
     EXPECT_EQ(GuiTestShown().back().Text, TextTable[662]);
     EXPECT_EQ(PreviewZoom, 0.5f);
     EXPECT_TRUE(Enabled(704));
-    EXPECT_TRUE(Enabled(705));
+    EXPECT_FALSE(Enabled(705));  // the refused zoom is not offered again
     EXPECT_FALSE(Enabled(702));
     EXPECT_EQ(PreviewPageImage, 901);
     EXPECT_EQ(PageWidth(), 620);
@@ -226,10 +226,13 @@ TEST_F(PrintPreviewTest, NoMemoryAtALargerZoomShowsTheViewFromBeforeTheStep) {
     EXPECT_TRUE(GuiImageExists(901));
     EXPECT_TRUE(GuiWindowExists(PreviewWindow));
 
-    // With the memory back the step works.
+    // With the memory back the step works; zooming out offers zooming in again.
     GuiTestSetImageMemoryLimit(0);
     Press(703);
     EXPECT_EQ(PreviewPageImage, 902);
+    Press(704);
+    EXPECT_EQ(PreviewZoom, 0.375f);
+    EXPECT_TRUE(Enabled(705));
 }
 
 // The scroll range follows the page shown: a refused zoom step leaves the range of the page kept
@@ -246,9 +249,14 @@ TEST_F(PrintPreviewTest, ARefusedZoomStepKeepsTheScrollRangeOfThePageShown) {
     Press(705);
     ASSERT_EQ(PreviewZoom, 0.5f);
     EXPECT_EQ(lowestScroll(), atHalf);
-    // With the memory back the larger page brings its larger range.
+    // With the memory back the larger page brings its larger range, once zoom in is offered again.
     GuiTestSetImageMemoryLimit(0);
     Press(705);
+    ASSERT_EQ(PreviewZoom, 0.5f);  // disabled: the press does nothing
+    Press(704);
+    Press(705);
+    Press(705);
+    ASSERT_EQ(PreviewZoom, 0.625f);
     EXPECT_GT(lowestScroll(), atHalf + 200);  // 1096 rows at 0.625 against 877
 }
 

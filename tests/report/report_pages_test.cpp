@@ -113,7 +113,7 @@ TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
     struct Case { int language; bool printer; const char *project; const char *product; int logo; };
     const Case cases[] = {
         {1, true, "Projekt:", "TARVOLIN - Bemessungsprogramm QDM v8.08", 30},
-        {2, true, nullptr, "TARVOLIN - Programme de dimensionnement QDM v8.08", 300},
+        {2, true, nullptr, "TARVOLIN - Programme de calcul QDM v8.08", 300},
         {3, true, "Progetto:", "TARVOLIN - programma di calcolo QDM v8.08", 301},
         {3, false, "Progetto:", "TARVOLIN - programma di calcolo QDM v8.08", 301},
     };

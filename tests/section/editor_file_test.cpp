@@ -433,3 +433,43 @@ TEST_F(EditorTest, FileEndingAfterTheMarker39OpensWithDimensionLinesBottomToTop)
     EXPECT_EQ(MessagesShown().size(), 1u);
     std::remove(path.c_str());
 }
+
+namespace {
+
+// Saving over another existing section file asks first (No keeps it and shows the dialog again);
+// the file the section came from is saved again without a question; a pipe is never opened.
+TEST_F(EditorTest, SavingOverAnotherSectionFileAsksAndAPipeIsNotOpened) {
+    const std::string own = TempPath("own.qxs"), other = TempPath("other.qxs"), pipe = TempPath("pipe.qxs");
+    WriteBytes(other, {1, 2, 3});
+    SaveAs(own);
+    GuiTestClearShown();
+    SaveAs(own);  // its own file
+    EXPECT_TRUE(MessagesShown().empty());
+
+    GuiTestClearShown();
+    GuiTestQueueFileAnswer(other);
+    GuiTestQueueMessageAnswer(GUI_ANSWER_NO);
+    GuiTestQueueFileAnswer("");
+    Click(666);
+    std::vector<std::string> shown = MessagesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    // The toolkit's question (in the language the program put in force), naming the file.
+    EXPECT_EQ(shown[0].rfind("Speichern...|", 0), 0u) << shown[0];
+    EXPECT_NE(shown[0].find(other.substr(other.rfind('/') + 1)), std::string::npos) << shown[0];
+    EXPECT_EQ(ReadBytes(other), (std::vector<unsigned char>{1, 2, 3}));
+    GuiTestQueueFileAnswer(other);
+    GuiTestQueueMessageAnswer(GUI_ANSWER_YES);
+    Click(666);
+    EXPECT_EQ(ReadBytes(other), ReadBytes(own));
+
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    GuiTestClearShown();
+    OpenFile(pipe);
+    shown = MessagesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Information|Datei konnte nicht geladen werden!\rDas ist keine Datei, sondern ein Ordner, "
+                        "ein Gerät oder eine Pipe.");
+    for (const std::string &path : {own, other, pipe}) std::remove(path.c_str());
+}
+
+}  // namespace
