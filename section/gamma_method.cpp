@@ -9,15 +9,6 @@
 #include <cstddef>
 #include <utility>
 
-float GammaLayerThickness[10] = {};
-float GammaNetWidth[10] = {};
-int32_t GammaContactWidth[10] = {};
-SubSectionRecord SubSectionValues[4];
-CrossLayerRecord CrossLayerValues[3];
-LayerSectionRecord LayerSectionValues[10];
-float NeutralAxisHeight = 0.0f;
-int32_t GammaCrossLayerCount = 0;
-int32_t SubSectionCount = 1;
 
 namespace {
 
@@ -620,12 +611,25 @@ void CopyModelLayers() {
     }
     GammaLayerThickness[9] = GammaNetWidth[9] = 0.0f;
     GammaContactWidth[9] = 0;
-    if (FirstLayerMaterial == 3) {
-        GammaNetWidth[1] = GammaNetWidth[1] * kAcousticReduction;
-        GammaContactWidth[2] = RoundToInt(static_cast<float>(GammaContactWidth[2]) * kAcousticReduction);
-    }
+    GammaNetWidth[1] = ComputedNetWidth(1);
+    GammaContactWidth[2] = ComputedContactWidth(2);
     SectionFlipped = 0;
 }
+
+}  // namespace
+
+// A slotted acoustic board as layer 1 carries only part of its width, at its face and at its joint.
+float ComputedNetWidth(int layer) {
+    if (layer == 1 && FirstLayerMaterial == 3) return NetWidth[1] * kAcousticReduction;
+    return NetWidth[layer];
+}
+
+int32_t ComputedContactWidth(int layer) {
+    if (layer == 2 && FirstLayerMaterial == 3) return RoundToInt(static_cast<float>(ContactWidth[2]) * kAcousticReduction);
+    return ContactWidth[layer];
+}
+
+namespace {
 
 void ClearPositionRow(int p) {
     PositionResultTablesRecord &t = PositionResultTables;
