@@ -311,6 +311,10 @@ extern const float KfTwoNeighbourTable[11][11];
 int32_t KfTableIndex(float ratio);
 
 void CheckVibration();
+// The two limits of the verdict, shared by the panel and the printed report: a DIN span deflection
+// of 6 mm or more fails; the EN check needs a lowest frequency above 8 Hz (8.00 Hz: not possible).
+bool DinDeflectionFails(float deflection);
+bool EnVibrationCheckPossible(float lowestFrequency);
 // Returns the verdict and leaves f_min in VibrationResults.LowestFrequency.
 VibrationVerdict CheckVibrationEurocode();
 

@@ -9,6 +9,9 @@ VibrationResultRecord VibrationResults;
 int32_t VibrationStatus = 0;
 VibrationMessageRecord VibrationMessage;
 
+// At exactly the limit the check fails: the conservative reading, the one the panel shows.
+bool DinDeflectionFails(float deflection) { return deflection >= 6.0f; }
+
 namespace {
 
 // End moments of span k loaded alone with p_k, on the sub-beam of span k and its direct neighbours.
@@ -58,7 +61,7 @@ VibrationVerdict CheckVibrationDin() {
         if (k >= 2) w *= s[k - 1];
         v.Deflections[k - 1] = static_cast<float>(w);
         if (k == 1 || v.Deflections[k - 1] > v.LargestDeflection) v.LargestDeflection = v.Deflections[k - 1];
-        if (v.Deflections[k - 1] >= 6.0f) fails = true;
+        if (DinDeflectionFails(v.Deflections[k - 1])) fails = true;
     }
     v.DeflectionLimit = 6.0f;
     return fails ? VibrationVerdict::DinFail : VibrationVerdict::DinPass;

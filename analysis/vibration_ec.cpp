@@ -165,7 +165,9 @@ VibrationVerdict CheckVibrationEurocode() {
 
     // A lowest frequency of exactly 8 Hz is not above 8 Hz: the check is not possible there either;
     // a velocity equal to its limit passes.
-    if (!(fmin > 8.0f)) return VibrationVerdict::EnFrequencyTooLow;
+    if (!EnVibrationCheckPossible(fmin)) return VibrationVerdict::EnFrequencyTooLow;
     if (v.GoverningVelocityValues[1] > v.GoverningVelocityValues[2]) return VibrationVerdict::EnVelocityExceeded;
     return VibrationVerdict::EnPass;
 }
+
+bool EnVibrationCheckPossible(float lowestFrequency) { return lowestFrequency > 8.0f; }

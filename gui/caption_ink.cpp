@@ -1,5 +1,5 @@
-// Where a caption's letters land: the runs of text of a label, check box or option as the style
-// draws them, for placing indices behind their text and for finding captions cut or covered.
+// Where a caption's letters land: the runs of text of a label, check box, option or push button as
+// the style draws them, for placing indices behind their text and for finding captions cut or covered.
 #include "gui/gui_internal.h"
 
 #include <QAbstractButton>
@@ -64,6 +64,26 @@ void AddRuns(const QFontMetricsF &metrics, const GuiCaptionLine &line, const QPo
     }
 }
 
+// A push button draws its caption in one line, centred in the contents the style leaves inside
+// its frame and margins, never condensed: letters beyond those contents touch or cross the frame.
+GuiTextInk ButtonInk(QWidget *widget) {
+    GuiTextInk ink;
+    auto *button = static_cast<QAbstractButton *>(widget);
+    if (button->text().isEmpty()) return ink;
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.text = button->text();
+    const QRect rect = widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget);
+    const QFontMetricsF metrics(widget->font());
+    const qreal width = metrics.horizontalAdvance(button->text());
+    const qreal left = rect.left() + (rect.width() - width) / 2.0;
+    const int height = int(std::ceil(metrics.height()));
+    ink.cut = width > rect.width();
+    ink.runs.push_back({widget->x() + int(std::floor(left)), widget->y() + rect.top() + (rect.height() - height) / 2,
+                        int(std::ceil(width)), height});
+    return ink;
+}
+
 }  // namespace
 
 GuiTextInk GuiCaptionInk(int window, int control) {
@@ -71,6 +91,7 @@ GuiTextInk GuiCaptionInk(int window, int control) {
     GuiControlRec *c = GuiFindControl(window, control);
     if (!c || !c->Widget) return ink;
     QWidget *widget = c->Widget;
+    if (c->Kind == GUI_CONTROL_BUTTON) return ButtonInk(widget);
     QRect rect;
     int flags = 0;
     if (!CaptionRect(widget, c->Kind, &rect, &flags, &ink)) return ink;

@@ -79,6 +79,7 @@ void BuildFileDialog(QFileDialog &dialog, GuiShownKind kind) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == GUI_SHOWN_OPEN_FILE ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    GuiLocaliseFileDialog(dialog);
 }
 
 // Where a dialog opens: where the caller says (the open project's folder), else the last folder used

@@ -260,6 +260,21 @@ int GuiTextWidth(const std::string &text) {
     return QFontMetrics(font).horizontalAdvance(shown);
 }
 
+std::vector<GuiTextRun> GuiTextLetterInk(const std::string &text) {
+    const QFont font = CurrentFont();
+    const QString shown = GuiShownText(text, g_target.font);
+    const QFontMetrics metrics = Painting() ? QFontMetrics(font, g_target.painter->device()) : QFontMetrics(font);
+    std::vector<GuiTextRun> ink;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i].isSpace()) continue;
+        const QRect box = metrics.boundingRect(shown[i]);
+        if (box.isEmpty()) continue;
+        const int before = metrics.horizontalAdvance(shown.left(i));
+        ink.push_back({before + box.x(), metrics.ascent() + box.y(), box.width(), box.height()});
+    }
+    return ink;
+}
+
 int GuiTextHeight(const std::string &text) {
     (void)text;
     QFont font = CurrentFont();

@@ -305,7 +305,8 @@ void GuiSetFocus(int window, int control);
 // The control with the keyboard focus in that window, -1 when none of its numbered controls.
 int GuiGetFocus(int window);
 
-// Where the letters of a caption land as drawn (labels, check boxes, options): one rectangle per
+// Where the letters of a caption land as drawn (labels, check boxes, options, push buttons, whose
+// caption is cut when it is wider than what the style leaves inside the frame): one rectangle per
 // run of text (runs end at two or more blanks), in coordinates of the control's parent, left to
 // right; the box or circle of a check box or option; the narrowest horizontal scale a line was
 // condensed to (1 when none), and whether letters fall outside the control (cut). The program
@@ -506,6 +507,10 @@ void GuiDrawText(int x, int y, const std::string &text, uint32_t colour);
 // screen when nothing is being drawn).
 int GuiTextWidth(const std::string &text);
 int GuiTextHeight(const std::string &text);
+// Where the ink of each visible character of the text lands when it is drawn at (0, 0) in the
+// font chosen last, in pixels of the current target; blanks have none. Tests use it to tell a
+// text whose letters are hidden from one that only shares its cell with blanks.
+std::vector<GuiTextRun> GuiTextLetterInk(const std::string &text);
 // Draws image `image` at (x, y) in its own size, or stretched to w x h when w and h are > 0.
 void GuiDrawImage(int image, int x, int y, int w = 0, int h = 0);
 
@@ -551,10 +556,14 @@ std::string GuiSaveFileDialogAsking(const std::string &title, const std::string 
                                     std::string (*complete)(const std::string &), const std::string &own_path);
 
 // Language of the toolkit's own dialog texts ("de", "fr", "it"; "en" is the toolkit's own): the
-// message-box buttons, the input prompt's buttons and the whole file dialog. False when no
+// message-box buttons, the input prompt's buttons and the whole file dialog, whose list shows
+// sizes, types and dates in the Swiss locale of that language. False when no
 // translation of that language is installed (the dialogs then speak English).
 bool GuiSetLanguage(const std::string &code);
 std::string GuiLanguage();
+// The file dialog's list row of `name` in `folder` as the dialog shows it now: name, size, type
+// and date modified (empty when the entry is not listed within a few seconds).
+std::vector<std::string> GuiTestFileListRow(const std::string &folder, const std::string &name);
 
 // Opens a web address in the default browser, without a shell. Its result is not reported.
 void GuiOpenUrl(const std::string &url);

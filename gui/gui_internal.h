@@ -131,6 +131,9 @@ bool GuiModalHooksOn();
 void GuiTestRecordShown(const GuiShown &shown);
 // Drops the toolkit translation before the application goes.
 void GuiResetLanguage();
+// Shows the file dialog's list with sizes, types and dates in the program's language and locale.
+class QFileDialog;
+void GuiLocaliseFileDialog(QFileDialog &dialog);
 
 // Makes a window the active one at once (also on the offscreen platform).
 void GuiActivateNow(QWidget *top);

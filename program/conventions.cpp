@@ -114,8 +114,18 @@ std::string FloatToText(double value, int decimals) {
     return text;
 }
 
+bool IsPlaceholderValue(double value) {
+    if (!std::isfinite(value)) return true;
+    // The starting and missing values of the resistances and stiffnesses (1e11, 1e12, 1e14), in
+    // double or as the single-precision number they are stored in (1e11 is 99999997952 there).
+    const double magnitude = std::fabs(value);
+    for (double placeholder : {1.0e11, 1.0e12, 1.0e14})
+        if (magnitude == placeholder || magnitude == double(float(placeholder))) return true;
+    return false;
+}
+
 std::string PrintedNumber(double value, int decimals) {
-    if (!std::isfinite(value) || std::fabs(value) >= kPrintedNumberLimit) return "-";
+    if (IsPlaceholderValue(value)) return "-";
     return FloatToText(value, decimals);
 }
 

@@ -21,9 +21,10 @@ int32_t IntegerPart(double value);
 std::string FloatToText(double value, int decimals);
 
 // Every number the printed report, its preview and the result diagrams show: FloatToText with
-// `decimals`, except that a value that is not finite, or whose magnitude reaches
-// kPrintedNumberLimit (a placeholder such as 1e12, never a result), prints as a dash "-".
-inline constexpr double kPrintedNumberLimit = 1.0e11;
+// `decimals`, except that a placeholder prints as a dash "-": a value that is not finite, or one of
+// the placeholder values the program stores where no result exists (IsPlaceholderValue). A large
+// result (a bending stiffness of 3e11 N mm2) prints with its digits.
+bool IsPlaceholderValue(double value);
 std::string PrintedNumber(double value, int decimals);
 
 // Text to number: optional leading blanks (space, tab), optional sign, digits, optional point and

@@ -23,16 +23,25 @@ AppendixLayerRow LayerRow(int i, AppendixLayerTable &table) {
     row.Cross = CrossLayerFlag[i] == 1;
     if (row.Cross) row.Share = std::to_string(CrossShare[i]);
     row.Thickness = FloatToText(LayerThickness[i], 1);
-    row.NetWidth = FloatToText(NetWidth[i], 0);
-    if (i > 1) row.ContactWidth = std::to_string(ContactWidth[i]);
+    // The widths the section is computed with (the acoustic board's reduced one), as the values
+    // derived from them below.
+    row.NetWidth = FloatToText(ComputedNetWidth(i), 0);
+    if (i > 1) row.ContactWidth = std::to_string(ComputedContactWidth(i));
     return row;
 }
 
 }  // namespace
 
-std::string AppendixNumber(float value, int decimals) {
-    if (std::fabs(value) >= 1.0e11f) return "-";
-    return PrintedNumber(value, decimals);
+std::string AppendixNumber(float value, int decimals) { return PrintedNumber(value, decimals); }
+
+std::string StoredResistanceNumber(float stored, float unit, int decimals) {
+    return PrintedNumber(double(stored) / double(unit), decimals);
+}
+
+std::string ResistanceNumber(float value, float unit, int decimals) {
+    if (IsPlaceholderValue(value)) return "-";
+    // The verification holds value x unit (N mm, N), formed in single precision as here.
+    return StoredResistanceNumber(value * unit, unit, decimals);
 }
 
 int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState) {

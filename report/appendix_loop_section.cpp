@@ -98,7 +98,7 @@ void DrawGammaLines(const AppendixPosition &a) {
 void DrawCentroidLines(const AppendixPosition &a) {
     for (int k = 1; k <= a.SubSectionCount; ++k) {
         const AppendixSubSection &s = a.Sub[k];
-        ValueLine(TextTable[1031] + " " + I(k) + ":", "z  = ", "TQ," + I(k), N(s.Centroid, 1) + " mm", "", 1.5f);
+        ValueLine(TextTable[1031] + " " + I(k) + ":", "z      = ", "TQ," + I(k), N(s.Centroid, 1) + " mm", "", 1.5f);
         ValueLine(TextTable[1032] + I(k) + ":", "I    = ", "y," + I(k), N(s.SecondMoment, 0) + " mm", "4", 1.5f);
         ValueLine(TextTable[1033] + I(k) + ":", "a  = ", I(k), N(s.Distance, 1) + " mm", "", 2);
         Check();
@@ -106,17 +106,13 @@ void DrawCentroidLines(const AppendixPosition &a) {
 }
 
 void DrawEdgeStresses(const AppendixPosition &a) {
-    for (int k = a.SubSectionCount; k >= 1; --k) {
-        // A turned position is printed the right way up: its upper edge is the turned lower edge,
-        // under the real moment, as the moment derivation reads it.
-        const AppendixSubSection &s = a.Sub[k];
-        const float values[3] = {a.Flipped ? -s.BottomStress : s.TopStress,
-                                 a.Flipped ? -s.CentroidStress : s.CentroidStress,
-                                 a.Flipped ? -s.TopStress : s.BottomStress};
+    for (const EdgeStressRow &row : EdgeStressRows(a)) {
+        // Each line names its sub-section, as the moment groups below that read it do.
+        const float values[3] = {row.Upper, row.Centre, row.Lower};
         const int labels[3] = {1038, 1039, 1040};
         for (int e = 0; e < 3; ++e) {
-            const std::string index = (e != 1) ? "m,k" : (values[e] < 0.0f ? "c,0,k" : "t,0,k");
-            DrawReportLine(4.5f, TextTable[labels[e]], ReportFont50);
+            const std::string index = (e != 1) ? "m,k" : CentroidStressIndex(values[e]);
+            DrawReportLine(4.5f, TextTable[labels[e]] + " " + I(row.SubSection) + ":", ReportFont50);
             DrawReportLine(14.0f, "s", ReportFont90);
             DrawReportSubscript(14.0f, "s", ReportFont90, index);
             const std::string head = "  = " + N(values[e] / a.ReferenceMoment, 3) + " * 10";

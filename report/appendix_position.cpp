@@ -125,3 +125,19 @@ float ConnectionStiffnessFor(const AppendixPosition &p, int k) {
     const int upright = p.Flipped ? 4 - k : k;
     return p.ConnectionStiffness[upright];
 }
+
+// Printed from the real top down, as the moment groups that read them: a turned position is
+// numbered from the real top, so its stress lines run 1, 2, 3; its edges and signs are turned back.
+std::vector<EdgeStressRow> EdgeStressRows(const AppendixPosition &p) {
+    std::vector<EdgeStressRow> rows;
+    const int n = p.SubSectionCount;
+    for (int g = 0; g < n; ++g) {
+        const int k = p.Flipped ? g + 1 : n - g;
+        const AppendixSubSection &s = p.Sub[k];
+        if (p.Flipped) rows.push_back({k, -s.BottomStress, -s.CentroidStress, -s.TopStress});
+        else rows.push_back({k, s.TopStress, s.CentroidStress, s.BottomStress});
+    }
+    return rows;
+}
+
+const char *CentroidStressIndex(float stress) { return stress > 0.0f ? "t,0,k" : "c,0,k"; }

@@ -154,7 +154,9 @@ void DrawPartitionNotes() {
 }
 
 void DrawSnowNote() {
-    if (ReportControls.SnowCheckState != 1) return;
+    // Only DIN takes the duration class of snow from the altitude; under EN the user chose it and
+    // the altitude is no input.
+    if (ReportControls.SnowCheckState != 1 || ReportControls.DinOption != 1) return;
     const std::string &h = ReportControls.AltitudeText;
     AdvanceReportLine(1);
     if (TextToInt(h) <= 1000) DrawReportLine(4.5f, TextTable[707] + h + " m  (=< 1000 m)", ReportFont40);

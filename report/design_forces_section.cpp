@@ -30,8 +30,8 @@ void DrawForceHead(const ForceTable &t) {
     DrawReportLine(7.1f, TextTable[first + 1]);
     const std::string gap = fire ? "           " : "         ";
     DrawReportLine(9.2f, std::string(t.Letter) + gap + (t.Shear ? "[kN]" : "[kNm]"));
-    // The shear table's combination column is "LFK" in every language.
-    DrawReportLine(12.8f, t.Shear ? std::string("LFK") : TextTable[first + 2]);
+    // The shear table's combination column in the user's language, as the moment tables' one.
+    DrawReportLine(12.8f, TextTable[t.Shear ? 744 : first + 2]);
     DrawReportLine(fire ? 14.8f : 15.0f, fire ? "k  ·k" : "k");
     const int subscriptLine = t.Shear ? 741 : first + 3;
     const int fireSubscriptLine = t.Shear ? 1113 : (t.Letter[0] == '+' ? 1111 : 1112);
@@ -53,15 +53,32 @@ float DesignValue(float stored, bool shear, int c) {
     return stored / unit / PartialFactorRecord.GammaM * ReportKmod(c);
 }
 
+// A beam of one field: its moments of either sign come from that field and the placeholder
+// lengths of the absent ones, which leave a trace of a few 1e-9 N mm where no moment can be.
+bool OneFieldBeam() {
+    int present = 0;
+    for (int k = 0; k <= 6; ++k) present += ReportFieldPresent(k) ? 1 : 0;
+    return present == 1;
+}
+
+// A moment zero in every printed digit that only the absent fields leave is no moment: no value,
+// no combination.
+bool PlaceholderTrace(const ForceTable &t, float value, int c) {
+    if (t.Shear || value == 0.0f || !OneFieldBeam()) return false;
+    return FloatToText(DesignValue(value, false, c), 2) == "0.00";
+}
+
 void DrawForceRows(const ForceTable &t) {
     const bool fire = ReportFireClassState > 0;
     const int cantileverLines[2] = {t.Shear ? 742 : t.FirstLine + 4, t.Shear ? 743 : t.FirstLine + 5};
     for (int k = 0; k <= 6; ++k) {
         if (!ReportFieldPresent(k)) continue;
-        const int c = t.Combinations[k] <= 6 ? t.Combinations[k] : 0;
+        int c = t.Combinations[k] <= 6 ? t.Combinations[k] : 0;
+        float value = t.Values[k];
+        if (PlaceholderTrace(t, value, c)) value = 0.0f, c = 0;
         DrawFieldLabel(k, cantileverLines[0], cantileverLines[1]);
         DrawReportLine(7.5f, k == 6 ? LastSupportLetter : std::string(kFieldSupports[k]));
-        if (t.Values[k] != 0.0f) DrawReportLine(10.0f, ReportNumber(DesignValue(t.Values[k], t.Shear, c), 2));
+        if (value != 0.0f) DrawReportLine(10.0f, ReportNumber(DesignValue(value, t.Shear, c), 2));
         const bool cantilever = k == 0 || k == 6;
         if (!cantilever || c > 0) {
             DrawReportLine(12.8f, kCombinationNames[c]);

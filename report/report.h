@@ -120,8 +120,15 @@ void AdvanceReportLine(float lines);
 
 // ---- Pages --------------------------------------------------------------------------------
 void DrawPageHeader();
+// The footer of the current page, once per page; nothing on a begun page that holds no line yet.
 void DrawPageFooter();
+// A new page; on the printer its sheet and header wait for its first line. A page begun and still
+// empty is taken as the new page.
 void BeginReportPage();
+// A new run (fonts loaded, body begun) starts without a begun page or a drawn footer.
+void ResetReportPageState();
+// At the end of the body: a page begun but never drawn on is no page (the number goes back).
+bool EndReportOnLastContent();
 // At ReportCursorY >= ReportPageTop() + threshold: footer, then a new page.
 void BreakPageIfNeeded(float threshold);
 // Thresholds in cm below the page top.
@@ -260,6 +267,16 @@ int CrossFor(const AppendixPosition &p, int k, int *printedNumber);
 // K of the gamma factor gamma_k (k = 1 or 3) of the position: the connection stiffness of the cross
 // layer next to sub-section k in the position's numbering.
 float ConnectionStiffnessFor(const AppendixPosition &p, int k);
+// The edge and centroid stresses per reference moment of each sub-section, the right way up, in
+// the order the appendix prints them: from the real top down, numbered as the position numbers them.
+struct EdgeStressRow {
+    int SubSection = 1;
+    float Upper = 0, Centre = 0, Lower = 0;          // N/mm² under the reference moment, tension positive
+};
+std::vector<EdgeStressRow> EdgeStressRows(const AppendixPosition &p);
+// The index of a centroid stress: tension "t,0,k" only for a positive stress; a stress of exactly
+// zero is taken as compression, as the moment derivation takes it.
+const char *CentroidStressIndex(float stress);
 // 1 - 6/t: a finger joint takes 6 mm of an outer layer out of action.
 float FingerJointFactorOf(float thickness);
 
@@ -353,9 +370,15 @@ struct AppendixLayerTable {
     float WoodWeight = 0, AdditionalWeight = 0, TotalWeight = 0;   // kg/m
 };
 AppendixLayerTable BuildAppendixLayerTable();
-// A number of the appendix as the report prints it; the single-precision placeholders (1e11 is
-// 99999997952 as a float) print as a dash like every other placeholder.
+// A number of the appendix as the report prints it; its placeholders (the starting values 1e11 and
+// 1e14, an unbounded candidate) print as a dash, a large value such as EI in N mm2 with its digits.
 std::string AppendixNumber(float value, int decimals);
+// A resistance as the field table and the appendix print it: the value the verification holds in
+// N mm or N (`stored`), divided by `unit` (1e6 to kNm, 1e3 to kN) in double, so that one value is
+// one printed figure wherever it stands. ResistanceNumber takes the appendix's value in kNm or kN
+// and forms the stored one as the calculation does; its placeholders print as a dash.
+std::string StoredResistanceNumber(float stored, float unit, int decimals);
+std::string ResistanceNumber(float value, float unit, int decimals);
 // The last position of the appendix loop: 11 with the vibration check and no acoustic board, else 6.
 int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState);
 

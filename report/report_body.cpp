@@ -33,6 +33,7 @@ void DrawReportBody() {
     ReportFireClassState = ReportControls.FireClassState;
     ReportPageNumber = 1;
     ReportPrintFailedFlag = 0;  // a failure of an earlier job says nothing about this run
+    ResetReportPageState();
     // Text cells are opaque white: a text drawn later over an earlier one replaces it.
     GuiSetTextBackground(false, GuiRgb(255, 255, 255));
     GuiSetPen(1);
@@ -51,6 +52,7 @@ void DrawReportBody() {
             section();
         }
     }
+    EndReportOnLastContent();
     EndReport();
 }
 

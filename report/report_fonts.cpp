@@ -30,6 +30,7 @@ int32_t ReportFontPixels(float scaleY, double sizeFactor, int screenDpiY) {
 }
 
 void LoadReportFonts() {
+    ResetReportPageState();
     const int dpi = GuiScreenDpiY();
     for (int i = 0; i < kReportFontCount; ++i) {
         const ReportFontSpec &spec = ReportFontTable[i];

@@ -29,7 +29,42 @@ constexpr uint32_t kBlack = GuiRgb(0, 0, 0);
 // Header logos by language: German, French, Italian.
 constexpr int kHeaderLogos[4] = {30, 30, 300, 301};
 
+// A page the engine has begun but the body has drawn nothing on yet (0: none). It becomes a page
+// only with its first line: on the printer its sheet and header wait until then, and a report
+// that ends on it ends one page earlier, so no page holds only its header and footer.
+int32_t g_emptyPage = 0;
+bool g_sheetPending = false;
+// The page whose footer is drawn: a page carries one footer, whichever section closes it.
+int32_t g_footerPage = 0;
+
+// The body draws on the page begun last: its sheet and header come first.
+void OpenBegunPage() {
+    if (g_emptyPage == 0) return;
+    g_emptyPage = 0;
+    if (!g_sheetPending) return;
+    g_sheetPending = false;
+    if (ReportPrintFailedFlag == 0 && !GuiNewPrinterPage()) ReportPrintFailedFlag = 1;
+    // The section chose its font after the break; the header's fonts must not change it.
+    const int32_t font = ReportSelectedFont;
+    DrawPageHeader();
+    SelectReportFont(font);
+}
+
 }  // namespace
+
+void ResetReportPageState() {
+    g_emptyPage = 0;
+    g_sheetPending = false;
+    g_footerPage = 0;
+}
+
+bool EndReportOnLastContent() {
+    if (g_emptyPage == 0 || g_emptyPage != ReportPageNumber) return false;
+    ReportPageNumber -= 1;
+    g_emptyPage = 0;
+    g_sheetPending = false;
+    return true;
+}
 
 int32_t ReportDeviceX(float cm) { return RoundToInt(ReportScaleX * cm); }
 int32_t ReportDeviceY(float cm) { return RoundToInt(ReportScaleY * cm); }
@@ -51,8 +86,17 @@ static void DrawReportTextOnTarget(float x, float y, const std::string &text) {
 }
 
 void DrawReportLine(float x, const std::string &text, int font, float dy) {
+    OpenBegunPage();
     if (font != 0) SelectReportFont(font);
+    if (dy == 0.0f) {
+        DrawReportTextOnTarget(x, ReportCursorY, text);
+        return;
+    }
+    // An index stands in the blanks its formula leaves for it, and its cell is taller than they
+    // are wide: painted white it would hide the letters around it ("=" behind "z TQ,1").
+    GuiSetTextBackground(true);
     DrawReportTextOnTarget(x, ReportCursorY + dy, text);
+    GuiSetTextBackground(false, GuiRgb(255, 255, 255));
 }
 
 void DrawReportTextAt(float x, float yOnPage, const std::string &text, int font) {
@@ -71,12 +115,18 @@ float ReportTextWidthIn(const std::string &text, int font) {
 }
 
 void DrawReportRule(float x, float length, float dy) {
+    OpenBegunPage();
     const int32_t y = ReportDeviceY(ReportCursorY + dy);
     GuiDrawLineWH(ReportDeviceX(x), y, ReportDeviceX(length), 0, kBlack);
 }
 
-void DrawReportPicture(int image, float x, float y, float width, float height) {
+static void DrawPictureOnTarget(int image, float x, float y, float width, float height) {
     GuiDrawImage(image, ReportDeviceX(x), ReportDeviceY(y), ReportDeviceX(width), ReportDeviceY(height));
+}
+
+void DrawReportPicture(int image, float x, float y, float width, float height) {
+    OpenBegunPage();
+    DrawPictureOnTarget(image, x, y, width, height);
 }
 
 void AdvanceReportLine(float lines) { ReportCursorY += lines * ReportLinePitch; }
@@ -114,20 +164,28 @@ void DrawPageHeader() {
     DrawReportTextAt(19.0f, 1.95f, std::to_string(ReportPageNumber), ReportFont50);
     const int language = ReportControls.LanguageIndex;
     const int logo = kHeaderLogos[language >= 1 && language <= 3 ? language : 1];
-    DrawReportPicture(logo, 14.8967f, top + 0.5f, 4.4033f, 0.88f);
+    DrawPictureOnTarget(logo, 14.8967f, top + 0.5f, 4.4033f, 0.88f);
 }
 
 void DrawPageFooter() {
+    // A begun page without a line is no page; a page's footer is drawn once.
+    if (g_emptyPage == ReportPageNumber || g_footerPage == ReportPageNumber) return;
+    g_footerPage = ReportPageNumber;
     DrawReportTextAt(2.0f, kReportFooterY, TextTable[664] + ReportControls.ProjectFileName, ReportFont40);
 }
 
 void BeginReportPage() {
-    ReportPageNumber += 1;
-    if (ReportToPrinterFlag == 1 && ReportPrintFailedFlag == 0) {
-        // Font, text cells and pen carry over to the new sheet.
-        if (!GuiNewPrinterPage()) ReportPrintFailedFlag = 1;
+    // A page begun and still empty is the new page (a forced page right after a break).
+    if (g_emptyPage != ReportPageNumber) ReportPageNumber += 1;
+    g_emptyPage = ReportPageNumber;
+    if (ReportToPrinterFlag == 1) {
+        // Font, text cells and pen carry over to the new sheet, begun with its first line.
+        g_sheetPending = true;
+    } else {
+        DrawPageHeader();
     }
-    DrawPageHeader();
+    // The header leaves font 50 selected, drawn now or with the first line.
+    SelectReportFont(ReportFont50);
     ReportCursorY = ReportPageTop() + kReportBodyTop;
 }
 

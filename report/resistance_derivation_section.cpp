@@ -50,13 +50,13 @@ void DrawMomentCandidate(const MomentCandidate &c, const char *sign) {
         Sub(9.0f, "   < f    * f", c.Member == MomentMember::UpperEdgeFingerJoint ? "KZ,o" : "KZ,u");
     Sup(9.0f, formula, "2");
     const std::string head = std::string("-> ") + sign + "M";
-    DrawReportLine(16.0f, head + "   = " + N(c.Value, 2) + " kNm", ReportFont50);
+    DrawReportLine(16.0f, head + "   = " + ResistanceNumber(c.Value, 1.0e6f, 2) + " kNm", ReportFont50);
     Sub(16.0f, head, "Rk");
 }
 
-void DrawGoverningLine(const std::string &head, float value, const char *unit) {
+void DrawGoverningLine(const std::string &head, float value, float toStored, const char *unit) {
     DrawReportLine(4.5f, TextTable[1051], ReportFont60Underlined);
-    DrawReportLine(16.0f, head + "   = " + N(value, 2) + unit, ReportFont60Underlined);
+    DrawReportLine(16.0f, head + "   = " + ResistanceNumber(value, toStored, 2) + unit, ReportFont60Underlined);
     DrawReportSubscript(16.0f, head, ReportFont60Underlined, "Rk");
 }
 
@@ -73,7 +73,7 @@ void DrawMomentDirection(const MomentDirection &d, int heading, const char *sign
             Check();
         }
     }
-    DrawGoverningLine(std::string("-> ") + sign + "M", d.Resistance, " kNm");
+    DrawGoverningLine(std::string("-> ") + sign + "M", d.Resistance, 1.0e6f, " kNm");
     AdvanceReportLine(2);
     if (checkAfter) Check();
 }
@@ -117,7 +117,7 @@ void DrawResistanceLine(const std::string &tauIndex, const std::string &strength
     DrawReportLine(5.6f, text, ReportFont50);
     Sub(5.6f, strengthHead, strengthIndex);
     Sup(5.6f, text, "2");
-    DrawReportLine(16.0f, "-> V   = " + N(value, 2) + " kN", ReportFont50);
+    DrawReportLine(16.0f, "-> V   = " + ResistanceNumber(value, 1.0e3f, 2) + " kN", ReportFont50);
     Sub(16.0f, "-> V", "Rk");
 }
 
@@ -191,7 +191,7 @@ void DrawShearLines(const ShearDerivation &d, bool whole) {
     DrawReportLine(4.5f, TextTable[1062], ReportFont50);
     AdvanceReportLine(2);
     for (int j = 0; j < d.JointCount; ++j) DrawJointGroup(d.Joints[j], whole);
-    DrawGoverningLine("-> V", d.Resistance, " kN");
+    DrawGoverningLine("-> V", d.Resistance, 1.0e3f, " kN");
     AdvanceReportLine(2);
     DrawNotes(1068);
 }
@@ -280,7 +280,7 @@ void DrawWholeSectionPosition(const AppendixPosition &a, int lastPosition) {
         DrawMomentCandidate(*c, "+");
         AdvanceReportLine(1.5f);
     }
-    DrawGoverningLine("-> +M", m.Sagging.Resistance, " kNm");
+    DrawGoverningLine("-> +M", m.Sagging.Resistance, 1.0e6f, " kNm");
     AdvanceReportLine(2);
     Check();
     DrawReportLine(4.5f, TextTable[1046], ReportFont60Underlined);
@@ -289,7 +289,7 @@ void DrawWholeSectionPosition(const AppendixPosition &a, int lastPosition) {
         DrawMomentCandidate(*c, "-");
         AdvanceReportLine(1.5f);
     }
-    DrawGoverningLine("-> -M", m.Hogging.Resistance, " kNm");
+    DrawGoverningLine("-> -M", m.Hogging.Resistance, 1.0e6f, " kNm");
     AdvanceReportLine(2);
     DrawNotes(1052);
     Check();

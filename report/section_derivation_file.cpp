@@ -29,8 +29,8 @@ void LayerLines(Lines &out) {
         const int row = MaterialIndex[i] + 1;
         const std::string name = (row >= 1 && row <= kMaxMaterials) ? MaterialNames[row][kColName] : "";
         out.push_back("Lage " + I(i) + ": " + kind + ", Werkstoff = " + name + ", H = " + N(LayerThickness[i], 1) +
-                      " mm. B_netto = " + N(NetWidth[i], 0) + " mm.");
-        if (i > 1) out.push_back("Breite der Kontaktfuge zwischen den Lagen b = " + I(ContactWidth[i]) + " mm");
+                      " mm. B_netto = " + N(ComputedNetWidth(i), 0) + " mm.");
+        if (i > 1) out.push_back("Breite der Kontaktfuge zwischen den Lagen b = " + I(ComputedContactWidth(i)) + " mm");
     }
     out.push_back(kRule);
     out.push_back("");
@@ -107,12 +107,13 @@ void SubSectionValueLines(const AppendixPosition &a, Lines &out) {
         out.push_back("Lage der Spannungsnulllinie des Teilquerschnittes " + I(k) + ", a = " + N(s.Distance, 1) + " mm");
     }
     out.push_back("EIef = " + N(a.Stiffness, 0) + " N/mm2");
-    for (int k = n; k >= 1; --k) {
-        const AppendixSubSection &s = a.Sub[k];
-        const float m = a.ReferenceMoment;
-        out.push_back("Biegerandspannung oben im Querschnitt " + I(k) + ": " + N(s.TopStress / m, 3) + "*M N/mm2");
-        out.push_back("Normalspannung im Querschnitt " + I(k) + ": " + N(s.CentroidStress / m, 3) + "*M N/mm2");
-        out.push_back("Biegerandspannung unten im Querschnitt " + I(k) + ": " + N(s.BottomStress / m, 3) + "*M N/mm2");
+    // The right way up and from the real top down, as the appendix prints them.
+    const float m = a.ReferenceMoment;
+    for (const EdgeStressRow &row : EdgeStressRows(a)) {
+        const std::string k = I(row.SubSection);
+        out.push_back("Biegerandspannung oben im Querschnitt " + k + ": " + N(row.Upper / m, 3) + "*M N/mm2");
+        out.push_back("Normalspannung im Querschnitt " + k + ": " + N(row.Centre / m, 3) + "*M N/mm2");
+        out.push_back("Biegerandspannung unten im Querschnitt " + k + ": " + N(row.Lower / m, 3) + "*M N/mm2");
     }
 }
 
@@ -130,7 +131,7 @@ std::string CandidateLine(const char *edge, const MomentCandidate &c, const char
     case MomentMember::CentroidCompression: text = "Mitte: fc,0,k = " + N(c.Strength, 1); break;
     default: text = std::string(edge) + ": fmk = " + N(c.Strength, 1); break;
     }
-    return text + " N/mm2 -> " + sign + "MRk = " + N(c.Value, 2) + " kNm";
+    return text + " N/mm2 -> " + sign + "MRk = " + ResistanceNumber(c.Value, 1.0e6f, 2) + " kNm";
 }
 
 void MomentLines(const MomentDerivation &d, bool whole, Lines &out) {
@@ -159,7 +160,7 @@ void MomentLines(const MomentDerivation &d, bool whole, Lines &out) {
             out.push_back(CandidateLine("Mitte", group.Centre, dir.sign));
             out.push_back(CandidateLine("Unterer Rand", group.Lower, dir.sign));
         }
-        out.push_back(std::string(dir.sign) + "MRk = " + N(dir.dir->Resistance, 2) + " kNm");
+        out.push_back(std::string(dir.sign) + "MRk = " + ResistanceNumber(dir.dir->Resistance, 1.0e6f, 2) + " kNm");
         out.push_back("");
         out.push_back("");
     }
@@ -171,14 +172,14 @@ void MomentLines(const MomentDerivation &d, bool whole, Lines &out) {
 void ZeroLineLines(const ZeroLineCandidate &z, const std::string &title, Lines &out) {
     out.push_back(title);
     if (!z.HasZeroLine) {
-        out.push_back("Dieser Teilquerschnitt hat keine Spannunsnulllinie und ist nicht maßgebend");
+        out.push_back("Dieser Teilquerschnitt hat keine Spannungsnulllinie und ist nicht maßgebend");
         return;
     }
     out.push_back("Statisches Moment in der Spannungsnulllinie S = " + N(z.FirstMoment, 0) + " mm3");
     out.push_back("E0,mean," + I(z.PrintedNumber) + " = " + N(z.Modulus, 0) + " N/mm2");
     out.push_back("Breite an der Stelle der Spannungsnulllinie b = " + N(z.Width, 0) + " mm");
     out.push_back("t0,k = S*E0,mean/(EI*b)*Q = " + N(z.Coefficient, 4) + "*Q N/mm2");
-    out.push_back("fv,k = " + N(z.Strength, 1) + " N/mm2 -> QRk = " + N(z.Value, 0) + " kN");
+    out.push_back("fv,k = " + N(z.Strength, 1) + " N/mm2 -> QRk = " + ResistanceNumber(z.Value, 1.0e3f, 0) + " kN");
 }
 
 void JointLines(const JointCandidate &c, Lines &out) {
@@ -201,7 +202,7 @@ void JointLines(const JointCandidate &c, Lines &out) {
     }
     // The halved strength is printed as the one it halves, after "0,5*".
     const float shown = (c.Rule == JointRule::Blockfuge) ? 2.0f * c.Strength : c.Strength;
-    out.push_back(std::string(strength) + N(shown, 1) + " N/mm2 -> QRk = " + N(c.Value, 0) + " kN");
+    out.push_back(std::string(strength) + N(shown, 1) + " N/mm2 -> QRk = " + ResistanceNumber(c.Value, 1.0e3f, 0) + " kN");
 }
 
 void ShearLines(const ShearDerivation &d, bool whole, Lines &out) {
@@ -216,7 +217,7 @@ void ShearLines(const ShearDerivation &d, bool whole, Lines &out) {
                       out);
     }
     for (int j = 0; j < d.JointCount; ++j) JointLines(d.Joints[j], out);
-    out.push_back("QRk = " + N(d.Resistance, 2) + " kN");
+    out.push_back("QRk = " + ResistanceNumber(d.Resistance, 1.0e3f, 2) + " kN");
     out.push_back("");
     out.push_back("Die aufnehmbaren Querkräfte über den Stützen berechnen sich aus den aufnehmbaren Querkräften der "
                   "benachbarten Felder.");

@@ -7,6 +7,9 @@
 
 void DrawStiffnessValues() {
     const PositionResultTablesRecord &t = PositionResultTables;
+    // The loop before may end low on a page (its last position closes with the footer only): the
+    // heading, the counts and the first position's spans need the room every group checks for.
+    BreakPageIfNeeded(PageLimitThreshold());
     DrawReportLine(2.0f, TextTable[1089], ReportFont60Underlined);
     AdvanceReportLine(1.5f);
     DrawAppendixCountLines(t.FirstSubSectionCount, t.FirstCrossLayerCount);

@@ -43,9 +43,9 @@ void DrawFieldTable() {
         if (!ReportFieldPresent(k)) continue;
         DrawFieldLabel(k, 671, 672);
         DrawReportLine(7.5f, ReportNumber(FieldLengths[k] / 1000.0f, 2));
-        DrawReportLine(10.0f, ReportNumber(FieldMomentResistancePos[k] / 1000000.0f, 2));
-        DrawReportLine(12.5f, ReportNumber(FieldMomentResistanceNeg[k] / 1000000.0f, 2));
-        DrawReportLine(15.0f, ReportNumber(FieldShearResistance[k] / 1000.0f, 2));
+        DrawReportLine(10.0f, StoredResistanceNumber(FieldMomentResistancePos[k], 1.0e6f, 2));
+        DrawReportLine(12.5f, StoredResistanceNumber(FieldMomentResistanceNeg[k], 1.0e6f, 2));
+        DrawReportLine(15.0f, StoredResistanceNumber(FieldShearResistance[k], 1.0e3f, 2));
         DrawReportLine(17.5f, ReportNumber(FieldStiffness[k] / 1000000000.0f, 2));
         AdvanceReportLine(1);
     }

@@ -17,6 +17,14 @@ void DrawLimitExponent(float x) {
     DrawReportLine(x + 0.4f, " - 1)", ReportFont80, -0.15f);
 }
 
+// The sign between a value printed with `decimals` and its limit that is true of the value and of the
+// printed figure alike: above a limit it reached ">" or ">=", below it "<" or "<=" (5.96 prints 6.0).
+std::string Relation(float value, int decimals, float limit, bool reached) {
+    const double shown = TextToDouble(FloatToText(value, decimals));
+    if (reached) return shown > limit ? ">" : ">=";
+    return shown < limit ? "<" : "<=";
+}
+
 void DrawDinHeads() {
     DrawReportLine(5.0f, TextTable[799], ReportFont50);
     const float x = 7.5f;
@@ -50,14 +58,16 @@ void DrawDinVibration() {
     bool susceptible = false;
     for (int k = 1; k <= 5; ++k) {
         const float w = VibrationResults.Deflections[k - 1];
-        const bool above = w > 6.0f;
+        // The verdict of the check itself (6.0 mm fails), stated by a relation the row makes true.
+        const bool above = DinDeflectionFails(w);
         if (above) {
             susceptible = true;
             DrawReportLine(11.5f, TextTable[799 + k]);
         }
         if (!ReportFieldPresent(k)) continue;
         DrawReportLine(5.5f, std::to_string(k));
-        DrawReportLine(8.5f, ReportNumber(w, 1) + (above ? "   >   6 mm" : "   <   6 mm"));
+        const std::string relation = Relation(w, 1, 6.0f, above);
+        DrawReportLine(8.5f, ReportNumber(w, 1) + "   " + relation + std::string(4 - relation.size(), ' ') + "6 mm");
         AdvanceReportLine(1);
     }
     AdvanceReportLine(1);
@@ -68,7 +78,8 @@ void DrawDinVibration() {
         // The notes could otherwise run into the footer of a full page.
         BreakPageIfNeeded(PageLimitThreshold());
     } else {
-        DrawReportLine(5.0f, TextTable[808] + largest + " mm > 6 mm", ReportFont60Bold);
+        const std::string relation = Relation(VibrationResults.LargestDeflection, 1, 6.0f, true);
+        DrawReportLine(5.0f, TextTable[808] + largest + " mm " + relation + " 6 mm", ReportFont60Bold);
         AdvanceReportLine(1);
         DrawReportLine(5.0f + ReportTextWidth(TextTable[807]), TextTable[809]);
         AdvanceReportLine(2);
@@ -112,15 +123,19 @@ void DrawEnResult() {
     const VibrationResultRecord &v = VibrationResults;
     const float velocity = v.GoverningVelocityValues[1];
     const float limit = v.GoverningVelocityValues[2];
-    if (v.LowestFrequency > 8.0f && !(velocity > limit)) {
+    const bool possible = EnVibrationCheckPossible(v.LowestFrequency);
+    if (possible && !(velocity > limit)) {
         DrawReportLine(4.5f, TextTable[824], ReportFont50);
         DrawReportLine(4.5f + ReportTextWidthIn(TextTable[820], ReportFont50), "1", ReportFont80, 0.2f);
         DrawLimitExponent(4.5f + ReportTextWidthIn(TextTable[822], ReportFont50));
-    } else if (v.LowestFrequency > 8.0f) {
+    } else if (possible) {
         DrawReportLine(4.5f, TextTable[826], ReportFont50);
         DrawLimitExponent(4.5f + ReportTextWidthIn(TextTable[821], ReportFont50));
     } else {
-        DrawReportLine(4.5f, TextTable[828] + ReportNumber(v.LowestFrequency, 2) + " Hz < 8 Hz)", ReportFont50);
+        // Not possible at 8 Hz and below: 8.00 Hz is "<=", never "<".
+        const std::string relation = Relation(v.LowestFrequency, 2, 8.0f, false);
+        DrawReportLine(4.5f, TextTable[828] + ReportNumber(v.LowestFrequency, 2) + " Hz " + relation + " 8 Hz)",
+                       ReportFont50);
         DrawReportLine(4.5f + ReportTextWidthIn(TextTable[823], ReportFont50), "1", ReportFont80, 0.2f);
     }
     AdvanceReportLine(2);

@@ -620,12 +620,25 @@ void CopyModelLayers() {
     }
     GammaLayerThickness[9] = GammaNetWidth[9] = 0.0f;
     GammaContactWidth[9] = 0;
-    if (FirstLayerMaterial == 3) {
-        GammaNetWidth[1] = GammaNetWidth[1] * kAcousticReduction;
-        GammaContactWidth[2] = RoundToInt(static_cast<float>(GammaContactWidth[2]) * kAcousticReduction);
-    }
+    GammaNetWidth[1] = ComputedNetWidth(1);
+    GammaContactWidth[2] = ComputedContactWidth(2);
     SectionFlipped = 0;
 }
+
+}  // namespace
+
+// A slotted acoustic board as layer 1 carries only part of its width, at its face and at its joint.
+float ComputedNetWidth(int layer) {
+    if (layer == 1 && FirstLayerMaterial == 3) return NetWidth[1] * kAcousticReduction;
+    return NetWidth[layer];
+}
+
+int32_t ComputedContactWidth(int layer) {
+    if (layer == 2 && FirstLayerMaterial == 3) return RoundToInt(static_cast<float>(ContactWidth[2]) * kAcousticReduction);
+    return ContactWidth[layer];
+}
+
+namespace {
 
 void ClearPositionRow(int p) {
     PositionResultTablesRecord &t = PositionResultTables;

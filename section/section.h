@@ -47,6 +47,10 @@ extern float StrengthFactors[2];           // 1.0, 1.0
 // copy of the widths once per computation. So this flag stays 0; a file writer has nothing to undo.
 // Loaders still clear it, as before.
 extern uint8_t AcousticReductionApplied;
+// The net width of layer i and the contact width of joint i - 1 as the section routines compute
+// with them: the acoustic board as layer 1 with 0.747 of its width (its joint rounded to whole mm).
+float ComputedNetWidth(int layer);
+int32_t ComputedContactWidth(int layer);
 extern std::string SectionFileName;        // "C:\neu.qxs" at start
 extern int32_t LamellaFigure;
 

@@ -1,15 +1,19 @@
 // Build tool: checks the readable text-table sources (UTF-8, one TAB-separated line per table line)
 // and writes their built-in form: Windows-1252, CR LF lines, number, German, French, Italian.
-// Usage: text_table_tool <labels|messages> <line count> <trailing tabs> <output> <source>...
+// Usage: text_table_tool <labels|messages> <line count> <trailing tabs> <output> [--captions <label
+// source>] <source>...
 // The sources are read one after the other as one table; any fault fails the build, including the
 // translation faults a reviewer found before: German product terms left in French or Italian, one
-// German text translated in two ways, joined pieces whose edge spaces differ between languages, and
-// numbers that differ between languages.
+// German text translated in two ways, joined pieces whose edge spaces differ between languages,
+// numbers that differ between languages, a blank before ":", ";", "!" or "?" in French or Italian
+// where the German has none, and (with the label source given) a quoted caption that no window
+// shows any more.
 #include "program/conventions.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <algorithm>
 #include <iterator>
@@ -64,10 +68,12 @@ Exceptions ExceptionsOf(const std::string &table) {
         // of its noun in Italian.
         return {{39, 45, 98}, {}};
     // 23: the same German line break falls elsewhere in French and Italian (65 % / 85 %); 112, 116:
-    // the French and Italian EN texts name the characteristic combination where DIN says "selten".
+    // the French and Italian EN texts name the characteristic combination where DIN says "selten";
+    // 819: the Italian head of the EN vibration table has 1.7 cm, room for "Campata" alone; 997: the
+    // first head of the layer table has 1 cm, where the French "Couche" of 1107 does not fit ("N°").
     // Numbers: help sentences split at another word (21-26, 64, 65, 78, 87, 88) and the French
     // EN 1991-1-1 load categories, which use the French annex values (880-892).
-    Exceptions e{{23, 112, 116}, {20, 21, 23, 24, 25, 26, 64, 65, 78, 87, 88}};
+    Exceptions e{{23, 112, 116, 819, 1107}, {20, 21, 23, 24, 25, 26, 64, 65, 78, 87, 88}};
     for (long n = 880; n <= 892; ++n) e.ownNumbers.insert(n);
     return e;
 }
@@ -121,6 +127,53 @@ std::size_t Trailing(const std::string &s) {
     return last == std::string::npos ? s.size() : s.size() - 1 - last;
 }
 
+// The texts between single quotes: a quote opens at the start or after a blank or "(" and closes
+// before the end, a blank or a punctuation mark, so the apostrophe of "d'exploit" is no quote.
+std::vector<std::string> Quotes(const std::string &text) {
+    std::vector<std::string> quotes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\'' || (i > 0 && text[i - 1] != ' ' && text[i - 1] != '(')) continue;
+        for (std::size_t j = i + 1; j < text.size(); ++j) {
+            if (text[j] != '\'') continue;
+            const bool closes = j + 1 == text.size() || std::strchr(" .,:;!?)", text[j + 1]) != nullptr;
+            if (!closes) continue;
+            if (j > i + 1) quotes.push_back(text.substr(i + 1, j - i - 1));
+            i = j;
+            break;
+        }
+    }
+    return quotes;
+}
+
+// A caption as a quote names it: without its blanks, its index digits and a closing ":" ("s   berechnen:"
+// is quoted as 's1 berechnen').
+std::string CaptionKey(const std::string &text) {
+    std::string key;
+    for (char c : text)
+        if (c != ' ' && !std::isdigit(static_cast<unsigned char>(c))) key += c;
+    if (!key.empty() && key.back() == ':') key.pop_back();
+    return key;
+}
+
+// Quoted names that are not captions of the label table: a load case, the editor's button, a key.
+const char *const QuotedNames[] = {"Schnee auf allen Feldern", "neige sur toutes les travées", "neve su tutte le campate",
+                                   "Q", "Anwenden", "ESC"};
+
+void CheckQuotedCaptions(const std::vector<TableLine> &lines, const std::vector<TableLine> &captions) {
+    static const char *const language[3] = {"German", "French", "Italian"};
+    std::set<std::string> known[3];
+    for (const TableLine &c : captions)
+        for (int l = 0; l < 3; ++l) known[l].insert(CaptionKey(c.text[l]));
+    for (const char *name : QuotedNames)
+        for (std::set<std::string> &k : known) k.insert(CaptionKey(name));
+    for (const TableLine &line : lines)
+        for (int l = 0; l < 3; ++l)
+            for (const std::string &q : Quotes(line.text[l]))
+                if (!known[l].count(CaptionKey(q)))
+                    Fail(line.where, std::string("the ") + language[l] + " text quotes '" + q +
+                                         "', which is no caption of the label table: " + line.text[l]);
+}
+
 void CheckTranslations(const std::string &table, const std::vector<TableLine> &lines) {
     static const char *const language[3] = {"German", "French", "Italian"};
     const Exceptions exceptions = ExceptionsOf(table);
@@ -136,6 +189,10 @@ void CheckTranslations(const std::string &table, const std::vector<TableLine> &l
             if (Leading(t) != Leading(de) || Trailing(t) != Trailing(de))
                 Fail(line.where, std::string("the ") + language[l] + " text has other leading or trailing spaces than the German, "
                                  "so joined pieces would stick together or drift apart: '" + t + "'");
+            for (const char *mark : {" :", " ;", " !", " ?"})
+                if (t.find(mark) != std::string::npos && de.find(mark) == std::string::npos)
+                    Fail(line.where, std::string("the ") + language[l] + " text has a blank before '" + (mark + 1) +
+                                         "', which the tables put directly after the word: " + t);
             if (!exceptions.ownNumbers.count(line.number) && SortedWords(Numbers(t)) != SortedWords(Numbers(de)))
                 Fail(line.where, std::string("the ") + language[l] + " text has other numbers than the German: " + t);
         }
@@ -147,21 +204,41 @@ void CheckTranslations(const std::string &table, const std::vector<TableLine> &l
     }
 }
 
+// The lines of the label table (number, German, French, Italian), for the quoted captions.
+std::vector<TableLine> ReadCaptions(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail(path, "cannot read the file");
+    std::vector<TableLine> captions;
+    std::string row;
+    while (std::getline(in, row)) {
+        std::vector<std::string> fields = SplitAt(row, '\t');
+        if (fields.size() != 4) Fail(path, "expected 4 TAB-separated fields: " + row);
+        captions.push_back({std::strtol(fields[0].c_str(), nullptr, 10), path, {fields[1], fields[2], fields[3]}});
+    }
+    return captions;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: text_table_tool <labels|messages> <line count> <trailing tabs> <output> <source>...\n");
+        std::fprintf(stderr, "usage: text_table_tool <labels|messages> <line count> <trailing tabs> <output> [--captions <label source>] <source>...\n");
         return 2;
     }
     const std::string table = argv[1];
     const long lineCount = std::strtol(argv[2], nullptr, 10);
     const long trailingTabs = std::strtol(argv[3], nullptr, 10);
     const char *output = argv[4];
+    int first = 5;
+    std::string captionSource;
+    if (argc > 6 && std::string(argv[5]) == "--captions") {
+        captionSource = argv[6];
+        first = 7;
+    }
     std::string out;
     std::vector<TableLine> lines;
     long number = 0;
-    for (int a = 5; a < argc; ++a) {
+    for (int a = first; a < argc; ++a) {
         std::ifstream in(argv[a], std::ios::binary);
         if (!in) Fail(argv[a], "cannot read the file");
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -187,8 +264,9 @@ int main(int argc, char **argv) {
         }
     }
     CheckTranslations(table, lines);
+    if (!captionSource.empty()) CheckQuotedCaptions(lines, ReadCaptions(captionSource));
     if (number != lineCount)
-        Fail(argv[5], "the table has " + std::to_string(number) + " lines, it must have " + std::to_string(lineCount));
+        Fail(argv[first], "the table has " + std::to_string(number) + " lines, it must have " + std::to_string(lineCount));
     std::FILE *f = std::fopen(output, "wb");
     if (!f) Fail(output, "cannot write the file");
     bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();

@@ -1,10 +1,17 @@
 // The toolkit's standard dialogs speak the program's language: the buttons of the message boxes,
 // the access prompt's buttons and the file dialog's labels, at start and after each switch on the
-// toolbar, built as the real dialogs are built.
+// toolbar, built as the real dialogs are built; the file list gives dates, sizes and types in the
+// Swiss locale of that language.
 #include "shell_fixture.h"
 #include "main_window_actions.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
 #include <algorithm>
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,3 +77,42 @@ TEST_F(DialogLanguageTest, MessageBoxPromptAndFileDialogFollowTheLanguageButtons
 }
 
 }  // namespace
+
+// A folder and a project file of 2048 bytes last changed on 5 December 2026 at 14:30 local time, as
+// the open dialog lists them: no English month or type in any language.
+TEST_F(DialogLanguageTest, FileListShowsDatesSizesAndTypesInTheLocaleOfTheLanguage) {
+    ASSERT_TRUE(StartProgram());
+    const std::string folder = ::testing::TempDir() + "qdm-file-list-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((folder + "/Projekte").c_str(), 0700), 0);
+    std::ofstream(folder + "/haus.qdm", std::ios::binary) << std::string(2048, 'x');
+    std::tm changed{};
+    changed.tm_year = 2026 - 1900;
+    changed.tm_mon = 11;
+    changed.tm_mday = 5;
+    changed.tm_hour = 14;
+    changed.tm_min = 30;
+    changed.tm_isdst = -1;
+    const utimbuf times{std::mktime(&changed), std::mktime(&changed)};
+    ASSERT_EQ(utime((folder + "/haus.qdm").c_str(), &times), 0);
+    const struct {
+        int command;
+        Texts file, sub;
+    } cases[] = {
+        {278, {"haus.qdm", "2.00 KiB", "qdm-Datei", "05.12.26 14:30"}, {"Projekte", "", "Ordner"}},
+        {279, {"haus.qdm", "2,00 Kio", "Fichier qdm", "05.12.26 14:30"}, {"Projekte", "", "Dossier"}},
+        {280, {"haus.qdm", "2.00 KiB", "File qdm", "05.12.26 14:30"}, {"Projekte", "", "Cartella"}},
+    };
+    for (const auto &c : cases) {
+        GuiSimulateToolBarClick(MainWindow, MainToolBar, c.command);
+        Pump();
+        EXPECT_EQ(GuiTestFileListRow(folder, "haus.qdm"), c.file) << c.command;
+        Texts sub = GuiTestFileListRow(folder, "Projekte");
+        ASSERT_EQ(sub.size(), 4u) << c.command;
+        sub.pop_back();  // the folder's own date is today's
+        EXPECT_EQ(sub, c.sub) << c.command;
+    }
+    std::remove((folder + "/haus.qdm").c_str());
+    rmdir((folder + "/Projekte").c_str());
+    rmdir(folder.c_str());
+}

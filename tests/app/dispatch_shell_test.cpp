@@ -218,12 +218,14 @@ TEST_F(DispatchTest, ZoomStopsAtAQuarterAndAtTheShortPrintOutsFullSize) {
     EXPECT_EQ(GuiGetFocus(PreviewWindow), 700);
 }
 
-// A report of three pages.
+// A report of three pages, a line on each (a page with nothing on it would not be one).
 void ThreePages() {
     for (int page = 1; page < 3; ++page) {
+        DrawReportLine(2.0f, "Zeile", ReportFont50);
         ReportCursorY = ReportPageTop() + 22.0f;
         BreakPageIfNeeded(22.0f);
     }
+    DrawReportLine(2.0f, "Zeile", ReportFont50);
 }
 
 TEST_F(DispatchTest, PagingStopsAtTheFirstAndTheLastPage) {

@@ -1,10 +1,12 @@
 // Every caption of every tab of the main window, in German, French and Italian, measured in the
 // real fonts as drawn: no letters cut by its own control, no column head condensed, and none
 // covered by a neighbouring control or touching another caption's letters (indices included).
+// The lines of every help popup end inside its frame.
 #include "shell_fixture.h"
 #include "design_session.h"
 #include "main_window_actions.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,115 @@ TEST_F(LabelFitTest, EveryCaptionOfEveryTabShowsWholeAndFreeInEachLanguage) {
             for (const std::string &fault : CaptionFaults(MainWindow, GuiTestControlsIn(MainWindow, InputPanel, page)))
                 ADD_FAILURE() << "language " << int(LanguageIndex) << ", tab " << page << ": " << fault;
         }
+    }
+}
+
+// Every line of every help popup, under both codes and in each language, measured in the popup's
+// font on its picture: its last letter ends a pixel clear of the frame at width - 2, so no letter
+// is cut off or crossed by the frame.
+TEST_F(LabelFitTest, EveryHelpPopupLineEndsInsideItsFrame) {
+    ASSERT_TRUE(StartProgram());
+    GuiProcessPending();
+    for (int command : {278, 279, 280}) {
+        GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
+        Pump();
+        for (int code : {317, 318}) {
+            GuiSetState(MainWindow, 317, code == 317);
+            GuiSetState(MainWindow, 318, code == 318);
+            for (int icon = 284; icon <= 308; ++icon) {
+                if (icon == 307) continue;
+                HandleEvent(ControlEvent(MainWindow, icon, GUI_SUB_CLICKED, GUI_TYPE_LEFT_CLICK));
+                if (!GuiWindowExists(HelpPopupWindow)) continue;
+                const int width = GuiWindowWidth(HelpPopupWindow);
+                if (const char *folder = std::getenv("QDM_FIT_SHOTS"))
+                    GuiGrabWindow(HelpPopupWindow, std::string(folder) + "/help-" + std::to_string(icon) + "-" +
+                                                       std::to_string(code) + "-" + std::to_string(LanguageIndex) + ".png");
+                ASSERT_TRUE(GuiBeginDrawingImage(HelpPopupImage));
+                GuiSetDrawFont(32);
+                for (int i = 1; i <= HelpPopupRequest.HelpLineCount; ++i) {
+                    const std::string &line = HelpPopupRequest.HelpLines[std::size_t(i)];
+                    const std::vector<GuiTextRun> ink = GuiTextLetterInk(line);
+                    if (ink.empty()) continue;
+                    const int end = 10 + ink.back().x + ink.back().w;
+                    if (end > width - 3)
+                        ADD_FAILURE() << "language " << int(LanguageIndex) << ", " << (code == 317 ? "DIN" : "EC")
+                                      << ", icon " << icon << ", line " << i << " ends at " << end << " of " << width
+                                      << ": \"" << line << "\"";
+                }
+                GuiEndDrawing();
+                HandleEvent(CommandEvent(HelpPopupWindow, HelpCloseCommand));
+                ASSERT_FALSE(GuiWindowExists(HelpPopupWindow));
+            }
+        }
+    }
+}
+
+// The point-load captions "x F von G k [mm]" and "x F von Q k [mm]": each index stands behind its
+// letter, "F" behind the x and "k" behind the G or Q, before the unit, in each language and code and
+// in the free cross-section mode.
+TEST_F(LabelFitTest, PointLoadIndicesStandBehindTheirLetters) {
+    ASSERT_TRUE(StartProgram());
+    Pump();
+    session::ChooseCatalogueElement();
+    session::EnterSystemAndLoads();
+    const struct {
+        int caption, f, k;
+    } captions[] = {{135, 137, 136}, {140, 142, 141}};
+    for (int mode : {0, 1}) {
+        if (mode == 1) {
+            Choose(InputPanel, 0);
+            session::EnterFreeSectionMode(::testing::TempDir() + "qdm-fit-point-" + std::to_string(getpid()));
+            ASSERT_EQ(FreeSectionModeFlag, 1);
+        }
+        for (int command : {278, 279, 280}) {
+            GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
+            Pump();
+            for (int code : {317, 318}) {
+                GuiSetState(MainWindow, code, 1);
+                HandleEvent(ControlEvent(MainWindow, code));
+                Pump();
+                Choose(InputPanel, 3);
+                GuiProcessPending();
+                // QDM_FIT_SHOTS=<folder> keeps the tab as a picture for a look at it.
+                if (const char *folder = std::getenv("QDM_FIT_SHOTS"))
+                    GuiGrabWindow(MainWindow, std::string(folder) + "/point-loads-" + std::to_string(mode) + "-" +
+                                                  std::to_string(LanguageIndex) + "-" + std::to_string(code) + ".png");
+                for (const auto &c : captions) {
+                    const GuiTextInk base = GuiCaptionInk(MainWindow, c.caption);
+                    ASSERT_EQ(base.runs.size(), 3u) << Name(MainWindow, c.caption);
+                    const GuiTextRun f = GuiCaptionInk(MainWindow, c.f).runs.at(0), k = GuiCaptionInk(MainWindow, c.k).runs.at(0);
+                    const std::string where = "mode " + std::to_string(mode) + ", language " + std::to_string(LanguageIndex) +
+                                              ", code " + std::to_string(code) + ", " + Name(MainWindow, c.caption);
+                    EXPECT_GE(f.x, base.runs[0].x + base.runs[0].w) << where << ": F behind x";
+                    EXPECT_LE(f.x + f.w, base.runs[1].x) << where << ": F before the load's name";
+                    EXPECT_GE(k.x, base.runs[1].x + base.runs[1].w) << where << ": k behind G or Q";
+                    EXPECT_LE(k.x + k.w, base.runs[2].x) << where << ": k before the unit";
+                }
+            }
+        }
+    }
+}
+
+// The buttons of the result window show their captions inside their frames in each language.
+TEST_F(LabelFitTest, ResultWindowButtonsShowTheirCaptionsWhole) {
+    ASSERT_TRUE(StartProgram());
+    Pump();
+    session::ChooseCatalogueElement();
+    Click(session::GraphicsOutputBox);
+    session::EnterSystemAndLoads();
+    for (int command : {278, 279, 280}) {
+        GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
+        Pump();
+        Choose(InputPanel, session::LineLoadTab);
+        Click(CalculateButton);
+        ASSERT_TRUE(GuiWindowExists(ResultWindow)) << int(LanguageIndex);
+        if (const char *folder = std::getenv("QDM_FIT_SHOTS"))
+            GuiGrabWindow(ResultWindow, std::string(folder) + "/result-" + std::to_string(LanguageIndex) + ".png");
+        for (int button = 301; button <= 306; ++button)
+            EXPECT_FALSE(GuiCaptionInk(ResultWindow, button).cut)
+                << "language " << int(LanguageIndex) << ": " << Name(ResultWindow, button) << " touches its frame";
+        Click(305, ResultWindow);
+        ASSERT_FALSE(GuiWindowExists(ResultWindow));
     }
 }
 

@@ -476,8 +476,8 @@ TEST_F(ProjectFileWindowTest, RefusedFileIsExplainedInFrenchAndItalian) {
     PutFile(dir_ + "/damaged.qdm", damaged);
     PutFile(dir_ + "/cut.qdm", std::vector<unsigned char>(damaged.begin(), damaged.begin() + 100));
     const struct { void (*command)(); int language; const char *path; const char *reason; } cases[] = {
-        {CommandFrench, 2, "/damaged.qdm", "Le fichier de projet contient un choix non valable pour « Élément Tarvolin » (42)."},
-        {CommandFrench, 2, "/cut.qdm", "Le fichier de projet est incomplet : il se termine avant la fin des données."},
+        {CommandFrench, 2, "/damaged.qdm", "Le fichier de projet contient un choix non valable pour «Élément Tarvolin» (42)."},
+        {CommandFrench, 2, "/cut.qdm", "Le fichier de projet est incomplet: il se termine avant la fin des données."},
         {CommandItalian, 3, "/damaged.qdm", "Il file di progetto contiene una scelta non valida per «Elemento Tarvolin» (42)."},
         {CommandItalian, 3, "/cut.qdm", "Il file di progetto è incompleto: termina prima della fine dei dati."},
     };

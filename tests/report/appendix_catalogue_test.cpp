@@ -2,6 +2,7 @@
 // resistances it derives are the ones the verification used (and the field table printed), and the
 // long print-out of a catalogue element printed to PDF reads back with its appendix.
 #include "tests/catalogue/material_tab_fixture.h"
+#include "tests/report/page_content.h"
 #include "tests/report/report_pdf.h"
 
 #include "analysis/analysis.h"
@@ -64,6 +65,8 @@ TEST_F(CatalogueAppendix, EveryR0ElementDerivesTheResistancesTheVerificationUsed
         for (CatalogueSelection &tree : row) tree = SelectGivenRecord;
     std::set<std::vector<unsigned char>> seen;
     int checked = 0, refused = 0, turned = 0, acoustic = 0, single = 0;
+    CatalogueRecordPosition tie = {nullptr, 0, 0};
+    int tiePosition = 1, tieKind = 1;
     std::string differing;
     for (char type : {'B', 'A', 'C'}) {
         for (int record = 1; record <= CatalogueR0RecordCount; ++record) {
@@ -102,6 +105,13 @@ TEST_F(CatalogueAppendix, EveryR0ElementDerivesTheResistancesTheVerificationUsed
                                  (mPos != FieldMomentResistancePos[p] ? "+" : "") +
                                  (mNeg != FieldMomentResistanceNeg[p] ? "-" : "") +
                                  (vRk != FieldShearResistance[p] ? "v" : "") + (whole ? "w" : "") + " ";
+                // A value whose kNm and N mm forms round apart at two decimals: where the field table and
+                // the appendix could print two figures for one resistance.
+                const float forms[3][2] = {{m.Sagging.Resistance, FieldMomentResistancePos[p] / 1.0e6f},
+                                           {m.Hogging.Resistance, FieldMomentResistanceNeg[p] / 1.0e6f},
+                                           {v.Resistance, FieldShearResistance[p] / 1.0e3f}};
+                for (int q = 0; q < 3 && tie.Copy == nullptr; ++q)
+                    if (FloatToText(forms[q][0], 2) != FloatToText(forms[q][1], 2)) tie = position, tiePosition = p, tieKind = q;
                 EXPECT_EQ(mPos, FieldMomentResistancePos[p]) << type << record << " position " << p;
                 EXPECT_EQ(mNeg, FieldMomentResistanceNeg[p]) << type << record << " position " << p;
                 EXPECT_EQ(vRk, FieldShearResistance[p]) << type << record << " position " << p;
@@ -120,6 +130,39 @@ TEST_F(CatalogueAppendix, EveryR0ElementDerivesTheResistancesTheVerificationUsed
     std::printf("appendix over the catalogue: %zu distinct records (%d with the acoustic board, %d of one "
                 "sub-section), %d positions, %d turned, bitwise different: %s\n",
                 seen.size(), acoustic, single, checked, turned, differing.empty() ? "none" : differing.c_str());
+
+    // One value, one printed figure: the field table and the appendix print a resistance alike, also
+    // where its two forms round apart (the first such of the catalogue; else the first record).
+    EXPECT_NE(tie.Copy, nullptr) << "the catalogue holds a resistance whose forms round apart";
+    if (tie.Copy == nullptr) tie = CatalogueR0CopyStart('B'), tie.Offset = CatalogueR0RecordOffset(1);
+    g_record = tie;
+    LoadCatalogueElement();
+    Pump();
+    SetBeamWithCantilevers();
+    ComputeFieldResistances();
+    ReadReportControls();
+    ReportControls.LongPrintOut = 1;
+    ReportControls.FireClassState = 0;
+    RecordSections({DrawSystemAndResistances, DrawAppendix});
+    const int p = tiePosition;
+    const std::string label = p == 0 ? TextTable[671] : p == 6 ? TextTable[672] : std::to_string(p);
+    const float columns[3] = {10.0f, 12.5f, 15.0f};
+    const std::string field = RecordedOnRowOf(label, (p == 0 || p == 6) ? 4.5f : 5.0f, columns[tieKind]);
+    const std::string title = p == 0 ? TextTable[1016] : p == 6 ? TextTable[1017] : std::to_string(p) + ". " + TextTable[1018];
+    const std::string heads[3] = {"-> +M   = ", "-> -M   = ", "-> V   = "};
+    std::string appendix;
+    bool inPosition = false;
+    for (const GuiDrawn &d : GuiTestDrawn()) {
+        if (d.Kind != GUI_DRAWN_TEXT) continue;
+        if (d.Text == title) inPosition = true;
+        if (inPosition && d.Font == ReportFont60Underlined && d.Text.rfind(heads[tieKind], 0) == 0) {
+            appendix = d.Text.substr(heads[tieKind].size());
+            appendix = appendix.substr(0, appendix.find(' '));
+            break;
+        }
+    }
+    EXPECT_FALSE(field.empty());
+    EXPECT_EQ(field, appendix) << "position " << p << ", resistance " << tieKind;
 }
 
 TEST_F(CatalogueAppendix, LongPrintOutOfAnAcousticElementPrintsToPdfWithItsAppendix) {
@@ -163,6 +206,33 @@ TEST_F(CatalogueAppendix, LongPrintOutOfAnAcousticElementPrintsToPdfWithItsAppen
         EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[p] * 1.0e6f, FieldMomentResistancePos[p]) << p;
         EXPECT_EQ(ReportAppendixTables.SpanResistanceV[p] * 1.0e3f, FieldShearResistance[p]) << p;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The layer table prints the widths the appendix computes with: the acoustic board as layer 1 and
+// its joint with 0.747 of their width, the values its sub-section area and contact width come from.
+TEST_F(CatalogueAppendix, TheLayerTablePrintsTheWidthsTheSectionIsComputedWith) {
+    ChooseMornaQ70Akustik(2);
+    ASSERT_EQ(FirstLayerMaterial, 3);
+    SetBeamWithCantilevers();
+    ComputeFieldResistances();
+    ReadReportControls();
+    ReportControls.LongPrintOut = 1;
+    RecordSections({DrawAppendixLayers});
+    const AppendixPosition a = ReadAppendixPosition(1, AppendixDataSet::Serviceability);
+    ASSERT_GT(a.Sub[1].Height, 0.0f);
+    const std::string width = FloatToText(a.Sub[1].Area / a.Sub[1].Height, 0);
+    EXPECT_EQ(width, "467");
+    EXPECT_EQ(RecordedOnRowOf("1", 4.5f, 15.0f), width) << "layer 1";
+    // The joint of layers 1 and 2 stands on its own line below layer 2: the last width at x 18.
+    std::string joint;
+    for (const GuiDrawn &d : GuiTestDrawn())
+        if (d.Kind == GUI_DRAWN_TEXT && d.X == ReportDeviceX(18.0f)) joint = d.Text;
+    EXPECT_EQ(joint, FloatToText(a.Cross[1].ContactWidth, 0));
+    EXPECT_EQ(joint, "467");
 }
 
 }  // namespace

@@ -277,3 +277,76 @@ TEST_F(Appendix, TheTextFileThatCannotBeWrittenSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stress lines a moment group reads stand in the group's order and name its sub-section: from the
+// real top down, so a turned position (numbered from the top) runs 1, 2, 3; the upper edge of the top
+// sub-section is in compression under a sagging moment either way.
+TEST_F(Appendix, StressLinesNameTheirSubSectionInTheOrderOfTheMomentGroups) {
+    for (const auto *layers : {&kThreeParts, &kTurnedThreeParts}) {
+        Design(*layers, 1, false, false);
+        Draw();
+        const bool turned = Drawn(TextTable[1021]);
+        std::vector<std::string> stressOrder, groupOrder;
+        std::string firstUpper;
+        bool sagging = false;
+        const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const GuiDrawn &d = drawn[i];
+            if (d.Kind != GUI_DRAWN_TEXT) continue;
+            if (d.Text.rfind(TextTable[1038] + " ", 0) == 0) {
+                stressOrder.push_back(d.Text.substr(TextTable[1038].size() + 1));
+                // The value is the next text at x 14.6 of that line.
+                for (size_t j = i + 1; j < drawn.size() && firstUpper.empty(); ++j)
+                    if (drawn[j].Kind == GUI_DRAWN_TEXT && drawn[j].Text.rfind("  = ", 0) == 0) firstUpper = drawn[j].Text;
+            }
+            if (d.Text == TextTable[1045]) sagging = true;
+            if (d.Text == TextTable[1046]) sagging = false;
+            if (sagging && d.Text.rfind(TextTable[1047] + " ", 0) == 0)
+                groupOrder.push_back(d.Text.substr(TextTable[1047].size() + 1) + ":");
+        }
+        const std::vector<std::string> expected = turned ? std::vector<std::string>{"1:", "2:", "3:"}
+                                                         : std::vector<std::string>{"3:", "2:", "1:"};
+        EXPECT_EQ(stressOrder, expected) << (turned ? "turned" : "upright");
+        EXPECT_EQ(groupOrder, expected) << (turned ? "turned" : "upright");
+        ASSERT_FALSE(firstUpper.empty());
+        EXPECT_EQ(firstUpper.rfind("  = -", 0), 0u) << firstUpper << (turned ? " turned" : " upright");
+        EXPECT_FALSE(Drawn(TextTable[1038])) << "no stress line without its sub-section";
+    }
+}
+
+// The index of a centroid stress follows the member the moment derivation makes of it: tension only
+// for a positive stress, so a stress of exactly zero is a compression one.
+TEST(AppendixStress, ACentroidStressOfZeroTakesTheIndexOfTheMemberItBelongsTo) {
+    const struct { float stress; const char *index; } cases[] = {
+        {1.5f, "t,0,k"}, {1e-30f, "t,0,k"}, {0.0f, "c,0,k"}, {-0.0f, "c,0,k"}, {-2.0f, "c,0,k"}};
+    for (const auto &c : cases) EXPECT_STREQ(CentroidStressIndex(c.stress), c.index) << c.stress;
+    AppendixPosition p;
+    p.SubSectionCount = 2;
+    p.Sub[1].CentroidStress = 0.0f;
+    p.Sub[2].CentroidStress = 0.0f;
+    const MomentDerivation d = DeriveMomentResistances(p);
+    EXPECT_EQ(d.Sagging.Groups[0].Centre.Member, MomentMember::CentroidCompression);
+}
+
+}  // namespace
+namespace {
+
+// The turned three-part section has its zero line at the middle sub-section's centroid: the normal
+// stress there is exactly zero, and its line carries the index of the compression member.
+TEST_F(Appendix, AZeroCentroidStressIsPrintedWithTheIndexOfItsMember) {
+    Design(kTurnedThreeParts, 1, false, false);
+    ASSERT_EQ(ReadAppendixPosition(1, AppendixDataSet::Resistance).Sub[2].CentroidStress, 0.0f);
+    Draw();
+    const GuiDrawn label = FindText(TextTable[1039] + " 2:");
+    ASSERT_EQ(label.Kind, GUI_DRAWN_TEXT);
+    std::vector<std::string> indices;
+    for (const GuiDrawn &d : GuiTestDrawn())
+        if (d.Kind == GUI_DRAWN_TEXT && d.Font == ReportFont80 && std::abs(d.Y - label.Y - ReportDeviceY(0.2f)) <= 1 &&
+            d.X < ReportDeviceX(14.6f))
+            indices.push_back(d.Text);
+    EXPECT_EQ(indices, std::vector<std::string>{"c,0,k"});
+}
+
+}  // namespace

@@ -308,3 +308,35 @@ TEST_F(InputSections, PointLoadsOnAbsentFieldsStillOpenTheSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only DIN derives the duration class of snow from the altitude: under EN the user chose it, the
+// altitude is no input, and a note naming it would contradict the table above it.
+TEST_F(InputSections, TheSnowDurationNoteOfTheAltitudeIsPrintedOnlyUnderDin) {
+    const struct { int din, ec; const char *altitude; bool note; } cases[] = {
+        {1, 0, "400", true}, {1, 0, "1200", true}, {0, 1, "400", false}, {0, 1, "1200", false}};
+    for (const auto &c : cases) {
+        SetBeam(1, false, false);
+        SnowLineLoad = 0.625f;
+        SnowDurationClass = 2;
+        ReportControls.SnowCheckState = 1;
+        ReportControls.AltitudeText = c.altitude;
+        ReportControls.DinOption = c.din;
+        ReportControls.EcOption = c.ec;
+        for (int language : {1, 2, 3}) {
+            UseLanguage(language);
+            GuiTestClearDrawn();
+            ReportCursorY = 3.0f;
+            DrawAreaLoads();
+            int notes = 0;
+            for (const GuiDrawn &d : GuiTestDrawn())
+                if (d.Kind == GUI_DRAWN_TEXT && (d.Text.rfind(TextTable[707], 0) == 0 || d.Text.rfind(TextTable[708], 0) == 0))
+                    ++notes;
+            EXPECT_EQ(notes, c.note ? 1 : 0) << c.altitude << " DIN " << c.din << " language " << language;
+            EXPECT_TRUE(Drawn(TextTable[5])) << "the duration class of snow stays in its column";
+        }
+    }
+}
+
+}  // namespace

@@ -27,3 +27,22 @@ TEST(PrintedNumber, FixedDecimalsTiesOfTheBinaryValueNoNegativeZeroAndADashForPl
 }
 
 }  // namespace
+
+namespace {
+
+// A placeholder is the value the program stores where no result exists, not any large number: a
+// bending stiffness in N mm2 is of the size of 1e11 and prints with its digits.
+TEST(PrintedNumber, LargeResultsPrintTheirDigitsAndOnlyTheStoredPlaceholdersADash) {
+    struct Case { double value; int decimals; const char *text; };
+    const Case cases[] = {
+        {3.456e11, 0, "345600000000"}, {-2.0e11, 0, "-200000000000"}, {1.0e13, 0, "10000000000000"},
+        {double(4.6992e11f), 0, "469919989760"},
+        {double(1.0e11f), 2, "-"}, {double(-1.0e11f), 2, "-"}, {double(1.0e12f), 0, "-"}, {1.0e14, 0, "-"},
+        {double(1.0e14f), 2, "-"}, {double(-1.0e14f), 2, "-"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(PrintedNumber(c.value, c.decimals), c.text) << c.value;
+    EXPECT_TRUE(IsPlaceholderValue(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(IsPlaceholderValue(1.0e11 + 1.0));
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 // The page engine: frame rounding, fonts, the line cursor, header and footer, page breaks.
 #include "tests/report/report_fixture.h"
+#include "tests/report/report_pdf.h"
 
 #include "program/conventions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST_F(ReportPages, HeaderShowsItsFieldsAndTheLogoOfTheLanguage) {
     struct Case { int language; bool printer; const char *project; const char *product; int logo; };
     const Case cases[] = {
         {1, true, "Projekt:", "TARVOLIN - Bemessungsprogramm QDM v8.08", 30},
-        {2, true, nullptr, "TARVOLIN - Programme de dimensionnement QDM v8.08", 300},
+        {2, true, nullptr, "TARVOLIN - Programme de calcul QDM v8.08", 300},
         {3, true, "Progetto:", "TARVOLIN - programma di calcolo QDM v8.08", 301},
         {3, false, "Progetto:", "TARVOLIN - programma di calcolo QDM v8.08", 301},
     };
@@ -170,11 +172,14 @@ TEST_F(ReportPages, ADateHasTwoDigitDayAndMonthAndFourDigitYear) {
     EXPECT_EQ(date[5], '.');
 }
 
+// Three pages with a line each: a page with nothing on it would not be a page.
 void ThreePages() {
     for (int i = 0; i < 2; ++i) {
+        DrawReportLine(2.0f, "Zeile", ReportFont50);
         ReportCursorY = ReportPageTop() + 22.0f;
         BreakPageIfNeeded(22.0f);
     }
+    DrawReportLine(2.0f, "Zeile", ReportFont50);
     DrawPageFooter();
 }
 
@@ -193,6 +198,113 @@ TEST_F(ReportPages, EveryPageLeftGetsTheFooterWithTheProjectFileName) {
     }
     EXPECT_EQ(footers, 3);
     for (int page = 1; page <= 3; ++page) EXPECT_TRUE(Drawn(std::to_string(page)));
+}
+
+}  // namespace
+
+namespace {
+
+// Bodies whose last group ends past the page limit, as a position of the appendix may: the check
+// after it begins no page, also when a forced page follows (the appendix after the body).
+void LineThenBreak() {
+    DrawReportLine(2.0f, "Zeile", ReportFont50);
+    ReportCursorY = ReportPageTop() + 22.4f;
+    BreakPageIfNeeded(22.0f);
+}
+void EndsAfterABreak() {
+    LineThenBreak();
+    DrawPageFooter();
+}
+void ForcedPageAfterABreak() {
+    LineThenBreak();
+    DrawPageFooter();
+    BeginReportPage();
+    AdvanceReportLine(1);
+    DrawReportLine(4.5f, "Anhang", ReportFont40);
+    LineThenBreak();
+    DrawPageFooter();
+}
+// Two endings that each close the page with its footer, as the appendix positions do.
+void FooterTwice() {
+    DrawReportLine(2.0f, "Zeile", ReportFont50);
+    DrawPageFooter();
+    AdvanceReportLine(2);
+    DrawPageFooter();
+    ReportCursorY = ReportPageTop() + 22.0f;
+    BreakPageIfNeeded(22.0f);
+    DrawReportLine(2.0f, "Zeile", ReportFont50);
+    DrawPageFooter();
+    DrawPageFooter();
+}
+
+TEST_F(ReportPages, NoPageIsBegunThatHasNothingToPrintAndEachPageHasOneFooter) {
+    struct Case { const char *name; ReportSection body; int pages; const char *lastLine; };
+    const Case cases[] = {{"ends after a break", EndsAfterABreak, 1, "Zeile"},
+                          {"forced page after a break", ForcedPageAfterABreak, 2, "Anhang"},
+                          {"footer twice", FooterTwice, 2, "Zeile"}};
+    for (const Case &c : cases) {
+        const std::vector<ReportSection> sections = {c.body};
+        ReportSectionsOverride = &sections;
+        GuiTestClearDrawn();
+        DrawReportBody();
+        EXPECT_EQ(ReportPageNumber, c.pages) << c.name;
+        std::vector<int> footers(c.pages + 1, 0);
+        for (const GuiDrawn &d : GuiTestDrawn()) {
+            if (d.Kind != GUI_DRAWN_TEXT || d.Text != "Datei: neu") continue;
+            const int page = int(YCm(d) / 29.7f) + 1;
+            ASSERT_LE(page, c.pages) << c.name;
+            ++footers[page];
+        }
+        for (int page = 1; page <= c.pages; ++page) EXPECT_EQ(footers[page], 1) << c.name << " page " << page;
+        // The line after a page change stands where it stood on a page begun at once: 3 cm below
+        // the page top plus its advance, in the font it named.
+        const GuiDrawn last = FindText(c.lastLine);
+        if (c.pages == 2 && std::string(c.lastLine) == "Anhang") {
+            EXPECT_EQ(last.Y, ReportDeviceY(29.7f + 3.4f)) << c.name;
+            EXPECT_EQ(last.Font, ReportFont40) << c.name;
+        }
+    }
+}
+
+// On the printer a page's sheet and header come with its first line: a report that ends right after
+// a break prints no sheet of header and footer alone, and a line after a break keeps its place and
+// the font it was drawn in, the header's fonts notwithstanding.
+void LinesAfterBreaks() {
+    LineThenBreak();
+    SelectReportFont(ReportFont40);
+    AdvanceReportLine(1);
+    DrawReportLine(4.5f, "Kleinschrift");
+    LineThenBreak();
+    DrawPageFooter();
+}
+
+TEST_F(ReportPages, ThePrinterBeginsASheetOnlyForALine) {
+    GuiEndDrawing();
+    const std::vector<ReportSection> sections = {LinesAfterBreaks};
+    ReportSectionsOverride = &sections;
+    const std::string pdf = ::testing::TempDir() + "qdm-sheets-" + std::to_string(getpid()) + ".pdf";
+    GuiTestQueuePrintAnswer(pdf, 300);
+    GuiTestRecordDrawing(true);
+    GuiTestClearDrawn();
+    PrintReportToPrinter();
+    EXPECT_EQ(ReportPageNumber, 2);
+    int sheets = 1, footers = 0;
+    for (const GuiDrawn &d : GuiTestDrawn()) {
+        if (d.Kind == GUI_DRAWN_PAGE) ++sheets;
+        if (d.Kind == GUI_DRAWN_TEXT && d.Text == "Datei: neu") ++footers;
+        if (d.Kind == GUI_DRAWN_TEXT && d.Text == "Kleinschrift") {
+            EXPECT_EQ(d.Font, ReportFont40);
+            EXPECT_EQ(d.Y, ReportDeviceY(3.4f));
+            EXPECT_EQ(sheets, 2);
+        }
+    }
+    EXPECT_EQ(sheets, 2);
+    EXPECT_EQ(footers, 2);
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(Contains(pages[1], "Kleinschrift"));
+    EXPECT_TRUE(Contains(pages[1], "Datei: neu"));
+    unlink(pdf.c_str());
 }
 
 }  // namespace

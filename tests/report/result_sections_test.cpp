@@ -2,6 +2,8 @@
 // a small fixture of the results they read.
 #include "tests/report/report_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class ResultSections : public ReportTest {
@@ -95,9 +97,9 @@ TEST_F(ResultSections, CantileverRowsNameTheirCombinationOnlyWhenOneGoverns) {
     EXPECT_TRUE(Has(negative, "-2.40"));
     EXPECT_TRUE(Has(negative, "g"));
     EXPECT_TRUE(Has(negative, "0.60"));
-    // The combination heads: "CC" for the moments, "LFK" for the shear forces in every language.
-    EXPECT_EQ(CountText("CC"), 2);
-    EXPECT_EQ(CountText("LFK"), 1);
+    // The combination heads of all three tables in the user's language: "CC" in French.
+    EXPECT_EQ(CountText("CC"), 3);
+    EXPECT_EQ(CountText("LFK"), 0);
 }
 
 TEST_F(ResultSections, UtilisationsAndTheVerdictOfTheFirstThreeRatios) {
@@ -229,12 +231,13 @@ TEST_F(ResultSections, ReactionsPerMetreOfWidthWithTheRightEndSupportLast) {
 TEST_F(ResultSections, DinVibrationRowsVerdictAndNotesStayAboveTheFooter) {
     SetBeam(5, false, false);
     ReportControls.VibrationCheckState = 1;
-    for (int k = 0; k < 5; ++k) VibrationResults.Deflections[k] = 6.0f;
-    VibrationResults.LargestDeflection = 6.0f;
+    // Just below the limit: the check passes, and the rows, printed 6.0, say so truly.
+    for (int k = 0; k < 5; ++k) VibrationResults.Deflections[k] = 5.96f;
+    VibrationResults.LargestDeflection = 5.96f;
     // A full page: the pass path now breaks before its notes.
     ReportCursorY = 22.7f;
     DrawVibrationAndFireNotes();
-    EXPECT_EQ(CountText("6.0   <   6 mm"), 5);
+    EXPECT_EQ(CountText("6.0   <=  6 mm"), 5);
     EXPECT_FALSE(Drawn(TextTable[800]));
     EXPECT_TRUE(Drawn(TextTable[805] + "6.0" + TextTable[806]));
     EXPECT_EQ(ReportPageNumber, 2);
@@ -278,7 +281,9 @@ TEST_F(ResultSections, EnVibrationVerdictAgreesWithTheResultsPanel) {
         VibrationResults.GoverningVelocityValues[1] = c.v;
         VibrationResults.GoverningVelocityValues[2] = 0.02f;
         DrawVibrationAndFireNotes();
-        const std::string verdict = c.line == 828 ? TextTable[828] + ReportNumber(c.f1, 2) + " Hz < 8 Hz)" : TextTable[c.line];
+        // At 8 Hz the check is not possible either: the line says "<=" there.
+        const std::string relation = c.f1 < 8.0f ? " Hz < 8 Hz)" : " Hz <= 8 Hz)";
+        const std::string verdict = c.line == 828 ? TextTable[828] + ReportNumber(c.f1, 2) + relation : TextTable[c.line];
         EXPECT_TRUE(Drawn(verdict)) << c.f1 << " " << c.v;
         EXPECT_EQ(CountText("0.123"), 2);  // spans 1 and 3 have the longest length
         EXPECT_EQ(CountText("0.01000") == 2, c.velocities) << c.f1;
@@ -304,6 +309,89 @@ TEST_F(ResultSections, FireDesignEndsWithItsScopeNoteAndNoVibrationLines) {
     EXPECT_EQ(ReportPageNumber, 2);
     EXPECT_TRUE(Drawn(TextTable[839]));
     EXPECT_FALSE(Drawn(TextTable[1116]));
+}
+
+}  // namespace
+
+namespace {
+
+// One span without cantilevers has no negative moment: the trace the absent fields' placeholder
+// lengths leave (a few 1e-9 N mm) prints as an empty value and combination with k_mod 0.00. A
+// beam that has a second field keeps its small moments with their combination.
+TEST_F(ResultSections, ATraceOfTheAbsentFieldsIsNoMoment) {
+    const struct { int spans; bool right; float moment; bool printed; } cases[] = {
+        {1, false, -4.4e-9f, false}, {1, false, -1.0f, false}, {1, false, -30000.0f, true},
+        {2, false, -4.4e-9f, true}, {1, true, -4.4e-9f, true}};
+    for (const auto &c : cases) {
+        SetBeam(c.spans, false, c.right);
+        MomentExtremes = MomentExtremeRecord{};
+        MomentExtremes.FieldMin[1] = c.moment;
+        MomentExtremes.FieldMinCombination[1] = 1;
+        MomentExtremes.FieldMax[1] = 8000000.0f;
+        MomentExtremes.FieldMaxCombination[1] = 3;
+        GuiTestClearDrawn();
+        ReportCursorY = 3.0f;
+        DrawDesignForces();
+        const std::vector<std::string> negative = RowOf("1", 1);
+        ASSERT_FALSE(negative.empty());
+        EXPECT_EQ(Has(negative, "g"), c.printed) << c.spans << " " << c.moment;
+        EXPECT_EQ(Has(negative, "0.60"), c.printed) << c.spans << " " << c.moment;
+        if (!c.printed) {
+            EXPECT_TRUE(Has(negative, "0.00")) << "k_mod of no combination";
+            EXPECT_EQ(std::count(negative.begin(), negative.end(), "0.00"), 1) << "and no value";
+        }
+        // The positive moment of the span is untouched.
+        const std::vector<std::string> positive = RowOf("1", 0);
+        EXPECT_TRUE(Has(positive, "g+q"));
+    }
+}
+
+// At exactly 6.0 mm the DIN check fails, as the results panel says; every printed comparison is
+// true of the value and of its printed figure.
+TEST_F(ResultSections, DinVibrationAtTheLimitFailsAndStatesTrueRelations) {
+    EXPECT_TRUE(DinDeflectionFails(6.0f));
+    EXPECT_FALSE(DinDeflectionFails(std::nextafter(6.0f, 0.0f)));
+    const struct { float w; const char *row; bool fails; const char *verdict; } cases[] = {
+        {6.0f, "6.0   >=  6 mm", true, "6.0 mm >= 6 mm"}, {6.04f, "6.0   >=  6 mm", true, "6.0 mm >= 6 mm"},
+        {6.3f, "6.3   >   6 mm", true, "6.3 mm > 6 mm"},  {5.96f, "6.0   <=  6 mm", false, ""},
+        {5.5f, "5.5   <   6 mm", false, ""}};
+    for (const auto &c : cases) {
+        SetBeam(1, false, false);
+        ReportControls.VibrationCheckState = 1;
+        VibrationResults = VibrationResultRecord{};
+        VibrationResults.Deflections[0] = c.w;
+        VibrationResults.LargestDeflection = c.w;
+        GuiTestClearDrawn();
+        ReportPageNumber = 1;
+        ReportCursorY = 5.0f;
+        DrawVibrationAndFireNotes();
+        EXPECT_TRUE(Drawn(c.row)) << c.w;
+        EXPECT_EQ(Drawn(TextTable[800]), c.fails) << c.w;
+        if (c.fails) EXPECT_TRUE(Drawn(TextTable[808] + c.verdict)) << c.w;
+        else EXPECT_TRUE(Drawn(TextTable[805] + ReportNumber(c.w, 1) + TextTable[806])) << c.w;
+    }
+}
+
+// EN at exactly 8 Hz: the check is not possible, and the line says "<=", not "<".
+TEST_F(ResultSections, EnVibrationAtEightHertzIsNotPossibleAndSaysSoTruly) {
+    EXPECT_FALSE(EnVibrationCheckPossible(8.0f));
+    EXPECT_TRUE(EnVibrationCheckPossible(std::nextafter(8.0f, 9.0f)));
+    SetBeam(1, false, false);
+    ReportControls.DinOption = 0;
+    ReportControls.EcOption = 1;
+    ReportControls.VibrationCheckState = 1;
+    VibrationResults.LongestSpan = 4000;
+    for (float f : {8.0f, 7.996f, 7.5f}) {
+        VibrationResults.LowestFrequency = f;
+        VibrationResults.Frequencies[0] = f;
+        GuiTestClearDrawn();
+        ReportPageNumber = 1;
+        ReportCursorY = 5.0f;
+        DrawVibrationAndFireNotes();
+        const char *relation = f < 7.995f ? " Hz < 8 Hz)" : " Hz <= 8 Hz)";
+        EXPECT_TRUE(Drawn(TextTable[828] + ReportNumber(f, 2) + relation)) << f;
+        EXPECT_FALSE(Drawn(TextTable[824])) << f;
+    }
 }
 
 }  // namespace

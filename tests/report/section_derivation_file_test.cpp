@@ -139,3 +139,27 @@ TEST_F(SectionDerivationFile, OneSubSectionTakesTheWholeSectionForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The effective bending stiffness in N mm2 is of the size of 1e11: every EIef line prints its digits,
+// the stiffness the position was computed with. The sub-sections without a zero line say so in the
+// corrected spelling of the printed appendix.
+TEST_F(SectionDerivationFile, LargeStiffnessesPrintTheirDigitsAndTheTextsTheirSpelling) {
+    ASSERT_TRUE(WriteSectionDerivationFile(folder_));
+    const std::string text = Read();
+    int lines = 0;
+    for (size_t at = text.find("\r\nEIef = "); at != std::string::npos; at = text.find("\r\nEIef = ", at + 1)) {
+        ++lines;
+        EXPECT_NE(text[at + 9], '-') << text.substr(at, 40);
+    }
+    EXPECT_EQ(lines, 2);  // position 1 and the whole span 1
+    const AppendixPosition a = ReadAppendixPosition(1, AppendixDataSet::Resistance);
+    ASSERT_GE(a.Stiffness, 1.0e11f) << "the fixture's stiffness is of the size the old rule took for a placeholder";
+    EXPECT_NE(text.find("\r\nEIef = " + FloatToText(a.Stiffness, 0) + " N/mm2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Dieser Teilquerschnitt hat keine Spannungsnulllinie und ist nicht ma\xDF" "gebend\r\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Spannunsnulllinie"), std::string::npos);
+}
+
+}  // namespace
