@@ -124,6 +124,7 @@ CAP4 = ([80, 80, 80, 80], [20, 75, 75, 75, 60])
 THIN_ACOUSTIC = ([48, 115, 115, 62, 115, 47], [50, 5, 5, 4, 4, 5])
 KL_RIB = ([75, 75, 75], [60, 145, 145, 50])
 KL_TOP = ([90, 95, 95, 95, 90], [20, 30, 30, 30, 30, 20])
+KL_TOP_BUTTED = ([95, 89, 95, 89, 95], [81])
 
 
 def widths13(layout):
@@ -365,12 +366,16 @@ def build_acoustic_classic(series, cls, h, profile, pins):
             layers.append(longitudinal(GL24H, t, KL_RIB, "free"))
         # The tall ones are stiff enough with a glulam plate under the deck instead of a second cross layer.
         deck = cross(GL24H, 26.5, 50, 575) if h <= 302 else longitudinal(GL24H, 26.5, ([575], [25]), "plate")
-        layers += [deck, longitudinal(GL24H, chosen[0], KL_TOP, "top")]
+        # The wide profiles up to 302 mm carry the butted top deck of 463 mm.
+        top = KL_TOP_BUTTED if profile >= 3 and h <= 302 else KL_TOP
+        layers += [deck, longitudinal(GL24H, chosen[0], top, "top")]
         n = len(layers)
         fill, weight = 2, 3.35
     else:
         if cls == "none":
             n = 6 if h <= 196 else 7 if h <= 302 else 8
+            if h == 435 and profile == 1:
+                n = 7  # the tallest narrow-profile element has two deep ribs instead of three
         else:
             n = 6 if h <= 169 else 7 if h <= 335 else 8
         layers = [longitudinal(C24, 19.0, l1, "soffit"), longitudinal(C24, 26.5, l2, "slats"),

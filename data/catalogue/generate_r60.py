@@ -277,6 +277,11 @@ SAME_AS_CLOSED_Z1 = r0.SAME_AS_CLOSED_Z1
 def r60_records():
     out = _r60_records()
     by_key = {(s, c, h, so): rec for (s, c, h, so, _), (names, rec) in zip(order(), out)}
+    cold = cold_index()
+    # The first profile's section, held by every profile of its height, is never stronger than the
+    # first profile's cold element (the other profiles' cold decks are at least as wide).
+    for h in r0.run(169, 435):
+        r0.never_stronger(by_key[(4, "Z1", h, 1)], cold[(4, "Z1", h, 1)][1])
     for i, (series, cls, h, soffit, _) in enumerate(order()):
         if series == 4 and soffit != 1:
             # Once the slotted layers are gone the profile makes no difference: every profile of a
@@ -291,7 +296,6 @@ def r60_records():
             # The profiled element has the upper layers of the closed one of its height, and with
             # them the overlap above the top layer.
             out[i][1]["layers"][-1]["above"] = by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
-    cold = cold_index()
     for (series, cls, h, soffit, _), (names, rec) in zip(order(), out):
         r0.never_stronger(rec, cold[(series, cls, h, soffit)][1], fill_balance=series in (1, 2, 7))
     return out

@@ -36,6 +36,12 @@ bool IsSolid(GuiControlKind kind) {
 // The heads of the length, line-load and point-load columns and the cantilever check boxes.
 bool IsColumnHead(int c) { return (c >= 114 && c <= 120) || (c >= 211 && c <= 224) || c == 18 || c == 19; }
 
+// A language button of the toolbar, as a person presses it.
+void SwitchLanguage(int command) {
+    GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
+    Pump();
+}
+
 std::string Name(int window, int control) {
     return std::to_string(control) + " \"" + GuiGetText(window, control) + "\"";
 }
@@ -76,8 +82,7 @@ TEST_F(LabelFitTest, EveryCaptionOfEveryTabShowsWholeAndFreeInEachLanguage) {
     ASSERT_TRUE(StartProgram());
     GuiProcessPending();
     for (int command : {278, 279, 280}) {
-        GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
-        Pump();
+        SwitchLanguage(command);
         for (int page = 0; page < 4; ++page) {
             Choose(InputPanel, page);
             GuiProcessPending();
@@ -94,8 +99,7 @@ TEST_F(LabelFitTest, EveryHelpPopupLineEndsInsideItsFrame) {
     ASSERT_TRUE(StartProgram());
     GuiProcessPending();
     for (int command : {278, 279, 280}) {
-        GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
-        Pump();
+        SwitchLanguage(command);
         for (int code : {317, 318}) {
             GuiSetState(MainWindow, 317, code == 317);
             GuiSetState(MainWindow, 318, code == 318);
@@ -145,8 +149,7 @@ TEST_F(LabelFitTest, PointLoadIndicesStandBehindTheirLetters) {
             ASSERT_EQ(FreeSectionModeFlag, 1);
         }
         for (int command : {278, 279, 280}) {
-            GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
-            Pump();
+            SwitchLanguage(command);
             for (int code : {317, 318}) {
                 GuiSetState(MainWindow, code, 1);
                 HandleEvent(ControlEvent(MainWindow, code));
@@ -181,8 +184,7 @@ TEST_F(LabelFitTest, ResultWindowButtonsShowTheirCaptionsWhole) {
     Click(session::GraphicsOutputBox);
     session::EnterSystemAndLoads();
     for (int command : {278, 279, 280}) {
-        GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
-        Pump();
+        SwitchLanguage(command);
         Choose(InputPanel, session::LineLoadTab);
         Click(CalculateButton);
         ASSERT_TRUE(GuiWindowExists(ResultWindow)) << int(LanguageIndex);
@@ -213,8 +215,7 @@ TEST_F(LabelFitTest, EveryCaptionOfTheSectionEditorShowsWholeAndFree) {
         ComputeEditorGuiScale();
         ASSERT_NEAR(EditorGuiScale, desktop.scale, 0.01f);
         for (int command : {278, 279, 280}) {
-            GuiSimulateToolBarClick(MainWindow, MainToolBar, command);
-            Pump();
+            SwitchLanguage(command);
             Choose(InputPanel, 0);
             Click(246);
             ASSERT_TRUE(GuiWindowExists(SectionEditorWindow));

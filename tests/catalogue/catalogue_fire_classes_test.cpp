@@ -92,7 +92,11 @@ std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &
             return "material" + at;
         if (i > 0) {
             const int expected = std::min(f.NetWidth, fire.Layers[i - 1].NetWidth);
-            if (f.ContactWidth != c.ContactWidth && f.ContactWidth != expected) return "contact width" + at;
+            // Named: the butted 463 mm deck of the wide acoustic-classic profiles holds, like every
+            // profile of its height, the first profile's contact of 435 mm.
+            const bool firstProfileDeck = c.NetWidth == 463 && f.NetWidth == 463 && f.ContactWidth == 435;
+            if (f.ContactWidth != c.ContactWidth && f.ContactWidth != expected && !firstProfileDeck)
+                return "contact width" + at;
         }
     }
     if (fire.TopRowOn && (fire.TopRowD != cold.TopRowD || fire.TopRowB != cold.TopRowB)) return "top row values";

@@ -224,6 +224,13 @@ TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemove
                 << found->Designation << " profile " << c.profile;
         }
     }
+    // The tallest narrow-profile "Sonvara Q3 Kl" is seven layers cold, 435 mm; its fire section six.
+    const CatalogueKeyEntry *tall = FindCatalogueKey({4, 13, 1, 1, AdditionalLayerClassNone});
+    ASSERT_NE(tall, nullptr);
+    ASSERT_EQ(tall->Designation, "Sonvara Q3 Kl 435 FI");
+    EXPECT_EQ(Cold(tall->RecordNumber).LayerCount, 7);
+    EXPECT_EQ(RecordDepth(Cold(tall->RecordNumber)), 435.0f);
+    EXPECT_EQ(R30(CatalogueR30RecordNumber(tall->RecordNumber)).LayerCount, 6);
 }
 
 // The slotted exposed layer of an acoustic-classic element chars at the sides of its slots: narrower

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -431,4 +432,29 @@ TEST(CatalogueR60Store, DimensionLinesNameLayersOfTheSection) {
         EXPECT_EQ(f.DimensionLayer1, c.first) << c.designation;
         EXPECT_EQ(f.DimensionLayer2, c.second) << c.designation;
     }
+}
+
+// The deck of the acoustic-classic fire sections up to 302 mm is the butted 463 mm deck that the
+// wide profiles carry cold: only the narrow profiles' sections 169 to 302 differ from their cold
+// deck's width (465 mm), 12 records.
+TEST(CatalogueR60Store, AcousticClassicDecksDifferFromTheColdOnesInTwelveRecords) {
+    std::set<int> differing;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        if (!e.HasR60 || e.Key.Series != 4) continue;
+        CatalogueRecordPosition p = CatalogueR0CopyStart('B');
+        p.Offset = CatalogueR0RecordOffset(e.RecordNumber);
+        CrossSectionFile cold{};
+        ASSERT_TRUE(ReadCatalogueRecord(p, cold));
+        const int position = CatalogueR60RecordOf(e);
+        const CrossSectionFile fire = ReadB(position);
+        const CrossSectionFileLayer &a = fire.Layers[fire.LayerCount - 1], &b = cold.Layers[cold.LayerCount - 1];
+        if (a.NetWidth != b.NetWidth) {
+            differing.insert(position);
+            EXPECT_LE(e.Key.Profile, 2) << e.Designation;
+            EXPECT_LE(e.HeightMm, 302) << e.Designation;
+            EXPECT_EQ(a.NetWidth, 463) << e.Designation;
+            EXPECT_EQ(b.NetWidth, 465) << e.Designation;
+        }
+    }
+    EXPECT_EQ(differing.size(), 12u);
 }

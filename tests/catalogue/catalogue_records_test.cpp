@@ -62,8 +62,8 @@ TEST(CatalogueCopies, EachCopyIs994RecordsBackToBackEndingOnItsLastByte) {
         EXPECT_EQ(c.records.size(), 994u) << type;
         // The additional-layer elements carry their charring layers whole at the bottom, which takes
         // 154 more layers (14,168 bytes) than a build-up that shares them with the ribs.
-        EXPECT_EQ(c.end, 566604u) << type;
-        EXPECT_EQ(CatalogueR0CopyStart(type).CopySize, 566604u) << type;
+        EXPECT_EQ(c.end, 566512u) << type;
+        EXPECT_EQ(CatalogueR0CopyStart(type).CopySize, 566512u) << type;
         for (int k = 1; k <= 994; ++k) ASSERT_EQ(CatalogueR0RecordOffset(k), c.offsets[size_t(k - 1)]) << k;
     }
     EXPECT_EQ(CatalogueR0RecordOffset(0), 0u);
@@ -76,7 +76,7 @@ TEST(CatalogueCopies, RecordLengthsFollowLayerCountAndExtraRows) {
     const std::map<int, std::pair<int, std::set<size_t>>> expected = {
         {1, {2, {172}}},           {2, {28, {259, 280}}},     {3, {72, {325, 351, 372}}},
         {4, {165, {417, 438, 443, 464}}}, {5, {218, {509, 530, 535}}}, {6, {207, {601, 622, 627}}},
-        {7, {206, {693}}},         {8, {96, {785}}}};
+        {7, {207, {693}}},         {8, {95, {785}}}};
     std::map<int, std::pair<int, std::set<size_t>>> seen;
     const CopyRecords &c = Copy('B');
     for (size_t k = 0; k < c.records.size(); ++k) {
@@ -589,7 +589,7 @@ TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
     EXPECT_EQ(crossPerRecord, (std::map<int, int>{{0, 325}, {1, 539}, {2, 130}}));
     EXPECT_EQ(crossShares, (std::map<int, int>{{50, 412}, {100, 387}}));
     EXPECT_EQ(crossBoards[115], 590);
-    EXPECT_EQ(materials[0], 1474);
+    EXPECT_EQ(materials[0], 1473);
     EXPECT_EQ(materials[2], 3643);
     EXPECT_EQ(jointOptions, (std::map<int, int>{{0, 126}, {1, 868}}));
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int FireClassList = 15, PrintButton = 275;
+constexpr int FireClassList = 15;
 constexpr int FireDisabledControls[] = {248, 16, 24};
 
 // Runs of blanks as one: pdftotext -layout pads the columns of a line.
@@ -45,24 +45,13 @@ protected:
     }
     // The short print-out printed with the toolbar button into a PDF, recorded as it is drawn.
     std::string PrintReport() {
-        GuiTestClearDrawn();
-        GuiTestRecordDrawing(true);
-        GuiTestQueuePrintAnswer(pdf_, 300);
-        GuiSimulateToolBarClick(MainWindow, MainToolBar, PrintButton);
-        Pump();
-        GuiTestRecordDrawing(false);
+        PrintRecorded(pdf_);
         std::string all;
         for (const std::string &page : PdfPages(pdf_)) all += page;
         unlink(pdf_.c_str());
         return OneBlank(all);
     }
-    // The recorded texts in drawing order.
-    static std::vector<GuiDrawn> DrawnTexts() {
-        std::vector<GuiDrawn> texts;
-        for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.Kind == GUI_DRAWN_TEXT) texts.push_back(d);
-        return texts;
-    }
+    static std::vector<GuiDrawn> DrawnTexts() { return RecordedTexts(); }
     static int IndexOf(const std::vector<GuiDrawn> &texts, const std::string &text) {
         for (size_t i = 0; i < texts.size(); ++i)
             if (texts[i].Text == text) return int(i);

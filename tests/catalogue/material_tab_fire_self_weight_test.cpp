@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int FireClassList = 15, PrintButton = 275;
+constexpr int FireClassList = 15;
 
 // The stored record of the Material tab's key in a fire class (0: "R-0").
 CrossSectionFile StoredRecord(int fireClass) {
@@ -39,17 +39,9 @@ class FireSelfWeightTest : public MaterialTabShellTest {
 protected:
     // The texts the short print-out draws, printed with the toolbar button.
     std::vector<GuiDrawn> PrintedTexts() {
-        GuiTestClearDrawn();
-        GuiTestRecordDrawing(true);
-        GuiTestQueuePrintAnswer(pdf_, 300);
-        GuiSimulateToolBarClick(MainWindow, MainToolBar, PrintButton);
-        Pump();
-        GuiTestRecordDrawing(false);
+        PrintRecorded(pdf_);
         unlink(pdf_.c_str());
-        std::vector<GuiDrawn> texts;
-        for (const GuiDrawn &d : GuiTestDrawn())
-            if (d.Kind == GUI_DRAWN_TEXT) texts.push_back(d);
-        return texts;
+        return RecordedTexts();
     }
     // The printed self-weight value and whatever is drawn on its line behind it.
     static std::vector<std::string> SelfWeightLine(const std::vector<GuiDrawn> &texts) {

@@ -8,6 +8,7 @@
 #include "input/input.h"
 
 #include <string>
+#include <vector>
 
 class MaterialTabShellTest : public ShellTest {
 protected:
@@ -42,6 +43,22 @@ protected:
         GuiSetState(MainWindow, control, item);
         HandleEvent(ControlEvent(MainWindow, control));
         Pump();
+    }
+    // The short print-out printed with the toolbar button into the PDF `pdf`, its drawing recorded.
+    static void PrintRecorded(const std::string &pdf) {
+        GuiTestClearDrawn();
+        GuiTestRecordDrawing(true);
+        GuiTestQueuePrintAnswer(pdf, 300);
+        GuiSimulateToolBarClick(MainWindow, MainToolBar, 275);
+        Pump();
+        GuiTestRecordDrawing(false);
+    }
+    // The texts the last recorded drawing holds, in drawing order.
+    static std::vector<GuiDrawn> RecordedTexts() {
+        std::vector<GuiDrawn> texts;
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.Kind == GUI_DRAWN_TEXT) texts.push_back(d);
+        return texts;
     }
     // Clicks into a main window field, empties it, types and leaves it for the tab control.
     static void Type(int control, const std::string &text) { session::Type(control, text); }

@@ -283,10 +283,25 @@ void EnterAcousticDesign() {
     EnterSpans({{48, "4500"}, {49, "3900"}, {57, "0.8"}, {58, "0.8"}, {64, "2.0"}, {65, "5.0"}}, 1, false, false);
 }
 
+// Tiska Q4 with two additional layers, the most layers of a series (EN, R-30, cantilever left).
+void EnterManyLayerDesign() {
+    ChooseCode(EcOption);
+    ChooseItem(9, 8);
+    ChooseItem(11, 1);
+    ChooseItem(12, 2);
+    ChooseItem(13, 2);
+    ChooseItem(10, 3);
+    ChooseItem(FireClassList, 1);
+    EnterSpans({{47, "1500"}, {48, "4800"}, {56, "1.0"}, {57, "1.0"}, {63, "2.0"}, {64, "2.0"}, {70, "1.0"},
+                {71, "2.0"}, {77, "700"}, {78, "2400"}},
+               0, true, false);
+}
+
 const Design Designs[] = {
     {"R-60 Sonvara Q3 klassik 222 WT 625-105-20 Z1", EnterR60Design},
     {"three spans, both cantilevers, point loads (DIN)", EnterThreeSpanDesign},
     {"acoustic Morna Q (EN)", EnterAcousticDesign},
+    {"Tiska Q4 Z2, R-30, left cantilever (EN)", EnterManyLayerDesign},
 };
 
 std::string Describe(const std::vector<MeasuredText> &texts, std::size_t i) { return "\"" + texts[i].Text + "\""; }
