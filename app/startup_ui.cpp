@@ -5,7 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "input/input.h"
 #include "section/section.h"
-#include "data/data.h"
+#include "program/data.h"
 #include "gui/gui.h"
 
 

@@ -17,6 +17,7 @@
 #include <thread>
 
 int32_t CatalogueLoadPauseMs = 1000;
+void (*CatalogueLoadFinishedHook)() = nullptr;
 float FireElementColdMass = 0.0f;
 int32_t SelfWeightOfColdElement = 0;
 CatalogueSelection FireClassSelections[3][3] = {};
@@ -32,168 +33,26 @@ constexpr int PreviousSectionPicture = 922;
 int State(int control) { return GuiGetState(MainWindow, control); }
 std::string Text(int control) { return GuiGetText(MainWindow, control); }
 
-void ShowWhole(int control, long long value) { SetEditorText(control, RightAligned(std::to_string(value), 14)); }
-void ShowFloat(int control, float value, int decimals) {
-    SetEditorText(control, RightAligned(FloatToText(value, decimals), 14));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The section as it stood before the load: a refused record must leave it as it was.
 // ---------------------------------------------------------------------------------------------
 
-struct SectionSnapshot {
-    uint8_t layerCount;
-    uint8_t crossLayerFlag[9], bsshFlag[9], materialIndex[9];
-    float layerThickness[9];
-    std::string thicknessText[9];
-    int32_t crossShare[11], crossBoardWidth[11], boardWidths[13][9];
-    float netWidth[9];
-    int32_t layerReserved[9], contactWidth[9], contactWidthAbove[9];
-    CrossLayerListRecord crossLayerList;
-    float sectionWidth, additionalSelfWeight;
-    uint8_t fillKind;
-    float fillArea;
-    uint8_t fingerJointStates[2];
-    int32_t topCrossRowOn, bottomAcousticRowOn;
-    float referenceForces[2], sectionSpanInput, materialDivisor, strengthFactors[2];
-    uint8_t acousticReductionApplied;
-    std::string sectionFileName;
-    int32_t lamellaFigure;
-    uint8_t newSectionMark;
-    int32_t rememberedBsshLayer, rememberedBsshMaterial;
-    int32_t materialCount;
-    std::string materialNames[kMaxMaterials + 1][12];
-    float materialValues[kMaxMaterials + 1][12];
-    AppliedLayerMaterialsRecord appliedLayerMaterials;
-    int32_t fingerJointsApplied[2], firstLayerMaterial;
-    uint8_t appliedJointOptions[9], appliedCrossLayerBoxes[9];
-    ExtraRowValuesRecord extraRowValues;
-    int32_t sectionPositionIndex;
-    float effectiveBendingStiffness, firstPassBendingStiffness, sectionMomentResistances[2];
-    float sectionShearResistance, sectionMassPerMetre;
-    uint8_t sectionFlipped;
-    GammaPassStateRecord gammaPassState;
-    float gammaLayerThickness[10], gammaNetWidth[10];
-    int32_t gammaContactWidth[10];
-    SubSectionRecord subSectionValues[4];
-    CrossLayerRecord crossLayerValues[3];
-    LayerSectionRecord layerSectionValues[10];
-    float neutralAxisHeight;
-    int32_t gammaCrossLayerCount, subSectionCount;
-    PositionResultTablesRecord positionResultTables;
-    ReportAppendixTablesRecord reportAppendixTables;
-    UnitUtilisationsRecord unitUtilisations;
-    float jointShearFactors[9];
-    uint8_t absorberLayerFlags[9];
-    int32_t dimensionLineLayers[2];
-    float sectionHeight;
-    int32_t sectionPictureHandle, sectionDrawingImage, sectionDrawingWidth, sectionDrawingHeight;
-    bool pictureSaved;
+struct SectionBefore {
+    SectionModelRecord Model;
+    bool PictureSaved = false;
 };
 
-template <typename T, size_t N> void CopyArray(T (&to)[N], const T (&from)[N]) {
-    for (size_t k = 0; k < N; ++k) to[k] = from[k];
-}
-template <typename T, size_t N, size_t M> void CopyArray(T (&to)[N][M], const T (&from)[N][M]) {
-    for (size_t k = 0; k < N; ++k) CopyArray(to[k], from[k]);
-}
-
-// One list of every value of the section, both ways: `save` copies the program's values into the
-// snapshot, otherwise the snapshot goes back.
-template <typename A, typename B> void Exchange(A &program, B &kept, bool save) {
-    if (save) kept = program;
-    else program = kept;
-}
-template <typename T, size_t N> void Exchange(T (&program)[N], T (&kept)[N], bool save) {
-    if (save) CopyArray(kept, program);
-    else CopyArray(program, kept);
-}
-template <typename T, size_t N, size_t M> void Exchange(T (&program)[N][M], T (&kept)[N][M], bool save) {
-    if (save) CopyArray(kept, program);
-    else CopyArray(program, kept);
-}
-
-void ExchangeSection(SectionSnapshot &s, bool save) {
-    Exchange(LayerCount, s.layerCount, save);
-    Exchange(CrossLayerFlag, s.crossLayerFlag, save);
-    Exchange(BsshFlag, s.bsshFlag, save);
-    Exchange(MaterialIndex, s.materialIndex, save);
-    Exchange(LayerThickness, s.layerThickness, save);
-    Exchange(ThicknessText, s.thicknessText, save);
-    Exchange(CrossShare, s.crossShare, save);
-    Exchange(CrossBoardWidth, s.crossBoardWidth, save);
-    Exchange(BoardWidths, s.boardWidths, save);
-    Exchange(NetWidth, s.netWidth, save);
-    Exchange(LayerReserved, s.layerReserved, save);
-    Exchange(ContactWidth, s.contactWidth, save);
-    Exchange(ContactWidthAbove, s.contactWidthAbove, save);
-    Exchange(CrossLayerList, s.crossLayerList, save);
-    Exchange(SectionWidth, s.sectionWidth, save);
-    Exchange(AdditionalSelfWeight, s.additionalSelfWeight, save);
-    Exchange(FillKind, s.fillKind, save);
-    Exchange(FillArea, s.fillArea, save);
-    Exchange(FingerJointStates, s.fingerJointStates, save);
-    Exchange(TopCrossRowOn, s.topCrossRowOn, save);
-    Exchange(BottomAcousticRowOn, s.bottomAcousticRowOn, save);
-    Exchange(ReferenceForces, s.referenceForces, save);
-    Exchange(SectionSpanInput, s.sectionSpanInput, save);
-    Exchange(MaterialDivisor, s.materialDivisor, save);
-    Exchange(StrengthFactors, s.strengthFactors, save);
-    Exchange(AcousticReductionApplied, s.acousticReductionApplied, save);
-    Exchange(SectionFileName, s.sectionFileName, save);
-    Exchange(LamellaFigure, s.lamellaFigure, save);
-    Exchange(NewSectionMark, s.newSectionMark, save);
-    Exchange(RememberedBsshLayer, s.rememberedBsshLayer, save);
-    Exchange(RememberedBsshMaterial, s.rememberedBsshMaterial, save);
-    Exchange(MaterialCount, s.materialCount, save);
-    Exchange(MaterialNames, s.materialNames, save);
-    Exchange(MaterialValues, s.materialValues, save);
-    Exchange(AppliedLayerMaterials, s.appliedLayerMaterials, save);
-    Exchange(FingerJointsApplied, s.fingerJointsApplied, save);
-    Exchange(FirstLayerMaterial, s.firstLayerMaterial, save);
-    Exchange(AppliedJointOptions, s.appliedJointOptions, save);
-    Exchange(AppliedCrossLayerBoxes, s.appliedCrossLayerBoxes, save);
-    Exchange(ExtraRowValues, s.extraRowValues, save);
-    Exchange(SectionPositionIndex, s.sectionPositionIndex, save);
-    Exchange(EffectiveBendingStiffness, s.effectiveBendingStiffness, save);
-    Exchange(FirstPassBendingStiffness, s.firstPassBendingStiffness, save);
-    Exchange(SectionMomentResistances, s.sectionMomentResistances, save);
-    Exchange(SectionShearResistance, s.sectionShearResistance, save);
-    Exchange(SectionMassPerMetre, s.sectionMassPerMetre, save);
-    Exchange(SectionFlipped, s.sectionFlipped, save);
-    Exchange(GammaPassState, s.gammaPassState, save);
-    Exchange(GammaLayerThickness, s.gammaLayerThickness, save);
-    Exchange(GammaNetWidth, s.gammaNetWidth, save);
-    Exchange(GammaContactWidth, s.gammaContactWidth, save);
-    Exchange(SubSectionValues, s.subSectionValues, save);
-    Exchange(CrossLayerValues, s.crossLayerValues, save);
-    Exchange(LayerSectionValues, s.layerSectionValues, save);
-    Exchange(NeutralAxisHeight, s.neutralAxisHeight, save);
-    Exchange(GammaCrossLayerCount, s.gammaCrossLayerCount, save);
-    Exchange(SubSectionCount, s.subSectionCount, save);
-    Exchange(PositionResultTables, s.positionResultTables, save);
-    Exchange(ReportAppendixTables, s.reportAppendixTables, save);
-    Exchange(UnitUtilisations, s.unitUtilisations, save);
-    Exchange(JointShearFactors, s.jointShearFactors, save);
-    Exchange(AbsorberLayerFlags, s.absorberLayerFlags, save);
-    Exchange(DimensionLineLayers, s.dimensionLineLayers, save);
-    Exchange(SectionHeight, s.sectionHeight, save);
-    Exchange(SectionPictureHandle, s.sectionPictureHandle, save);
-    Exchange(SectionDrawingImage, s.sectionDrawingImage, save);
-    Exchange(SectionDrawingWidth, s.sectionDrawingWidth, save);
-    Exchange(SectionDrawingHeight, s.sectionDrawingHeight, save);
-}
-
-std::unique_ptr<SectionSnapshot> SaveSection() {
-    auto s = std::make_unique<SectionSnapshot>();
-    ExchangeSection(*s, true);
-    s->pictureSaved = GuiImageExists(1) && GuiCopyImage(1, PreviousSectionPicture);
+std::unique_ptr<SectionBefore> SaveSection() {
+    auto s = std::make_unique<SectionBefore>();
+    s->Model = SectionModel;
+    s->PictureSaved = GuiImageExists(1) && GuiCopyImage(1, PreviousSectionPicture);
     return s;
 }
 
-void RestoreSection(SectionSnapshot &s) {
-    ExchangeSection(s, false);
-    if (s.pictureSaved) GuiCopyImage(PreviousSectionPicture, 1);
+void RestoreSection(const SectionBefore &s) {
+    SectionModel = s.Model;
+    if (s.PictureSaved) GuiCopyImage(PreviousSectionPicture, 1);
     GuiFreeImage(PreviousSectionPicture);
 }
 
@@ -359,159 +218,15 @@ void CloseLoaderWindow() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The record, field by field, into the loader window and the model
+// The record into the loader window and the model
 // ---------------------------------------------------------------------------------------------
 
-struct LayerBuffers {
-    int32_t cross[9] = {}, material[9] = {}, share[9] = {}, widths[13][9] = {};
-    float thickness[9] = {};
-    int32_t net[9] = {}, reserved[9] = {}, contact[9] = {}, above[9] = {};
-};
-
-void ReadLayer(const CrossSectionFileLayer &l, int i, bool individual, LayerBuffers &b) {
-    b.cross[i] = l.CrossFlag;
-    SetEditorState(5010 + i, l.CrossFlag);
-    ApplyCrossLayerRow(i);
-    UpdateCrossLayerList(i);
-    b.material[i] = l.MaterialIndex;
-    SetEditorState(5020 + i, l.MaterialIndex);
-    b.thickness[i] = l.Thickness;
-    ShowFloat(5030 + i, l.Thickness, 1);
-    b.share[i] = l.CrossShare;
-    ShowWhole(5040 + i, l.CrossShare);
-    if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
-    for (int j = 0; j < 13; ++j) {
-        b.widths[j][i] = l.Widths[j];
-        const int control = 5050 + 10 * j + i;
-        ShowWhole(control, l.Widths[j]);
-        const bool crossOnly = l.CrossFlag == 1 && ((j >= 1 && j <= 5) || (j >= 7 && j <= 11));
-        if (crossOnly || !individual) SetEditorText(control, "");
-    }
-    b.net[i] = l.NetWidth;
-    ShowWhole(5180 + i, l.NetWidth);
-    b.reserved[i] = l.Reserved;
-    b.contact[i] = l.ContactWidth;
-    ShowWhole(5200 + i, l.ContactWidth);
-    b.above[i] = l.ContactWidthAbove;
-}
-
-void CopyLayerBuffers(const LayerBuffers &b, int n) {
-    for (int i = 1; i <= n; ++i) {
-        CrossLayerFlag[i] = uint8_t(b.cross[i]);
-        MaterialIndex[i] = uint8_t(b.material[i]);
-        LayerThickness[i] = b.thickness[i];
-        CrossShare[i] = b.share[i];
-        for (int j = 0; j < 13; ++j) BoardWidths[j][i] = b.widths[j][i];
-        NetWidth[i] = float(b.net[i]);
-        LayerReserved[i] = b.reserved[i];
-        ContactWidth[i] = b.contact[i];
-        ContactWidthAbove[i] = b.above[i];
-    }
-}
-
-// Rows 14 to 23 and what follows them before the marker.
-void ReadElementFields(const CrossSectionFile &f) {
-    const int n = f.LayerCount;
-    LoadElementOptions(f);
-    bool anyJoint = false;
-    for (int i = 1; i <= n; ++i) {
-        const bool set = f.BlockJointStates[i - 1] == 1;
-        SetEditorState(5189 + i, set ? 1 : 0);
-        anyJoint = anyJoint || set;
-    }
-    for (int i = 2; i <= n - 1; ++i) {
-        if (EditorState(5010 + i) != 1) continue;
-        for (int c : {5189 + i, 5190 + i}) {
-            SetEditorState(c, 0);
-            EnableEditorControl(c, false);
-        }
-    }
-    if (!anyJoint) SetEditorState(5190, 1);
-    if (EditorState(5021) == 3) {
-        SetEditorState(8043, 0);
-        EnableEditorControl(8043, false);
-        FingerJointStates[0] = 0;
-    }
-    if (EditorState(6004) != 1) {
-        for (int i = 1; i <= n; ++i)
-            if (EditorState(5010 + i) == 1) SetEditorText(5180 + i, "");
-    }
-    ReadThicknessesAndTotalHeight();
-    UpdateBsshOptions();
-}
-
-// Rows 25 to 38. The thicknesses of the extra rows keep their decimal (24.5 and 26.5 mm are
-// catalogue values): whole millimetres would analyse another section than the one stored.
-void ReadExtension(const CrossSectionFile &f) {
-    const bool individual = EditorState(6004) == 1;
-    LoadBsshStates(f);
-    ApplyTopCrossLayerMode();
-    if (individual) {
-        SetEditorState(5010, f.TopRowOn);
-        ApplyTopCrossLayerMode();
-        if (EditorState(5010) == 1) {
-            ShowFloat(5030, f.TopRowD, 1);
-            ShowFloat(5050, f.TopRowF, 0);
-            ShowFloat(5110, f.TopRowB, 0);
-        }
-    }
-    ApplyBottomAcousticMode();
-    if (individual) {
-        SetEditorState(6010, f.BottomRowOn);
-        ApplyBottomAcousticMode();
-        if (EditorState(6010) == 1) {
-            ShowFloat(6030, f.BottomRowDu, 1);
-            ShowFloat(6040, f.BottomRowDo, 1);
-            ShowFloat(6050, f.BottomRowF, 0);
-            ShowFloat(6110, f.BottomRowB, 0);
-        }
-    }
-    const bool top = individual && EditorState(5010) == 1;
-    const bool bottom = individual && EditorState(6010) == 1;
-    if (top) ShowFloat(5060, f.TopRowShare, 0);
-    if (bottom) {
-        ShowFloat(6060, f.BottomRowShare, 0);
-        SetEditorState(6070, f.BottomRowSlots);
-    }
-    LoadFillFields(f);
-    if (individual) LoadCrossBoardWidths(f);
-    if (top) LoadTopRowBoard(f);
-    if (bottom) {
-        CrossBoardWidth[0] = f.BottomRowBoardWidth;
-        ShowWhole(7040, f.BottomRowBoardWidth);
-        ApplyBottomAcousticMode();
-        SetEditorState(9040, f.BottomRowBoardBox);
-        SetEditorState(6070, f.BottomRowSlots);  // showing the row cleared it
-    }
-    if (individual) {
-        LoadDimensionFields(f);
-        EnableCrossLayerFields();
-        CheckAbsorberAndDimensionLayers();
-    }
-}
-
+// The editor's own way from a stored record, with the loader's steps on the way; then the BSSH
+// states read and the fields finished as every rebuild of them ends.
 void ReadRecordIntoLoader(const CrossSectionFile &f) {
-    const int n = f.LayerCount;
-    LayerCount = uint8_t(n);
-    SetEditorText(6002, std::to_string(n));
-    SectionWidth = f.ElementWidth;
-    ShowWhole(6007, RoundedMm(f.ElementWidth));
-    SetEditorState(6004, f.BoardWidthMode);
-    BuildLayerGrid();
-    const bool individual = EditorState(6004) == 1;
-    LayerBuffers buffers;
-    for (int i = 1; i <= n; ++i) ReadLayer(f.Layers[i - 1], i, individual, buffers);
-    CopyLayerBuffers(buffers, n);
-    ReadElementFields(f);
-    if (f.Marker == 9) ReadExtension(f);
+    PutStoredRecordIntoEditor(f, StoredRecordSource::Catalogue);
     ReadBsshFlags();
     FinishEditorFields();
-}
-
-void CheckContactWidths() {
-    for (int i = 2; i <= LayerCount && i <= kMaxLayers; ++i)
-        if (ContactWidth[i] == 0)
-            EditorMessage("ACHTUNG !", "Die Breite der " + std::to_string(i - 1) + ". Kontaktfuge ist Null!");
 }
 
 void ComputeLoadedSection() {
@@ -542,7 +257,7 @@ float ColdElementMassForFireClass() {
 void LoadSelectedRecord(const std::string &designationBefore) {
     const int din = State(DesignCodeDinOption), ec = State(DesignCodeEcOption);
     GuiEnableWindow(MainWindow, false);
-    std::unique_ptr<SectionSnapshot> before = SaveSection();
+    std::unique_ptr<SectionBefore> before = SaveSection();
     OpenLoaderWindow(din, ec);
     // Whatever the build of a new section reported concerned the section before; this record starts
     // with a clean flag, so one refused record never blocks the next load.
@@ -557,12 +272,13 @@ void LoadSelectedRecord(const std::string &designationBefore) {
     bool told = false;
     if (ReadCatalogueRecord(SelectedCatalogueRecord, record)) {
         ReadRecordIntoLoader(record);
-        CheckContactWidths();
+        ShowEditorMessages(ZeroContactJointLines(LayerCount, ContactWidth));
         told = SectionInputError != 0;  // every editor check that failed has shown its message
         if (SectionInputError == 0) ComputeLoadedSection();
     } else {
         SectionInputError = 1;
     }
+    if (CatalogueLoadFinishedHook) CatalogueLoadFinishedHook();
     if (SectionInputError == 0) {
         FireElementColdMass = ColdElementMassForFireClass();
         GuiFreeImage(PreviousSectionPicture);

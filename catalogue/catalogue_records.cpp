@@ -1,8 +1,8 @@
 // The built-in records of fire class "R-0": the three copies (element types A, B, C), the record
 // start offsets and a reader that never passes the end of its copy.
 #include "catalogue/catalogue.h"
-#include "data/data.h"
-#include "data/embedded.h"
+#include "program/data.h"
+#include "program/embedded.h"
 #include "section/section.h"
 
 // Start offsets of the 994 records, four bytes little-endian each, packed with the copies.

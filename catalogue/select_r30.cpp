@@ -2,7 +2,7 @@
 // selection of element types B and C. Every element with an additional layer, every closed soffit
 // and every acoustic-classic element keeps a section; the others have no R-30 design.
 #include "catalogue/catalogue.h"
-#include "data/embedded.h"
+#include "program/embedded.h"
 
 #include <vector>
 

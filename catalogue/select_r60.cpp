@@ -2,7 +2,7 @@
 // of element types A, B and C. The elements with two additional layers of the heavy series and
 // the closed ones with one, and Sonvara Q3 klassik with one from 169 mm, keep enough section.
 #include "catalogue/catalogue.h"
-#include "data/embedded.h"
+#include "program/embedded.h"
 
 #include <map>
 #include <tuple>

@@ -3,7 +3,7 @@
 // Velda Q3, Velda Q4, Morna Q3, Tiska Q3 and Tiska Q4 keep enough section; every other element of
 // the cold catalogue is not available.
 #include "catalogue/catalogue.h"
-#include "data/embedded.h"
+#include "program/embedded.h"
 
 QDM_EMBEDDED(CatalogueR90CopyA);
 QDM_EMBEDDED(CatalogueR90CopyB);

@@ -1,5 +1,5 @@
 # qdm_embed(<target> <symbol> <file>): compiles <file> into <target> as a byte array
-# `<symbol>` with its length `<symbol>_size` (see data/embedded.h).
+# `<symbol>` with its length `<symbol>_size` (see program/embedded.h).
 function(qdm_embed target symbol file)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded_${symbol}.cpp)
   add_custom_command(OUTPUT ${out}

@@ -2,7 +2,7 @@
 // all-languages arrays, and choosing the current language's column.
 #include "program/texts.h"
 #include "program/conventions.h"
-#include "data/data.h"
+#include "program/data.h"
 
 #include <string_view>
 

@@ -90,8 +90,8 @@ struct ReportControlState {
 extern ReportControlState ReportControls;
 // Takes ReportControls from the main window; without a main window (tests) it keeps them as set.
 void ReadReportControls();
-// Defined by the shell, which owns these records: ReportControls.ProjectFileName and
-// ProgramVersion from its own, and the answer of a report message box kept as every answer is.
+// ReportControls.ProjectFileName and ProgramVersion from the session records, and the answer of a
+// report message box kept as every answer is (session_records.cpp).
 void ReadShellRecordsForReport();
 void KeepReportMessageAnswer(int answer);
 

@@ -9,15 +9,6 @@
 #include <cstddef>
 #include <utility>
 
-float GammaLayerThickness[10] = {};
-float GammaNetWidth[10] = {};
-int32_t GammaContactWidth[10] = {};
-SubSectionRecord SubSectionValues[4];
-CrossLayerRecord CrossLayerValues[3];
-LayerSectionRecord LayerSectionValues[10];
-float NeutralAxisHeight = 0.0f;
-int32_t GammaCrossLayerCount = 0;
-int32_t SubSectionCount = 1;
 
 namespace {
 

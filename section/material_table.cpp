@@ -5,9 +5,6 @@
 
 #include <vector>
 
-int32_t MaterialCount = 0;
-std::string MaterialNames[kMaxMaterials + 1][12];
-float MaterialValues[kMaxMaterials + 1][12] = {};
 
 namespace {
 

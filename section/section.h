@@ -11,48 +11,15 @@ constexpr int kPositionCount = 12;  // rows of the per-position tables: 0..6 fie
 // ---------------------------------------------------------------------------------------------
 // Cross-section model (one layered section, lives for the whole run)
 // ---------------------------------------------------------------------------------------------
-extern uint8_t LayerCount;                 // 1..8
-extern uint8_t CrossLayerFlag[9];          // 1 = cross layer
-extern uint8_t BsshFlag[9];                // BSSH option of an inner layer
-extern uint8_t MaterialIndex[9];           // 0 C24, 1 C30, 2 GL24h, 3 acoustic board (layer 1 only)
-extern float LayerThickness[9];            // mm
-extern std::string ThicknessText[9];       // as shown, with a point as separator
-extern int32_t CrossShare[11];             // percent; slot 0 bottom acoustic row, slot 9 top cross row
-extern int32_t CrossBoardWidth[11];        // mm, 1..240; slots as CrossShare
-extern int32_t BoardWidths[13][9];         // [j][i]: j 0..5 boards b1..b6, j 6..12 joints f1..f7
-extern float NetWidth[9];                  // mm; always the unreduced value (see AcousticReductionApplied)
-extern int32_t LayerReserved[9];           // always 0, carried through the file
-extern int32_t ContactWidth[9];            // mm, entry i = joint between layer i-1 and i (i >= 2); unreduced
-extern int32_t ContactWidthAbove[9];       // overlap of layer i with layer i+1 (individual mode)
 
 struct CrossLayerListRecord {
     uint8_t Count = 0;
     uint8_t Layers[2] = {0, 0};            // ascending
 };
-extern CrossLayerListRecord CrossLayerList;
-
-// Element-wide values.
-extern float SectionWidth;                 // mm, 625 for a new section
-extern float AdditionalSelfWeight;         // kg/m
-extern uint8_t FillKind;                   // 0 none, 1 granular fill, 2 insulation
-extern float FillArea;                     // m²
-extern uint8_t FingerJointStates[2];       // bottom layer (box 8043), top layer (box 8044)
-extern int32_t TopCrossRowOn;
-extern int32_t BottomAcousticRowOn;
-extern float ReferenceForces[2];           // [0] shear kN, [1] moment kNm; 100 and 100
-extern float SectionSpanInput;             // m; 0 in the editor
-extern float MaterialDivisor;              // 1.0
-extern float StrengthFactors[2];           // 1.0, 1.0
-// The model never carries the acoustic reduction 0.747: the section routines apply it to their own
-// copy of the widths once per computation. So this flag stays 0; a file writer has nothing to undo.
-// Loaders still clear it, as before.
-extern uint8_t AcousticReductionApplied;
 // The net width of layer i and the contact width of joint i - 1 as the section routines compute
 // with them: the acoustic board as layer 1 with 0.747 of its width (its joint rounded to whole mm).
 float ComputedNetWidth(int layer);
 int32_t ComputedContactWidth(int layer);
-extern std::string SectionFileName;        // "C:\neu.qxs" at start
-extern int32_t LamellaFigure;
 
 // 1 after any validation message of the editor or a refusal of the section routines; while it is 1
 // the section cannot be taken over. The section routines only ever set it; sources clear it.
@@ -62,11 +29,6 @@ extern int32_t SectionInputError;
 // the latest failure stays until a new one replaces it: read it only while SectionInputError is 1.
 extern std::string SectionInputErrorText;
 extern std::string SectionInputErrorTitle;
-
-// Editor state that ResetSectionDefaults reads and clears.
-extern uint8_t NewSectionMark;             // 1 when the editor was opened or reset by "Neu"
-extern int32_t RememberedBsshLayer;
-extern int32_t RememberedBsshMaterial;
 
 // A new section (the editor's "Neu"); SectionWidth etc. only while NewSectionMark is 1.
 // The editor shows SectionWidth in field 6007 itself.
@@ -82,9 +44,6 @@ enum MaterialColumn {
     kColFc0 = 8, kColFc90 = 9, kColFv = 10, kColFr = 11
 };
 constexpr int kMaxMaterials = 8;
-extern int32_t MaterialCount;
-extern std::string MaterialNames[kMaxMaterials + 1][12];
-extern float MaterialValues[kMaxMaterials + 1][12];   // N/mm²
 
 enum MaterialVariant { kMaterialDin = 1, kMaterialEc = 2 };
 // Fills the table from the built-in text of one variant (core).
@@ -107,10 +66,6 @@ extern float EditorGuiScale;
 extern int32_t LastFocusedControl;
 // ElementSource, EditorGuiScale and LastFocusedControl back to their start values.
 void ResetSectionSharedState();
-// Height of the section last computed (mm) and the image of the own section's drawing; the editor
-// and the catalogue loader write them, the input handlers read them.
-extern float SectionHeight;
-extern int32_t SectionPictureHandle;
 
 // ---------------------------------------------------------------------------------------------
 // Values taken over from the editor for the analysis (set by ApplySectionToAnalysis)
@@ -119,11 +74,6 @@ struct AppliedLayerMaterialsRecord {
     uint8_t Index[9] = {};                 // state of material choice 5020+i
     std::string Text[9];                   // the shown item, e.g. "C24" or "BSSH 640"
 };
-extern AppliedLayerMaterialsRecord AppliedLayerMaterials;
-extern int32_t FingerJointsApplied[2];     // bottom, top
-extern int32_t FirstLayerMaterial;         // state of material choice 5021; 3 = acoustic board
-extern uint8_t AppliedJointOptions[9];     // j = 0..n-1: 0 "keine Blockfuge", j "Blockfuge" at joint j
-extern uint8_t AppliedCrossLayerBoxes[9];  // state of box 5010+i
 
 struct ExtraRowValuesRecord {
     // Top cross row "Querlage oben"
@@ -136,7 +86,6 @@ struct ExtraRowValuesRecord {
     float BottomJoint = 0, BottomShare = 0, BottomBoardWidth = 0;            // f, QL %, b
     int32_t BottomSlots = 0;                                                 // box 6070 "Schlitze"
 };
-extern ExtraRowValuesRecord ExtraRowValues;
 
 // The control states ApplySectionToAnalysis reads, as plain values (filled by the window code from
 // whichever editor window is current, or directly by tests).
@@ -163,13 +112,6 @@ void ApplySectionToAnalysis();
 // ---------------------------------------------------------------------------------------------
 // Section routines: interface values
 // ---------------------------------------------------------------------------------------------
-extern int32_t SectionPositionIndex;       // 0..11
-extern float EffectiveBendingStiffness;    // N·mm²
-extern float FirstPassBendingStiffness;    // N·mm², whole section of a two-pass (acoustic) section
-extern float SectionMomentResistances[2];  // kNm: [0] sagging (>= 0), [1] hogging (<= 0)
-extern float SectionShearResistance;       // kN
-extern float SectionMassPerMetre;          // kg/m
-extern uint8_t SectionFlipped;             // 1 while the computation's layers are upside down
 
 struct GammaPassStateRecord {
     uint8_t PassMode = 0;                  // 0 single, 1 first of two, 2 second
@@ -177,15 +119,9 @@ struct GammaPassStateRecord {
     uint8_t LayerOffset = 0;               // 0, or 2 in the second pass
     uint8_t SecondPassFlag = 0;
 };
-extern GammaPassStateRecord GammaPassState;
 // (0, 1, 0, 0): every section source runs this before the first computation of a new section.
 void ResetGammaPassState();
 
-// The layer values as the computation sees them: copied from the model at every
-// ComputeSectionValues, with the acoustic reduction applied once, and turned by FlipSection.
-extern float GammaLayerThickness[10];
-extern float GammaNetWidth[10];
-extern int32_t GammaContactWidth[10];
 
 // Working values of the last pass (read by the resistances and the report).
 struct SubSectionRecord {
@@ -202,7 +138,6 @@ struct SubSectionRecord {
     float ZeroLineWidth = 0;               // b0_k
     float ZeroLineShear = 0;               // tau0_k
 };
-extern SubSectionRecord SubSectionValues[4];   // k = 1..3
 
 struct CrossLayerRecord {
     int32_t Position = 0;                  // c_m
@@ -213,7 +148,6 @@ struct CrossLayerRecord {
     float Share = 0;                       // fraction
     float Thickness = 0;                   // t_c,m
 };
-extern CrossLayerRecord CrossLayerValues[3];   // m = 1..2
 
 struct LayerSectionRecord {
     float Area = 0;                        // 0 for a cross layer
@@ -222,10 +156,6 @@ struct LayerSectionRecord {
     float CumulativeFirstMoment = 0;       // sum S_i
     float JointShear = 0;                  // tau_j,i of the joint between layer i and i+1
 };
-extern LayerSectionRecord LayerSectionValues[10];
-extern float NeutralAxisHeight;            // z_NA
-extern int32_t GammaCrossLayerCount;       // 0..2
-extern int32_t SubSectionCount;            // count + 1
 
 // Per-position result tables: row p = SectionPositionIndex; [p][k] with k = 1..3 (or m = 1..2),
 // [p][i] with i a layer or joint 1..8.
@@ -266,7 +196,6 @@ struct PositionResultTablesRecord {
     int32_t FirstSubSectionCount;
     int32_t FirstCrossLayerCount;
 };
-extern PositionResultTablesRecord PositionResultTables;
 
 // The report's appendix tables: dimensioned (zeroed) with the section, filled only by the report.
 struct ReportAppendixTablesRecord {
@@ -277,7 +206,6 @@ struct ReportAppendixTablesRecord {
     float SpanResistanceV[kPositionCount];
     float LayerTables[3][9];
 };
-extern ReportAppendixTablesRecord ReportAppendixTables;
 
 // Ratios of the reference actions' stresses to the strengths, in the section's own order.
 struct UnitUtilisationsRecord {
@@ -287,8 +215,166 @@ struct UnitUtilisationsRecord {
     float Centroid[4];                     // U_n,k
     float Joint[9];                        // U_j,i   glue joint i (between layer i and i+1)
 };
-extern UnitUtilisationsRecord UnitUtilisations;
-extern float JointShearFactors[9];         // 2 at the "Blockfuge" joint, else 1
+
+// ---------------------------------------------------------------------------------------------
+// The section model as one record: the layers and element values, the values taken over for the
+// analysis, the section routines' results, the material table and the drawing's values. Everything a
+// section source changes lives here, so that keeping and restoring a section is one assignment. Every
+// value is also reachable by its own name (the references below).
+// ---------------------------------------------------------------------------------------------
+struct SectionModelRecord {
+    uint8_t LayerCount = 3;                      // 1..8
+    uint8_t CrossLayerFlag[9]{};                 // 1 = cross layer
+    uint8_t BsshFlag[9]{};                       // BSSH option of an inner layer
+    uint8_t MaterialIndex[9]{};                  // 0 C24, 1 C30, 2 GL24h, 3 acoustic board (layer 1 only)
+    float LayerThickness[9] = {0.0f, 19.0f, 20.0f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f}; // mm
+    std::string ThicknessText[9] = {"", "19.0", "20.0", "26.5", "26.5", "26.5", "26.5", "26.5", "26.5"}; // as shown, with a point as separator
+    int32_t CrossShare[11]{};                    // percent; slot 0 bottom acoustic row, slot 9 top cross row
+    int32_t CrossBoardWidth[11] = {62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 0}; // mm, 1..240; slots as CrossShare
+    int32_t BoardWidths[13][9]{};                // [j][i]: j 0..5 boards b1..b6, j 6..12 joints f1..f7
+    float NetWidth[9]{};                         // mm; always the unreduced value (see AcousticReductionApplied)
+    int32_t LayerReserved[9]{};                  // always 0, carried through the file
+    int32_t ContactWidth[9]{};                   // mm, entry i = joint between layer i-1 and i (i >= 2); unreduced
+    int32_t ContactWidthAbove[9]{};              // overlap of layer i with layer i+1 (individual mode)
+    CrossLayerListRecord CrossLayerList;
+    // Element-wide values.
+    float SectionWidth = 625.0f;                 // mm, 625 for a new section
+    float AdditionalSelfWeight = 0.0f;           // kg/m
+    uint8_t FillKind = 0;                        // 0 none, 1 granular fill, 2 insulation
+    float FillArea = 0.0f;                       // m²
+    uint8_t FingerJointStates[2] = {1, 1};       // bottom layer (box 8043), top layer (box 8044)
+    int32_t TopCrossRowOn = 0;
+    int32_t BottomAcousticRowOn = 0;
+    float ReferenceForces[2] = {100.0f, 100.0f}; // [0] shear kN, [1] moment kNm; 100 and 100
+    float SectionSpanInput = 0.0f;               // m; 0 in the editor
+    float MaterialDivisor = 1.0f;                // 1.0
+    float StrengthFactors[2] = {1.0f, 1.0f};     // 1.0, 1.0
+    // The model never carries the acoustic reduction 0.747: the section routines apply it to their own
+    // copy of the widths once per computation. So this flag stays 0; a file writer has nothing to undo.
+    // Loaders still clear it, as before.
+    uint8_t AcousticReductionApplied = 0;
+    std::string SectionFileName = "C:\\neu.qxs";
+    int32_t LamellaFigure = 0;
+    // Editor state that ResetSectionDefaults reads and clears.
+    uint8_t NewSectionMark = 0;                  // 1 when the editor was opened or reset by "Neu"
+    int32_t RememberedBsshLayer = 0;
+    int32_t RememberedBsshMaterial = 0;
+    // Material table: rows 1..MaterialCount (4), columns 1..11 (MaterialColumn).
+    int32_t MaterialCount = 0;
+    std::string MaterialNames[kMaxMaterials + 1][12];
+    float MaterialValues[kMaxMaterials + 1][12]{}; // N/mm²
+    // Values taken over from the editor for the analysis (set by ApplySectionToAnalysis).
+    AppliedLayerMaterialsRecord AppliedLayerMaterials;
+    int32_t FingerJointsApplied[2] = {0, 0};     // bottom, top
+    int32_t FirstLayerMaterial = 0;              // state of material choice 5021; 3 = acoustic board
+    uint8_t AppliedJointOptions[9]{};            // j = 0..n-1: 0 "keine Blockfuge", j "Blockfuge" at joint j
+    uint8_t AppliedCrossLayerBoxes[9]{};         // state of box 5010+i
+    ExtraRowValuesRecord ExtraRowValues;
+    // Section routines: interface values, working values and results.
+    int32_t SectionPositionIndex = 0;            // 0..11
+    float EffectiveBendingStiffness = 0.0f;      // N·mm²
+    float FirstPassBendingStiffness = 0.0f;      // N·mm², whole section of a two-pass (acoustic) section
+    float SectionMomentResistances[2] = {0.0f, 0.0f}; // kNm: [0] sagging (>= 0), [1] hogging (<= 0)
+    float SectionShearResistance = 0.0f;         // kN
+    float SectionMassPerMetre = 0.0f;            // kg/m
+    uint8_t SectionFlipped = 0;                  // 1 while the computation's layers are upside down
+    GammaPassStateRecord GammaPassState;
+    // The layer values as the computation sees them: copied from the model at every
+    // ComputeSectionValues, with the acoustic reduction applied once, and turned by FlipSection.
+    float GammaLayerThickness[10]{};
+    float GammaNetWidth[10]{};
+    int32_t GammaContactWidth[10]{};
+    SubSectionRecord SubSectionValues[4];        // k = 1..3
+    CrossLayerRecord CrossLayerValues[3];        // m = 1..2
+    LayerSectionRecord LayerSectionValues[10];
+    float NeutralAxisHeight = 0.0f;              // z_NA
+    int32_t GammaCrossLayerCount = 0;            // 0..2
+    int32_t SubSectionCount = 1;                 // count + 1
+    PositionResultTablesRecord PositionResultTables{};
+    ReportAppendixTablesRecord ReportAppendixTables{};
+    UnitUtilisationsRecord UnitUtilisations{};
+    float JointShearFactors[9]{};                // 2 at the "Blockfuge" joint, else 1
+    // The editor's drawing values (section_drawing_ui.cpp, the editor's field readers).
+    uint8_t AbsorberLayerFlags[9]{};             // layer i lies in the absorber field 7052
+    int32_t DimensionLineLayers[2] = {0, 0};     // fields 7054 (lower chain) and 7055 (upper chain); 0 = none
+    // Height of the section last computed (mm) and the image of the own section's drawing; the editor
+    // and the catalogue loader write them, the input handlers read them.
+    float SectionHeight = 0.0f;
+    int32_t SectionPictureHandle = -1;
+    int32_t SectionDrawingImage = 1;             // image the drawing goes into (1)
+    int32_t SectionDrawingWidth = 976;           // size of a canvas created for the drawing
+    int32_t SectionDrawingHeight = 336;
+};
+extern SectionModelRecord SectionModel;
+
+inline uint8_t &LayerCount = SectionModel.LayerCount;
+inline uint8_t (&CrossLayerFlag)[9] = SectionModel.CrossLayerFlag;
+inline uint8_t (&BsshFlag)[9] = SectionModel.BsshFlag;
+inline uint8_t (&MaterialIndex)[9] = SectionModel.MaterialIndex;
+inline float (&LayerThickness)[9] = SectionModel.LayerThickness;
+inline std::string (&ThicknessText)[9] = SectionModel.ThicknessText;
+inline int32_t (&CrossShare)[11] = SectionModel.CrossShare;
+inline int32_t (&CrossBoardWidth)[11] = SectionModel.CrossBoardWidth;
+inline int32_t (&BoardWidths)[13][9] = SectionModel.BoardWidths;
+inline float (&NetWidth)[9] = SectionModel.NetWidth;
+inline int32_t (&LayerReserved)[9] = SectionModel.LayerReserved;
+inline int32_t (&ContactWidth)[9] = SectionModel.ContactWidth;
+inline int32_t (&ContactWidthAbove)[9] = SectionModel.ContactWidthAbove;
+inline CrossLayerListRecord &CrossLayerList = SectionModel.CrossLayerList;
+inline float &SectionWidth = SectionModel.SectionWidth;
+inline float &AdditionalSelfWeight = SectionModel.AdditionalSelfWeight;
+inline uint8_t &FillKind = SectionModel.FillKind;
+inline float &FillArea = SectionModel.FillArea;
+inline uint8_t (&FingerJointStates)[2] = SectionModel.FingerJointStates;
+inline int32_t &TopCrossRowOn = SectionModel.TopCrossRowOn;
+inline int32_t &BottomAcousticRowOn = SectionModel.BottomAcousticRowOn;
+inline float (&ReferenceForces)[2] = SectionModel.ReferenceForces;
+inline float &SectionSpanInput = SectionModel.SectionSpanInput;
+inline float &MaterialDivisor = SectionModel.MaterialDivisor;
+inline float (&StrengthFactors)[2] = SectionModel.StrengthFactors;
+inline uint8_t &AcousticReductionApplied = SectionModel.AcousticReductionApplied;
+inline std::string &SectionFileName = SectionModel.SectionFileName;
+inline int32_t &LamellaFigure = SectionModel.LamellaFigure;
+inline uint8_t &NewSectionMark = SectionModel.NewSectionMark;
+inline int32_t &RememberedBsshLayer = SectionModel.RememberedBsshLayer;
+inline int32_t &RememberedBsshMaterial = SectionModel.RememberedBsshMaterial;
+inline int32_t &MaterialCount = SectionModel.MaterialCount;
+inline std::string (&MaterialNames)[kMaxMaterials + 1][12] = SectionModel.MaterialNames;
+inline float (&MaterialValues)[kMaxMaterials + 1][12] = SectionModel.MaterialValues;
+inline AppliedLayerMaterialsRecord &AppliedLayerMaterials = SectionModel.AppliedLayerMaterials;
+inline int32_t (&FingerJointsApplied)[2] = SectionModel.FingerJointsApplied;
+inline int32_t &FirstLayerMaterial = SectionModel.FirstLayerMaterial;
+inline uint8_t (&AppliedJointOptions)[9] = SectionModel.AppliedJointOptions;
+inline uint8_t (&AppliedCrossLayerBoxes)[9] = SectionModel.AppliedCrossLayerBoxes;
+inline ExtraRowValuesRecord &ExtraRowValues = SectionModel.ExtraRowValues;
+inline int32_t &SectionPositionIndex = SectionModel.SectionPositionIndex;
+inline float &EffectiveBendingStiffness = SectionModel.EffectiveBendingStiffness;
+inline float &FirstPassBendingStiffness = SectionModel.FirstPassBendingStiffness;
+inline float (&SectionMomentResistances)[2] = SectionModel.SectionMomentResistances;
+inline float &SectionShearResistance = SectionModel.SectionShearResistance;
+inline float &SectionMassPerMetre = SectionModel.SectionMassPerMetre;
+inline uint8_t &SectionFlipped = SectionModel.SectionFlipped;
+inline GammaPassStateRecord &GammaPassState = SectionModel.GammaPassState;
+inline float (&GammaLayerThickness)[10] = SectionModel.GammaLayerThickness;
+inline float (&GammaNetWidth)[10] = SectionModel.GammaNetWidth;
+inline int32_t (&GammaContactWidth)[10] = SectionModel.GammaContactWidth;
+inline SubSectionRecord (&SubSectionValues)[4] = SectionModel.SubSectionValues;
+inline CrossLayerRecord (&CrossLayerValues)[3] = SectionModel.CrossLayerValues;
+inline LayerSectionRecord (&LayerSectionValues)[10] = SectionModel.LayerSectionValues;
+inline float &NeutralAxisHeight = SectionModel.NeutralAxisHeight;
+inline int32_t &GammaCrossLayerCount = SectionModel.GammaCrossLayerCount;
+inline int32_t &SubSectionCount = SectionModel.SubSectionCount;
+inline PositionResultTablesRecord &PositionResultTables = SectionModel.PositionResultTables;
+inline ReportAppendixTablesRecord &ReportAppendixTables = SectionModel.ReportAppendixTables;
+inline UnitUtilisationsRecord &UnitUtilisations = SectionModel.UnitUtilisations;
+inline float (&JointShearFactors)[9] = SectionModel.JointShearFactors;
+inline uint8_t (&AbsorberLayerFlags)[9] = SectionModel.AbsorberLayerFlags;
+inline int32_t (&DimensionLineLayers)[2] = SectionModel.DimensionLineLayers;
+inline float &SectionHeight = SectionModel.SectionHeight;
+inline int32_t &SectionPictureHandle = SectionModel.SectionPictureHandle;
+inline int32_t &SectionDrawingImage = SectionModel.SectionDrawingImage;
+inline int32_t &SectionDrawingWidth = SectionModel.SectionDrawingWidth;
+inline int32_t &SectionDrawingHeight = SectionModel.SectionDrawingHeight;
 
 // ---------------------------------------------------------------------------------------------
 // Section routines. Calling order: set SectionSpanInput and SectionPositionIndex;
@@ -394,17 +480,37 @@ bool WriteCrossSectionRecord(const CrossSectionFile &file, std::vector<unsigned 
 float CrossSectionRecordMassPerMetre(const CrossSectionFile &file);
 // --- end cross-section file records
 
+// --- the editor's checks over plain values (editor_rules.cpp, Qt-free)
+// A message the editor raises: shown in an OK box with its title, and SectionInputError := 1.
+struct EditorMessageLine {
+    std::string Title;
+    std::string Text;
+};
+// The share (1..100 %) and the board width (1..240 mm) of a cross layer; nothing for a longitudinal one.
+std::vector<EditorMessageLine> CrossShareLines(bool crossLayer, int32_t share);
+std::vector<EditorMessageLine> CrossBoardWidthLines(bool crossLayer, int32_t width);
+// The contact joint below `layer` against the rounded net widths of the layers below and above it:
+// the message, and the layer of the smaller net width, whose width the field gets back (0: it fits).
+struct ContactWidthCheck {
+    std::vector<EditorMessageLine> Lines;
+    int NarrowerLayer = 0;
+};
+ContactWidthCheck CheckContactWidth(int layer, int32_t contact, float netBelow, float netAbove);
+// A contact joint of width 0 between layers i-1 and i (i = 2..n): one line each, from below.
+std::vector<EditorMessageLine> ZeroContactJointLines(int layerCount, const int32_t (&contactWidth)[9]);
+// The lamella figure of layers 1..n: the largest count of whole 26.5 mm lamellas in a group between
+// the first two cross layers, unless the top pair or the top layer is 60, 80, ... 200 mm thick.
+int32_t LamellaFigureOf(int layerCount, const float (&thickness)[9], const bool (&crossBox)[9]);
+int32_t RoundedMm(float value);              // whole mm, half to even; NaN 0, clamped to +-2e9
+std::string RightAligned(const std::string &text, int width);
+// --- end of the editor's checks
+
 // --- cross-section editor (section_editor_*_ui.cpp)
 // The editor window (11) and the hidden loader window (12) share every routine below: they address
 // controls by number in CurrentEditorWindow. Texts are UTF-8; numbers in fields as the editor shows them.
 #include <vector>
 
 constexpr int SectionDrawingControl = 1000;  // picture control of the drawing in the editor window
-extern int32_t SectionDrawingImage;          // image the drawing goes into (1)
-extern int32_t SectionDrawingWidth;          // size of a canvas created for the drawing
-extern int32_t SectionDrawingHeight;
-extern uint8_t AbsorberLayerFlags[9];        // layer i lies in the absorber field 7052
-extern int32_t DimensionLineLayers[2];       // fields 7054 (lower chain) and 7055 (upper chain); 0 = none
 extern int32_t BsshMaterialFromFile;         // material item of the BSSH layer while a record is read; -1 otherwise
 extern std::vector<int32_t> FocusOrderListA; // Tab, Right, Left
 extern std::vector<int32_t> FocusOrderListB; // Up, Down
@@ -416,8 +522,6 @@ extern void (*SectionEditorClosedHook)(int applied);
 
 // Helpers on CurrentEditorWindow.
 int EditorUnits(float units);                // editor units to pixels (EditorGuiScale, half to even)
-int32_t RoundedMm(float value);              // whole mm, half to even; NaN 0, clamped to +-2e9
-std::string RightAligned(const std::string &text, int width);
 std::string EditorText(int control);
 void SetEditorText(int control, const std::string &text);
 int EditorState(int control);
@@ -428,6 +532,7 @@ bool EditorControlExists(int control);
 int32_t EditorInt(int control);              // integer reading of the field
 float EditorDecimal(int control);            // decimal reading, commas taken as points
 void EditorMessage(const std::string &title, const std::string &text);  // OK box; SectionInputError := 1
+void ShowEditorMessages(const std::vector<EditorMessageLine> &lines);   // each line as EditorMessage
 void FocusEditorControl(int control);
 
 // Window and buttons (section_editor_window_ui.cpp).
@@ -509,6 +614,16 @@ std::string SectionFilePathWithExtension(const std::string &name);
 void EditorToSectionFileRecord(CrossSectionFile &file);
 bool SaveSectionFile();                       // false when nothing was saved
 bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record);  // shows its message
+// One stored record (an opened ".qxs" file or a catalogue record) into the editor's controls and the
+// model, the grid built for its layers: the one way both take. A catalogue record read into the
+// hidden loader window takes the loader's own steps at two points on the way (CatalogueRecordSteps).
+enum class StoredRecordSource { SectionFile, Catalogue };
+void PutStoredRecordIntoEditor(const CrossSectionFile &file, StoredRecordSource source);
+// The loader's own steps: before the marker, the simple mode's cross-layer net widths emptied and the
+// thicknesses read; after the dimension fields, the cross-layer fields enabled and checked.
+enum class CatalogueRecordStage { BeforeMarker, AfterDimensionFields };
+void CatalogueRecordSteps(CatalogueRecordStage stage);
+// An opened file: the shared way, then the widths and contact widths read and the section drawn.
 void ApplySectionFileRecord(const CrossSectionFile &file);
 // Groups of a record that opening a file and loading a catalogue record put into the editor alike.
 void LoadElementOptions(const CrossSectionFile &file);    // reference values, finger joints, extra weight

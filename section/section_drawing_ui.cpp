@@ -9,8 +9,6 @@
 #include "program/conventions.h"
 #include "gui/gui.h"
 
-int32_t SectionDrawingWidth = 976;
-int32_t SectionDrawingHeight = 336;
 
 namespace {
 

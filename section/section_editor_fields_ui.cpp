@@ -11,8 +11,6 @@
 #include "program/conventions.h"
 #include "program/events.h"
 
-uint8_t AbsorberLayerFlags[9] = {};
-int32_t DimensionLineLayers[2] = {0, 0};
 int32_t BsshMaterialFromFile = -1;
 
 namespace {
@@ -122,31 +120,9 @@ void ReadThicknessesAndTotalHeight() {
     if (EditorState(6010) == 1) total += double(EditorDecimal(6030)) + double(EditorDecimal(6040));
     SetEditorText(5401, RightAligned(FloatToText(total, 1) + " ", 11));  // double: never overflows
 
-    // Lamella figure: counts of 26.5 mm lamellas per group between the cross layers.
-    int firstCross = 0, secondCross = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (!CrossBox(i)) continue;
-        if (firstCross == 0) firstCross = i;
-        else if (secondCross == 0) secondCross = i;
-    }
-    int counts[3] = {0, 0, 0};
-    for (int i = 1; i <= n; ++i) {
-        if (CrossBox(i)) continue;
-        int group = 2;
-        if (firstCross != 0 && i < firstCross) group = 0;
-        else if (secondCross != 0 && i < secondCross) group = 1;
-        float q = LayerThickness[i] / 26.5f;
-        if (std::isfinite(q) && q == std::floor(q) && std::fabs(q) < 1.0e6f) counts[group] += RoundToInt(q);
-    }
-    LamellaFigure = std::max({counts[0], counts[1], counts[2]});
-    auto listed = [](float v) {
-        for (int s = 60; s <= 200; s += 20)
-            if (v == float(s)) return true;
-        return false;
-    };
-    if (n >= 2 && listed(LayerThickness[n] + LayerThickness[n - 1]))
-        LamellaFigure = RoundToInt(LayerThickness[n] + LayerThickness[n - 1]);
-    if (n >= 1 && listed(LayerThickness[n])) LamellaFigure = RoundToInt(LayerThickness[n]);
+    bool crossBoxes[9] = {};
+    for (int i = 1; i <= n; ++i) crossBoxes[i] = CrossBox(i);
+    LamellaFigure = LamellaFigureOf(n, LayerThickness, crossBoxes);
 }
 
 void ReadCrossLayerShares() {
@@ -154,8 +130,9 @@ void ReadCrossLayerShares() {
         int32_t v = EditorInt(5040 + i);
         CrossShare[i] = v;
         if (v > 0) ShowNumber(5040 + i, v);
-        if (CrossBox(i) && (v < 1 || v > 100)) {
-            EditorMessage("ACHTUNG !", "Anteil der Querlage muss größer 0% und kleiner 100% sein. ");
+        const std::vector<EditorMessageLine> lines = CrossShareLines(CrossBox(i), v);
+        if (!lines.empty()) {
+            ShowEditorMessages(lines);
             CrossShare[i] = 100;
             SetEditorText(5040 + i, "100");
             FocusEditorControl(5040 + i);
@@ -168,8 +145,9 @@ void ReadCrossBoardWidths() {
         int32_t v = EditorInt(7040 + i);
         CrossBoardWidth[i] = v;
         if (v > 0) ShowNumber(7040 + i, v);
-        if (CrossBox(i) && (v < 1 || v > 240)) {
-            EditorMessage("ACHTUNG !", "Die Brettbreite muss größer 0 und kleiner 240 mm sein. ");
+        const std::vector<EditorMessageLine> lines = CrossBoardWidthLines(CrossBox(i), v);
+        if (!lines.empty()) {
+            ShowEditorMessages(lines);
             CrossBoardWidth[i] = 62;
             SetEditorText(7040 + i, "62");
             FocusEditorControl(7040 + i);
@@ -274,11 +252,10 @@ void ReadContactWidths() {
         int32_t v = EditorInt(5200 + i);
         ContactWidth[i] = v;
         ShowNumber(5200 + i, v);
-        int m = (NetWidth[i - 1] >= NetWidth[i]) ? i : i - 1;
-        if (v > RoundedMm(NetWidth[i]) || v > RoundedMm(NetWidth[i - 1])) {
-            EditorMessage("ACHTUNG !", "Die Breite der " + std::to_string(i - 1) +
-                                           ". Kontaktfuge ist größer als die Nettobreite der " + std::to_string(m) + ". Lage.");
-            ContactWidth[i] = RoundedMm(NetWidth[m]);
+        const ContactWidthCheck check = CheckContactWidth(i, v, NetWidth[i - 1], NetWidth[i]);
+        if (!check.Lines.empty()) {
+            ShowEditorMessages(check.Lines);
+            ContactWidth[i] = RoundedMm(NetWidth[check.NarrowerLayer]);
             ShowNumber(5200 + i, ContactWidth[i]);
             FocusEditorControl(5200 + i);
         }

@@ -11,7 +11,6 @@
 #include "program/session.h"
 #include "gui/gui.h"
 
-int32_t SectionDrawingImage = 1;
 void (*SectionEditorClosedHook)(int applied) = nullptr;
 
 // ---------------------------------------------------------------------------------------------
@@ -20,15 +19,6 @@ void (*SectionEditorClosedHook)(int applied) = nullptr;
 
 int EditorUnits(float units) { return RoundToInt(units * EditorGuiScale); }
 
-int32_t RoundedMm(float value) {
-    if (!std::isfinite(value)) return 0;
-    return RoundToInt(std::clamp(value, -2.0e9f, 2.0e9f));
-}
-
-std::string RightAligned(const std::string &text, int width) {
-    if (int(text.size()) >= width) return text;
-    return std::string(size_t(width - int(text.size())), ' ') + text;
-}
 
 void ReadEditorFields() {
     ApplyBoardWidthMode();
@@ -84,6 +74,10 @@ float EditorDecimal(int control) {
 void EditorMessage(const std::string &title, const std::string &text) {
     GuiMessageBox(title, text, GUI_MB_OK);
     SectionInputError = 1;
+}
+
+void ShowEditorMessages(const std::vector<EditorMessageLine> &lines) {
+    for (const EditorMessageLine &line : lines) EditorMessage(line.Title, line.Text);
 }
 
 // Focus moves only in the visible editor; the hidden loader window never takes the keyboard.
@@ -576,10 +570,7 @@ void ValidateWholeSection() {
 void EditorApply() {
     SectionInputError = 0;
     ValidateWholeSection();
-    for (int i = 2; i <= LayerCount; ++i) {
-        if (ContactWidth[i] == 0)
-            EditorMessage("ACHTUNG !", "Die Breite der " + std::to_string(i - 1) + ". Kontaktfuge ist Null!");
-    }
+    ShowEditorMessages(ZeroContactJointLines(LayerCount, ContactWidth));
     if (SectionInputError != 0) {
         ElementSource = 1;
         return;

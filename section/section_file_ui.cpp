@@ -150,40 +150,36 @@ bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record) {
 
 namespace {
 
-void LoadLayers(const CrossSectionFile &f, bool individual) {
-    int n = f.LayerCount;
-    for (int i = 1; i <= n; ++i) {
-        const CrossSectionFileLayer &l = f.Layers[i - 1];
-        CrossLayerFlag[i] = uint8_t(l.CrossFlag);
-        SetEditorState(5010 + i, l.CrossFlag);
-        ApplyCrossLayerRow(i);
-        UpdateCrossLayerList(i);
-        MaterialIndex[i] = uint8_t(l.MaterialIndex);
-        SetEditorState(5020 + i, l.MaterialIndex);
-        LayerThickness[i] = l.Thickness;
-        ThicknessText[i] = FloatToText(l.Thickness, 1);
-        ShowFloat(5030 + i, l.Thickness, 1);
-        CrossShare[i] = l.CrossShare;
-        ShowWhole(5040 + i, l.CrossShare);
-        if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
-        for (int j = 0; j < 13; ++j) {
-            BoardWidths[j][i] = l.Widths[j];
-            int control = 5050 + 10 * j + i;
-            ShowWhole(control, l.Widths[j]);
-            bool crossOnly = l.CrossFlag == 1 && j != 0 && j != 6 && j != 12;
-            if (crossOnly || !individual) SetEditorText(control, "");
-        }
-        NetWidth[i] = float(l.NetWidth);
-        ShowWhole(5180 + i, l.NetWidth);
-        LayerReserved[i] = l.Reserved;
-        ContactWidth[i] = l.ContactWidth;
-        ShowWhole(5200 + i, l.ContactWidth);
-        ContactWidthAbove[i] = l.ContactWidthAbove;
+void PutLayer(const CrossSectionFileLayer &l, int i, bool individual) {
+    CrossLayerFlag[i] = uint8_t(l.CrossFlag);
+    SetEditorState(5010 + i, l.CrossFlag);
+    ApplyCrossLayerRow(i);
+    UpdateCrossLayerList(i);
+    MaterialIndex[i] = uint8_t(l.MaterialIndex);
+    SetEditorState(5020 + i, l.MaterialIndex);
+    LayerThickness[i] = l.Thickness;
+    ThicknessText[i] = FloatToText(l.Thickness, 1);
+    ShowFloat(5030 + i, l.Thickness, 1);
+    CrossShare[i] = l.CrossShare;
+    ShowWhole(5040 + i, l.CrossShare);
+    if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
+    for (int j = 0; j < 13; ++j) {
+        BoardWidths[j][i] = l.Widths[j];
+        const int control = 5050 + 10 * j + i;
+        ShowWhole(control, l.Widths[j]);
+        const bool crossOnly = l.CrossFlag == 1 && j != 0 && j != 6 && j != 12;
+        if (crossOnly || !individual) SetEditorText(control, "");
     }
+    NetWidth[i] = float(l.NetWidth);
+    ShowWhole(5180 + i, l.NetWidth);
+    LayerReserved[i] = l.Reserved;
+    ContactWidth[i] = l.ContactWidth;
+    ShowWhole(5200 + i, l.ContactWidth);
+    ContactWidthAbove[i] = l.ContactWidthAbove;
 }
 
-void LoadBlockJoints(const CrossSectionFile &f) {
-    int n = f.LayerCount;
+void PutBlockJoints(const CrossSectionFile &f) {
+    const int n = f.LayerCount;
     bool any = false;
     for (int i = 1; i <= n; ++i) {
         if (f.BlockJointStates[i - 1] == 1) {
@@ -201,11 +197,13 @@ void LoadBlockJoints(const CrossSectionFile &f) {
     }
 }
 
-void LoadRows(const CrossSectionFile &f, bool individual) {
+// The two extra rows with their thicknesses and shares. Their thicknesses keep the decimal (24.5 and
+// 26.5 mm are catalogue values): whole millimetres would analyse another section than the one stored.
+void PutRows(const CrossSectionFile &f, bool individual) {
     if (individual) {
         SetEditorState(5010, f.TopRowOn);
         ApplyTopCrossLayerMode();
-        if (f.TopRowOn == 1) {
+        if (EditorState(5010) == 1) {
             ShowFloat(5030, f.TopRowD, 1);
             ShowFloat(5050, f.TopRowF, 0);
             ShowFloat(5110, f.TopRowB, 0);
@@ -215,7 +213,7 @@ void LoadRows(const CrossSectionFile &f, bool individual) {
     if (individual) {
         SetEditorState(6010, f.BottomRowOn);
         ApplyBottomAcousticMode();
-        if (f.BottomRowOn == 1) {
+        if (EditorState(6010) == 1) {
             ShowFloat(6030, f.BottomRowDu, 1);
             ShowFloat(6040, f.BottomRowDo, 1);
             ShowFloat(6050, f.BottomRowF, 0);
@@ -226,11 +224,11 @@ void LoadRows(const CrossSectionFile &f, bool individual) {
     if (EditorState(6010) == 1) ShowFloat(6060, f.BottomRowShare, 0);
 }
 
-void LoadExtension(const CrossSectionFile &f) {
-    bool individual = EditorState(6004) == 1;
+void PutExtension(const CrossSectionFile &f, StoredRecordSource source) {
+    const bool individual = EditorState(6004) == 1;
     LoadBsshStates(f);
     ApplyTopCrossLayerMode();
-    LoadRows(f, individual);
+    PutRows(f, individual);
     LoadFillFields(f);
     if (individual) LoadCrossBoardWidths(f);
     if (EditorState(5010) == 1) LoadTopRowBoard(f);
@@ -239,9 +237,11 @@ void LoadExtension(const CrossSectionFile &f) {
         ShowWhole(7040, f.BottomRowBoardWidth);
         ApplyBottomAcousticMode();
         SetEditorState(9040, f.BottomRowBoardBox);
-        SetEditorState(6070, f.BottomRowSlots);
+        SetEditorState(6070, f.BottomRowSlots);  // showing the row cleared it
     }
-    if (individual) LoadDimensionFields(f);
+    if (!individual) return;
+    LoadDimensionFields(f);
+    if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::AfterDimensionFields);
 }
 
 } // namespace
@@ -311,31 +311,48 @@ void LoadDimensionFields(const CrossSectionFile &f) {
     }
 }
 
-void ApplySectionFileRecord(const CrossSectionFile &f) {
+void PutStoredRecordIntoEditor(const CrossSectionFile &f, StoredRecordSource source) {
     AcousticReductionApplied = 0;
-    int n = f.LayerCount;
+    const int n = f.LayerCount;
     LayerCount = uint8_t(n);
     SetEditorState(6002, n - 1);
     SectionWidth = f.ElementWidth;
-    ShowWhole(6007, RoundToInt(f.ElementWidth));
+    ShowWhole(6007, RoundedMm(f.ElementWidth));
     SetEditorState(6004, f.BoardWidthMode);
     BuildLayerGrid();
-    bool individual = f.BoardWidthMode == 1;
-    LoadLayers(f, individual);
+    const bool individual = EditorState(6004) == 1;
+    for (int i = 1; i <= n; ++i) PutLayer(f.Layers[i - 1], i, individual);
     LoadElementOptions(f);
-    LoadBlockJoints(f);
+    PutBlockJoints(f);
     if (EditorState(5021) == 3) {
         SetEditorState(8043, 0);
         EnableEditorControl(8043, false);
         FingerJointStates[0] = 0;
     }
+    if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::BeforeMarker);
     UpdateBsshOptions();
-    if (f.Marker == 9) LoadExtension(f);
+    if (f.Marker == 9) PutExtension(f, source);
+}
+
+void CatalogueRecordSteps(CatalogueRecordStage stage) {
+    if (stage == CatalogueRecordStage::AfterDimensionFields) {
+        EnableCrossLayerFields();
+        CheckAbsorberAndDimensionLayers();
+        return;
+    }
+    if (EditorState(6004) != 1) {
+        for (int i = 1; i <= LayerCount; ++i)
+            if (EditorState(5010 + i) == 1) SetEditorText(5180 + i, "");
+    }
+    ReadThicknessesAndTotalHeight();
+}
+
+void ApplySectionFileRecord(const CrossSectionFile &f) {
+    PutStoredRecordIntoEditor(f, StoredRecordSource::SectionFile);
     ReadBoardAndJointWidths();
     DrawCrossSection();
     // Only board widths give contact widths; with net widths only they are the file's own, and the
     // unused board widths (all 0) would otherwise zero every contact joint.
-    if (individual) ComputeContactWidthsFromJoints();
+    if (EditorState(6004) == 1) ComputeContactWidthsFromJoints();
     ReadContactWidths();
 }
-

@@ -3,64 +3,17 @@
 #include "section/section.h"
 #include "program/state_list.h"
 
-uint8_t LayerCount = 3;
-uint8_t CrossLayerFlag[9] = {};
-uint8_t BsshFlag[9] = {};
-uint8_t MaterialIndex[9] = {};
-float LayerThickness[9] = {0.0f, 19.0f, 20.0f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f, 26.5f};
-std::string ThicknessText[9] = {"", "19.0", "20.0", "26.5", "26.5", "26.5", "26.5", "26.5", "26.5"};
-int32_t CrossShare[11] = {};
-int32_t CrossBoardWidth[11] = {62, 62, 62, 62, 62, 62, 62, 62, 62, 62, 0};
-int32_t BoardWidths[13][9] = {};
-float NetWidth[9] = {};
-int32_t LayerReserved[9] = {};
-int32_t ContactWidth[9] = {};
-int32_t ContactWidthAbove[9] = {};
-CrossLayerListRecord CrossLayerList;
+SectionModelRecord SectionModel;
 
-float SectionWidth = 625.0f;
-float AdditionalSelfWeight = 0.0f;
-uint8_t FillKind = 0;
-float FillArea = 0.0f;
-uint8_t FingerJointStates[2] = {1, 1};
-int32_t TopCrossRowOn = 0;
-int32_t BottomAcousticRowOn = 0;
-float ReferenceForces[2] = {100.0f, 100.0f};
-float SectionSpanInput = 0.0f;
-float MaterialDivisor = 1.0f;
-float StrengthFactors[2] = {1.0f, 1.0f};
-uint8_t AcousticReductionApplied = 0;
-std::string SectionFileName = "C:\\neu.qxs";
-int32_t LamellaFigure = 0;
+
 int32_t SectionInputError = 0;
 std::string SectionInputErrorText;
 std::string SectionInputErrorTitle;
-uint8_t NewSectionMark = 0;
-int32_t RememberedBsshLayer = 0;
-int32_t RememberedBsshMaterial = 0;
 int32_t CurrentEditorWindow = 11;
-float SectionHeight = 0.0f;
-int32_t SectionPictureHandle = -1;
 
-AppliedLayerMaterialsRecord AppliedLayerMaterials;
-int32_t FingerJointsApplied[2] = {0, 0};
-int32_t FirstLayerMaterial = 0;
-uint8_t AppliedJointOptions[9] = {};
-uint8_t AppliedCrossLayerBoxes[9] = {};
-ExtraRowValuesRecord ExtraRowValues;
 
-int32_t SectionPositionIndex = 0;
-float EffectiveBendingStiffness = 0.0f;
-float FirstPassBendingStiffness = 0.0f;
-float SectionMomentResistances[2] = {0.0f, 0.0f};
-float SectionShearResistance = 0.0f;
-float SectionMassPerMetre = 0.0f;
-uint8_t SectionFlipped = 0;
-GammaPassStateRecord GammaPassState;
 uint8_t SectionComputationRefused = 0;
 
-PositionResultTablesRecord PositionResultTables{};
-ReportAppendixTablesRecord ReportAppendixTables{};
 
 void ResetGammaPassState() { GammaPassState = GammaPassStateRecord{}; }
 

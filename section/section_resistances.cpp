@@ -7,8 +7,6 @@
 #include <string>
 #include <utility>
 
-UnitUtilisationsRecord UnitUtilisations{};
-float JointShearFactors[9] = {};
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "catalogue/catalogue.h"
-#include "data/data.h"
+#include "program/data.h"
 #include "input/input.h"
 #include "section/section.h"
 

@@ -12,7 +12,7 @@
 
 #include <jpeglib.h>
 
-#include "data/data.h"
+#include "program/data.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The built-in text tables: their source files, their built-in Windows-1252 form, the loader, the
 // texts other parts of the program quote or compare, and the three language columns.
 #include "program/texts.h"
-#include "data/data.h"
+#include "program/data.h"
 
 #include <gtest/gtest.h>
 

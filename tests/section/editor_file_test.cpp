@@ -330,9 +330,9 @@ TEST_F(EditorTest, OpeningResetsReferenceForcesAndFactors) {
     std::remove(path.c_str());
 }
 
-// The hidden loader window runs the same routines: a record read there fills the model and draws
-// the section without the visible editor.
-TEST_F(EditorTest, LoaderWindowTakesARecordOverWithTheSameRoutines) {
+// The hidden loader window takes a record the one way the editor takes a file, with the loader's own
+// steps: the record fills the model and draws the section without the visible editor.
+TEST_F(EditorTest, LoaderWindowTakesARecordOverTheEditorsOwnWay) {
     BuildRichSection();
     std::string path = TempPath("loader.qxs");
     SaveAs(path);
@@ -352,9 +352,7 @@ TEST_F(EditorTest, LoaderWindowTakesARecordOverWithTheSameRoutines) {
     BuildLayerGrid();
     BuildFingerJointBoxes();
     GuiCreateImage(SectionDrawingImage, 976, 336);
-    ApplySectionFileRecord(record);
-    ReadThicknessesAndTotalHeight();
-    CheckAbsorberAndDimensionLayers();
+    PutStoredRecordIntoEditor(record, StoredRecordSource::Catalogue);
     DrawCrossSection();
     EXPECT_EQ(LayerCount, 4);
     EXPECT_EQ(SectionWidth, 600.0f);
