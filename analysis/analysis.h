@@ -45,6 +45,9 @@ int32_t PrepareElimination(const float *matrix, int32_t count, EliminationSteps 
 // Brings count right-hand sides (one value per row each) to the last column SolveLinearSystem would
 // leave. Independent systems side by side let their long division chains overlap.
 void ApplyElimination(const EliminationSteps &steps, float (*rhs)[kEliminationMaxRows], int32_t count);
+// The same for count right-hand sides held row by row: rows[r][b] is row r of right-hand side b.
+// Each value passes through exactly the operations ApplyElimination applies to it.
+void ApplyEliminationByRows(const EliminationSteps &steps, float *const *rows, size_t count);
 // b when a < b or either is NaN, else a (a tie gives a).
 float MaxFloat(float a, float b);
 // b when a >= b, else a (NaN included; a tie gives b).

@@ -1,6 +1,7 @@
 // The three deflection checks (initial, final with creep, quasi-permanent) per field against the
 // limits l/divisor of DIN 1052 and EN 1995-1-1, with the governing field of each check.
 #include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
 #include "input/input.h"
 
 FieldDeflectionRecord FieldDeflections;
@@ -47,12 +48,10 @@ void ComputeDeflectionChecks() {
             for (int c = 1; c <= 5; ++c) {
                 const std::vector<float> &maxList = DeflectionEnvelopeLists.Lists[2 * c - 2];
                 const std::vector<float> &minList = DeflectionEnvelopeLists.Lists[2 * c - 1];
-                float largest = 0.0f;
-                for (int32_t i = first; i < first + count; ++i) {
-                    if (maxList[i] > largest) largest = maxList[i];
-                    if (-minList[i] > largest) largest = -minList[i];
-                }
-                fd.FieldMaxima[f][c - 1] = largest;
+                // The largest maximum or most negative minimum, as a scan of both would keep it.
+                const size_t n = static_cast<size_t>(count);
+                const float largest = RunningMax(maxList.data() + first, n, 0.0f);
+                fd.FieldMaxima[f][c - 1] = RunningMaxNegated(minList.data() + first, n, largest);
             }
         }
         first += count;

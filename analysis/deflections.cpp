@@ -4,6 +4,8 @@
 #include "analysis/envelope_sampling.h"
 #include "input/input.h"
 
+#include <cmath>
+
 int32_t DeflectionPointCount = 0;
 DeflectionExtremeRecord DeflectionExtremes;
 int32_t DeflectionFieldPointCounts[7] = {};
@@ -66,9 +68,44 @@ float RightEndMoment(const UnitLoadCaseRecord &r, int span) {
 // unit case and field; each is the very value the whole formula would form at that place, so the
 // factored deflection f / EI * bracket is the same float whichever way it is reached.
 
-// Bracket of span i of unit case k at each point: end-moment line, line load and point load.
-void SpanBrackets(int k, int i, const float *xs, size_t n, float *out) {
+// The powers of x and of xi = x / l of a span's points, the same for every unit case.
+struct SpanPoints {
+    const float *X = nullptr;
+    const float *X2 = nullptr;     // x * x
+    const float *X3 = nullptr;     // x * x * x
+    const float *Shape = nullptr;  // xi^4 - 2 xi^3 + xi
+    size_t N = 0;
+};
+
+QDM_WIDE_LANES void FormSpanPoints(float l, const std::vector<float> &xs, std::vector<float> (&powers)[3],
+                                   SpanPoints &points) {
+    const size_t n = xs.size();
+    for (std::vector<float> &v : powers) v.resize(n);
+    float *x2s = powers[0].data(), *x3s = powers[1].data(), *shapes = powers[2].data();
+    for (size_t p = 0; p < n; ++p) {
+        const float x = xs[p];
+        const float xi = x / l;
+        x2s[p] = x * x;
+        x3s[p] = x * x * x;
+        const float xi3 = xi * xi * xi, xi4 = xi * xi * xi * xi;
+        shapes[p] = xi4 - 2.0f * xi3 + xi;
+    }
+    points = SpanPoints{xs.data(), x2s, x3s, shapes, n};
+}
+
+// Span i of unit case k carries nothing: no end moment and no load of its own, so every bracket is 0.
+bool SpanBracketsVanish(int k, int i) {
     const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
+    const FieldLoad load = CaseFieldLoad(k, i);
+    return LeftEndMoment(r, i) == 0.0f && RightEndMoment(r, i) == 0.0f && load.Q == 0.0f && load.P == 0.0f &&
+           std::isfinite(load.A) && std::isfinite(FieldLengths[i]) && std::fabs(FieldLengths[i]) < 1.0e6f;
+}
+
+// Bracket of span i of unit case k at each point: end-moment line, line load and point load.
+QDM_WIDE_LANES void SpanBrackets(int k, int i, const SpanPoints &points, float *out) {
+    const UnitLoadCaseRecord &r = UnitLoadCaseResults[k - 1];
+    const float *xs = points.X;
+    const size_t n = points.N;
     const float l = FieldLengths[i];
     const float ml = LeftEndMoment(r, i), mr = RightEndMoment(r, i);
     const FieldLoad load = CaseFieldLoad(k, i);
@@ -78,13 +115,9 @@ void SpanBrackets(int k, int i, const float *xs, size_t n, float *out) {
     const float lineLoad = load.Q * l4 / 24.0f;
     const float a = load.A, b = l - a, aa = a * a, bb = b * b;
     // Without a point load its term is +0, added all the same.
-    for (size_t p = 0; p < n; ++p) {
-        const float x = xs[p];
-        const float xi = x / l;
-        const float x2 = x * x, x3 = x * x * x;
-        const float xi3 = xi * xi * xi, xi4 = xi * xi * xi * xi;
-        out[p] = lineSlope * x - ml * x2 / 2.0f - momentStep * x3 / sixL + lineLoad * (xi4 - 2.0f * xi3 + xi);
-    }
+    for (size_t p = 0; p < n; ++p)
+        out[p] = lineSlope * xs[p] - ml * points.X2[p] / 2.0f - momentStep * points.X3[p] / sixL +
+                 lineLoad * points.Shape[p];
     if (load.P == 0.0f) {
         for (size_t p = 0; p < n; ++p) out[p] = out[p] + 0.0f;
         return;
@@ -92,9 +125,7 @@ void SpanBrackets(int k, int i, const float *xs, size_t n, float *out) {
     // The points up to the load take the first formula, the rest the second.
     const size_t m = LeadingRun(xs, n, [a](float x) { return a >= x; });
     for (size_t p = 0; p < m; ++p) {
-        const float x = xs[p];
-        const float x2 = x * x;
-        out[p] = out[p] + load.P * b * x * (l2 - bb - x2) / sixL;
+        out[p] = out[p] + load.P * b * xs[p] * (l2 - bb - points.X2[p]) / sixL;
     }
     for (size_t p = m; p < n; ++p) {
         const float rest = l - xs[p];
@@ -103,7 +134,7 @@ void SpanBrackets(int k, int i, const float *xs, size_t n, float *out) {
 }
 
 // Own bracket of the left cantilever (field 0) of unit case k at each point.
-void LeftCantileverBrackets(int k, const float *xs, size_t n, float *out) {
+QDM_WIDE_LANES void LeftCantileverBrackets(int k, const float *xs, size_t n, float *out) {
     const float l0 = FieldLengths[0];
     const FieldLoad own = CaseFieldLoad(k, 0);
     const float lineLoad = own.Q * (l0 * l0 * l0 * l0) / 24.0f;
@@ -134,7 +165,7 @@ float LeftCantileverSpanBracket(int k) {
 }
 
 // Own bracket of the right cantilever (field 6) of unit case k at each point.
-void RightCantileverBrackets(int k, const float *xs, size_t n, float *out) {
+QDM_WIDE_LANES void RightCantileverBrackets(int k, const float *xs, size_t n, float *out) {
     const float l6 = FieldLengths[6];
     const FieldLoad own = CaseFieldLoad(k, 6);
     const float lineLoad = own.Q * (l6 * l6 * l6 * l6) / 24.0f;
@@ -181,6 +212,8 @@ struct FieldDeflectionShape {
     bool CarriedStiff = false;  // left cantilever: span 1's rotation counts
     float CarriedBracket = 0.0f;  // left cantilever: span 1's bracket; right: rotation of the last span
     float *Brackets = nullptr;    // own bracket per point, room for N
+    SpanPoints Span;              // a span's powers of x
+    bool Vanishes = false;        // a span whose brackets are all 0
 };
 
 void SetUpShape(FieldDeflectionShape &s, int k) {
@@ -196,12 +229,13 @@ void SetUpShape(FieldDeflectionShape &s, int k) {
         if (s.OwnStiff) RightCantileverBrackets(k, s.Xs, s.N, s.Brackets);
     } else {
         s.OwnStiff = Stiff(f);
-        if (s.OwnStiff) SpanBrackets(k, f, s.Xs, s.N, s.Brackets);
+        s.Vanishes = SpanBracketsVanish(k, f);
+        if (s.OwnStiff && !s.Vanishes) SpanBrackets(k, f, s.Span, s.Brackets);
     }
 }
 
 // Unit deflections of the set-up case with the factor f in front.
-void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
+QDM_WIDE_LANES void FactoredDeflections(const FieldDeflectionShape &s, float f, float *unit) {
     const float *xs = s.Xs, *bracket = s.Brackets;
     const size_t n = s.N;
     if (s.Field == 0) {
@@ -241,6 +275,7 @@ void SampleCases(const float (&factor)[6][18]) {
     static std::vector<float> xs;
     static std::vector<float> unit;
     static std::vector<float> brackets;
+    static std::vector<float> powers[3];
     FieldDeflectionShape shape;
     int32_t count = 0;
     for (int f = 0; f < 7; ++f) {
@@ -256,6 +291,8 @@ void SampleCases(const float (&factor)[6][18]) {
             shape.Field = f;
             shape.Xs = xs.data();
             shape.N = n;
+            const bool span = f >= 1 && f <= 5;
+            if (span && Stiff(f)) FormSpanPoints(FieldLengths[f], xs, powers, shape.Span);
             for (int k = 1; k <= 17; ++k) {
                 bool used = false;
                 for (int c = 1; c <= 5; ++c) used = used || factor[c][k] != 0.0f;
@@ -263,6 +300,18 @@ void SampleCases(const float (&factor)[6][18]) {
                 SetUpShape(shape, k);
                 for (int c = 1; c <= 5; ++c) {
                     if (factor[c][k] == 0.0f) continue;  // a zero term changes neither envelope
+                    float *maxAcc = DeflectionEnvelopeLists.Lists[2 * c - 2].data() + first;
+                    float *minAcc = DeflectionEnvelopeLists.Lists[2 * c - 1].data() + first;
+                    if (span) {
+                        // A span without stiffness adds 0 everywhere, and so does one whose brackets
+                        // vanish, as long as the factor in front is finite.
+                        if (!shape.OwnStiff) continue;
+                        const float own = factor[c][k] / FieldStiffness[f];
+                        if (shape.Vanishes && std::isfinite(own)) continue;
+                        if (shape.Vanishes) SpanBrackets(k, f, shape.Span, shape.Brackets);
+                        AccumulateScaled(shape.Brackets, n, own, k > 3, maxAcc, minAcc);
+                        continue;
+                    }
                     FactoredDeflections(shape, factor[c][k], unit.data());
                     AccumulateFactored(unit.data(), n, asIs, k > 3, DeflectionEnvelopeLists.Lists[2 * c - 2].data() + first,
                                        DeflectionEnvelopeLists.Lists[2 * c - 1].data() + first);

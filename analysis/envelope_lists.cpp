@@ -1,5 +1,6 @@
 // The four families of envelope point lists, their release after use, their extremes and the diagram scale.
 #include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
 
 EnvelopeListSet MomentEnvelopeLists;
 EnvelopeListSet ShearEnvelopeLists;
@@ -28,12 +29,9 @@ float DiagramScale(float maximum, float minimum) {
 
 void ListExtremes(const EnvelopeListSet &set, float (&max)[5], float (&min)[5], float (&scale)[5]) {
     for (int c = 1; c <= 5; ++c) {
-        max[c - 1] = 0.0f;
-        min[c - 1] = 0.0f;
-        for (float value : set.Lists[2 * c - 2])
-            if (value > max[c - 1]) max[c - 1] = value;
-        for (float value : set.Lists[2 * c - 1])
-            if (value < min[c - 1]) min[c - 1] = value;
+        const std::vector<float> &maxList = set.Lists[2 * c - 2], &minList = set.Lists[2 * c - 1];
+        max[c - 1] = RunningMax(maxList.data(), maxList.size(), 0.0f);
+        min[c - 1] = RunningMin(minList.data(), minList.size(), 0.0f);
         scale[c - 1] = DiagramScale(max[c - 1], min[c - 1]);
     }
 }

@@ -5,8 +5,20 @@
 #include <cstddef>
 #include <vector>
 
+// The loops over every envelope point run as a second copy for processors with 256-bit vector
+// lanes, picked once at start-up: the same IEEE operations on eight values at a time instead of four
+// (no fused multiply-add, no reordering), so the same bits. Left out where the dispatch cannot be
+// had (other processors and compilers, the sanitizer build).
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__) &&                           \
+    !defined(__SANITIZE_ADDRESS__) && !defined(QDM_NO_WIDE_LANES)
+#define QDM_WIDE_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define QDM_WIDE_LANES
+#endif
+
 // Positions 0, d, 2d, ... below the field length, the position held as a float and advanced step by
-// step; at least the point at 0. A step of 0 (a beam without length) gives that single point.
+// step; at least the point at 0. A step of 0 (a beam without length) gives that single point. The
+// points of the last few lengths and steps are kept and handed out again for the same bits of both.
 void FieldPositions(float length, float step, std::vector<float> &xs);
 
 // FieldPositions gives non-decreasing points (each the one before plus a positive step), so a
@@ -53,14 +65,18 @@ void AccumulateCase(const float *unit, size_t n, const CaseFactor (&factor)[6][1
 // combination's term is formed once and added at every point, as a pass per point would add it. A
 // term that adds +0 (a zero term, or a patterned term on the side it does not worsen) is left out,
 // which changes nothing: an envelope that starts at +0 never holds -0.
-void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k,
-                            std::vector<float> *lists, size_t first);
+void AccumulateConstantCase(float value, size_t n, const CaseFactor (&factor)[6][18], int k, std::vector<float> *lists,
+                            size_t first);
 
 // Adds the factored unit values of one case to the envelopes of a field's points. Cases that are
 // not patterned (permanent loads, snow) go into both; a patterned (imposed) term only into the
 // envelope it makes worse, and a term of exactly 0 into neither.
 void AccumulateFactored(const float *unit, size_t n, const CaseFactor &factor, bool patterned, float *maxAcc,
                         float *minAcc);
+
+// The same for terms scale * value that already carry their factor: each term is the value the
+// product gives, added as AccumulateFactored adds a term of factor 1.
+void AccumulateScaled(const float *unit, size_t n, float scale, bool patterned, float *maxAcc, float *minAcc);
 
 // UtilisationRatio of each of n actions (negated first when asked) against one resistance, formed
 // for a whole run of points at once: the same quotient per point as one call per point.
@@ -78,3 +94,16 @@ float RunningMin(const float *values, size_t n, float start);
 float RunningMaxNegated(const float *values, size_t n, float start);
 // Index of the first value equal to target; n when there is none.
 size_t FirstEqual(const float *values, size_t n, float target);
+
+// The largest ratio beyond 0 of n actions (each negated first when asked) against one resistance,
+// as UtilisationRatio forms it per point, and the first point giving it (n and ratio 0 when none
+// lies beyond 0). extreme is the largest (negated) action beyond 0, or 0. Division by a positive,
+// finite resistance keeps the order of the actions, so the largest ratio is the extreme's own and
+// only the points within a few units in the last place of the extreme can give it as well; any
+// other resistance takes the ratio of every point.
+struct RatioPeak {
+    float Ratio = 0.0f;
+    size_t Index = 0;
+};
+RatioPeak PeakUtilisation(const float *actions, size_t n, bool negate, float resistance, float extreme,
+                          std::vector<float> &scratch);

@@ -1,5 +1,6 @@
 // Gauss-Jordan solver of the support-moment equations and the two float pickers.
 #include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
 
 #include <cmath>
 
@@ -59,6 +60,22 @@ void ApplyElimination(const EliminationSteps &steps, float (*rhs)[kEliminationMa
             for (int32_t b = 0; b < count; ++b)
                 rhs[b][j] =
                     static_cast<float>(static_cast<double>(rhs[b][j]) - factor * static_cast<double>(rhs[b][i]));
+        }
+    }
+}
+
+QDM_WIDE_LANES void ApplyEliminationByRows(const EliminationSteps &steps, float *const *rows, size_t count) {
+    const int n = steps.Rows;
+    for (int i = 0; i < steps.Completed; ++i) {
+        const double pivot = steps.Pivots[i];
+        float *__restrict own = rows[i];
+        for (size_t b = 0; b < count; ++b) own[b] = static_cast<float>(static_cast<double>(own[b]) / pivot);
+        for (int j = 0; j < n; ++j) {
+            if (j == i) continue;
+            const double factor = steps.Factors[i][j];
+            float *__restrict other = rows[j];
+            for (size_t b = 0; b < count; ++b)
+                other[b] = static_cast<float>(static_cast<double>(other[b]) - factor * static_cast<double>(own[b]));
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "analysis/envelope_sampling.h"
 #include "input/input.h"
 
+#include <cmath>
+
 int32_t EnvelopePointCount[2] = {};
 int32_t SupportPointIndex[7] = {};
 float UtilisationRatios[6] = {};
@@ -55,11 +57,20 @@ MomentShape ShapeOf(int k, int f, float l) {
     return shape;
 }
 
+// The case leaves the field without moment: a cantilever without a load of its own, a span without
+// end moments and load. Its terms at every point are then 0 (of either sign) and add nothing.
+bool ShapeVanishes(const MomentShape &s) {
+    const bool finite = std::isfinite(s.A) && std::fabs(s.Length) < 1.0e6f;
+    const bool unloaded = s.W == 0.0f && s.P == 0.0f && finite;
+    if (s.Kind != FieldKind::Span) return unloaded;
+    return unloaded && s.Left == 0.0f && s.Right == 0.0f && s.Length != 0.0f;
+}
+
 // Moments of the unit case at the points xs: a span carries the line between its end moments plus
 // its own load; a cantilever only its own load (x from the free end on the left, from the support
 // on the right). The field's kind is decided once; factors that do not depend on x are formed
 // once, each the very float the per-point formula forms first, so every value keeps its bits.
-void UnitMoments(const MomentShape &s, const float *__restrict xs, size_t n, float *__restrict unit) {
+QDM_WIDE_LANES void UnitMoments(const MomentShape &s, const float *__restrict xs, size_t n, float *__restrict unit) {
     const float l = s.Length, a = s.A, p = s.P;
     switch (s.Kind) {
     case FieldKind::LeftCantilever:
@@ -133,6 +144,7 @@ void SampleCombinations(const CaseFactor (&factor)[6][18]) {
             for (int c = 1; c <= 5; ++c) used = used || factor[c][k].Used();
             if (!used) continue;  // a zero term changes neither envelope
             const MomentShape shape = ShapeOf(k, f, l);
+            if (ShapeVanishes(shape)) continue;
             UnitMoments(shape, xs.data(), n, unit.data());
             AccumulateCase(unit.data(), n, factor, k, MomentEnvelopeLists.Lists, first);
         }
@@ -149,7 +161,7 @@ void ScanExtremes() {
     UtilisationRatios[0] = 0.0f;
     UtilisationRatios[1] = 0.0f;
     MomentExtremeRecord &e = MomentExtremes;
-    static std::vector<float> sagging, hogging;  // the field's ratios, formed before the scan
+    static std::vector<float> ratios;  // room for the ratios of a field, where they are all needed
     for (int c = 1; c <= 5; ++c) {
         const uint8_t combination = static_cast<uint8_t>(c);
         const std::vector<float> &maxList = MomentEnvelopeLists.Lists[2 * c - 2];
@@ -160,25 +172,21 @@ void ScanExtremes() {
             if (SupportPointIndex[f] < first) continue;
             const size_t count = static_cast<size_t>(SupportPointIndex[f] - first + 1);
             const float *mx = maxList.data() + first, *mn = minList.data() + first;
-            sagging.resize(count);
-            hogging.resize(count);
-            PointUtilisations(mx, count, false, FieldMomentResistancePos[f], sagging.data());
-            PointUtilisations(mn, count, true, -FieldMomentResistanceNeg[f], hogging.data());
-            float ratio = RunningMax(sagging.data(), count, 0.0f);
-            if (ratio > UtilisationRatios[0]) {
-                UtilisationRatios[0] = ratio;
-                e.GoverningSagging = mx[FirstEqual(sagging.data(), count, ratio)];
+            // The extremes of the field's points alone (0 when none lies beyond it) decide the
+            // ratios and both the combination's and the field's extremes, as the scan would.
+            const float largest = RunningMax(mx, count, 0.0f), smallest = RunningMin(mn, count, 0.0f);
+            const RatioPeak sagging = PeakUtilisation(mx, count, false, FieldMomentResistancePos[f], largest, ratios);
+            if (sagging.Ratio > UtilisationRatios[0]) {
+                UtilisationRatios[0] = sagging.Ratio;
+                e.GoverningSagging = mx[sagging.Index];
                 e.SaggingCombination = combination;
             }
-            ratio = RunningMax(hogging.data(), count, 0.0f);
-            if (ratio > UtilisationRatios[1]) {
-                UtilisationRatios[1] = ratio;
-                e.GoverningHogging = mn[FirstEqual(hogging.data(), count, ratio)];
+            const RatioPeak hogging = PeakUtilisation(mn, count, true, -FieldMomentResistanceNeg[f], -smallest, ratios);
+            if (hogging.Ratio > UtilisationRatios[1]) {
+                UtilisationRatios[1] = hogging.Ratio;
+                e.GoverningHogging = mn[hogging.Index];
                 e.HoggingCombination = combination;
             }
-            // The extremes of the field's points alone (0 when none lies beyond it) decide both
-            // the combination's and the field's, as the scan would.
-            const float largest = RunningMax(mx, count, 0.0f), smallest = RunningMin(mn, count, 0.0f);
             if (largest > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = largest;
             if (smallest < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = smallest;
             if (largest > e.FieldMax[f]) {

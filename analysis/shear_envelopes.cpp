@@ -39,8 +39,8 @@ ShearShape ShapeOf(int k, int f) {
 // start - P from the point load on, and each term is formed once for its run of points. (Without a
 // line load, start - 0 * x is the start value itself, but for the sign of a zero, whose term adds
 // nothing either way.)
-void AccumulateShearCase(const ShearShape &p, int k, const CaseFactor (&factor)[6][18], const std::vector<float> &xs,
-                         std::vector<float> &unit, size_t first) {
+QDM_WIDE_LANES void AccumulateShearCase(const ShearShape &p, int k, const CaseFactor (&factor)[6][18],
+                                        const std::vector<float> &xs, std::vector<float> &unit, size_t first) {
     const size_t n = xs.size();
     const float start = p.Start, w = p.W, a = p.A;
     const float *x = xs.data();
@@ -100,7 +100,7 @@ void ScanExtremes() {
     UtilisationRatios[2] = 0.0f;
     ShearExtremeRecord &e = ShearExtremes;
     float &eta = UtilisationRatios[2];
-    static std::vector<float> upward, downward;  // the field's ratios, formed before the scan
+    static std::vector<float> ratios;  // room for the ratios of a field, where they are all needed
     for (int c = 1; c <= 5; ++c) {
         const uint8_t combination = static_cast<uint8_t>(c);
         const std::vector<float> &maxList = ShearEnvelopeLists.Lists[2 * c - 2];
@@ -111,20 +111,17 @@ void ScanExtremes() {
             if (SupportPointIndex[f] < first) continue;
             const size_t count = static_cast<size_t>(SupportPointIndex[f] - first + 1);
             const float *mx = maxList.data() + first, *mn = minList.data() + first;
-            upward.resize(count);
-            downward.resize(count);
-            PointUtilisations(mx, count, false, FieldShearResistance[f], upward.data());
-            PointUtilisations(mn, count, true, FieldShearResistance[f], downward.data());
-            const float up = RunningMax(upward.data(), count, 0.0f), down = RunningMax(downward.data(), count, 0.0f);
-            const float ratio = down > up ? down : up;
+            const float largest = RunningMax(mx, count, 0.0f), smallest = RunningMin(mn, count, 0.0f);
+            const RatioPeak up = PeakUtilisation(mx, count, false, FieldShearResistance[f], largest, ratios);
+            const RatioPeak down = PeakUtilisation(mn, count, true, FieldShearResistance[f], -smallest, ratios);
+            const float ratio = down.Ratio > up.Ratio ? down.Ratio : up.Ratio;
             if (ratio > eta) {
                 eta = ratio;
                 // The first point reaching the ratio, its upward side before its downward one.
-                const size_t i = FirstEqual(upward.data(), count, ratio), j = FirstEqual(downward.data(), count, ratio);
+                const size_t i = up.Ratio == ratio ? up.Index : count, j = down.Ratio == ratio ? down.Index : count;
                 e.GoverningShear = (i <= j) ? mx[i] : mn[j];
                 e.GoverningCombination = combination;
             }
-            const float largest = RunningMax(mx, count, 0.0f), smallest = RunningMin(mn, count, 0.0f);
             if (largest > e.CombinationMax[c - 1]) e.CombinationMax[c - 1] = largest;
             if (smallest < e.CombinationMin[c - 1]) e.CombinationMin[c - 1] = smallest;
             // The field's largest magnitude: its largest maximum or its most negative minimum.

@@ -1,10 +1,13 @@
 // Vibration check to EN 1995-1-1: unit-load deflection under a moving 1 kN load, fundamental
 // frequency with the continuity factor k_f, unit impulse velocity response and its limit.
 #include "analysis/analysis.h"
+#include "analysis/envelope_sampling.h"
 #include "program/conventions.h"
 #include "input/input.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 const float KfOneNeighbourTable[11] = {1.00f, 1.09f, 1.15f, 1.20f, 1.24f, 1.27f, 1.30f, 1.33f, 1.38f, 1.42f, 1.56f};
 
@@ -33,7 +36,7 @@ int32_t KfTableIndex(float ratio) {
 namespace {
 
 // Largest deflection of each present span under 1000 N moved in 5 mm steps over the beam.
-void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
+QDM_WIDE_LANES void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
     VibrationResultRecord &v = VibrationResults;
     const float *s = InnerSupportFlags;
     int32_t rounded[6] = {};
@@ -50,37 +53,62 @@ void UnitLoadDeflections(const double *l, const double *ei, int32_t longest) {
     }
     EliminationSteps steps;
     (void)PrepareElimination(m, 5, steps);
-    int32_t x = 0;
-    do {
-        // The spans the load stands on at this position, their systems solved side by side.
-        int spans[5];
-        float moments[5][kEliminationMaxRows];
-        int32_t count = 0;
-        const double a = x;
-        for (int k = 1; k <= 5; ++k) {
-            if (static_cast<float>(k) > SpanCount || x > rounded[k]) continue;
-            double rhs[6] = {};
-            for (int i = 1; i <= 4; ++i) {
-                if (i == k) rhs[i] += -F * a * (l[i] - a) * (l[i] + a) / l[i];
-                if (i + 1 == k) rhs[i] += -F * a * (l[i + 1] - a) * (2.0 * l[i + 1] - a) / l[i + 1];
-            }
-            for (int i = 1; i <= 4; ++i) moments[count][i - 1] = static_cast<float>(s[i] * rhs[i]);
-            spans[count++] = k;
+    // The load positions x = 0, 5, 10, ... below the longest span (at least x = 0).
+    int32_t positions = 0;
+    for (int32_t x = 0;;) {
+        ++positions;
+        x += 5;
+        if (!(x < longest)) break;
+    }
+    // Span by span, the systems of all the positions on it solved together: each position's system
+    // passes through the same operations as alone, and the largest deflection is the same whichever
+    // position reaches it first.
+    static std::vector<float> rowValues[kEliminationMaxRows], zeros, deflections;
+    float *rows[kEliminationMaxRows];
+    for (int k = 1; k <= 5; ++k) {
+        if (static_cast<float>(k) > SpanCount || rounded[k] < 0) continue;
+        // Positions 0 to count - 1 stand on span k (x <= its length in whole millimetres).
+        const size_t count = static_cast<size_t>(std::min<int64_t>(positions, rounded[k] / 5 + 1));
+        for (int r = 0; r < kEliminationMaxRows; ++r) {
+            rowValues[r].resize(count);
+            rows[r] = rowValues[r].data();
         }
-        ApplyElimination(steps, moments, count);
-        for (int32_t b = 0; b < count; ++b) {
-            const int k = spans[b];
-            const double ml = (k == 1) ? 0.0 : moments[b][k - 2];
-            const double mr = (static_cast<float>(k) == SpanCount || k == 5) ? 0.0 : moments[b][k - 1];
-            const double lk = l[k];
+        zeros.assign(count, 0.0f);
+        deflections.resize(count);
+        // Row i carries the load when span k is its left span (i = k) or its right span (i + 1 = k).
+        for (int i = 1; i <= 4; ++i) {
+            float *__restrict row = rows[i - 1];
+            const double li = l[i], ln = l[i + 1], si = s[i];
+            if (i == k) {
+                for (size_t p = 0; p < count; ++p) {
+                    const double a = static_cast<double>(static_cast<int32_t>(p) * 5);
+                    row[p] = static_cast<float>(si * (0.0 + -F * a * (li - a) * (li + a) / li));
+                }
+            } else if (i + 1 == k) {
+                for (size_t p = 0; p < count; ++p) {
+                    const double a = static_cast<double>(static_cast<int32_t>(p) * 5);
+                    row[p] = static_cast<float>(si * (0.0 + -F * a * (ln - a) * (2.0 * ln - a) / ln));
+                }
+            } else {
+                for (size_t p = 0; p < count; ++p) row[p] = static_cast<float>(si * 0.0);
+            }
+        }
+        ApplyEliminationByRows(steps, rows, count);
+        // An end without a moment reads 0, as the end moment 0.0 itself.
+        const float *__restrict left = (k == 1) ? zeros.data() : rows[k - 2];
+        const float *__restrict right = (static_cast<float>(k) == SpanCount || k == 5) ? zeros.data() : rows[k - 1];
+        const double lk = l[k], eik = ei[k];
+        float *__restrict out = deflections.data();
+        for (size_t p = 0; p < count; ++p) {
+            const double a = static_cast<double>(static_cast<int32_t>(p) * 5);
+            const double ml = left[p], mr = right[p];
             const double w = ((ml / 3.0 + mr / 6.0) * lk * a - ml * a * a / 2.0 - (mr - ml) * a * a * a / (6.0 * lk) +
                               F * (lk - a) * lk * lk / 6.0 * (a / lk) *
-                                  (1.0 - ((lk - a) / lk) * ((lk - a) / lk) - (a / lk) * (a / lk))) / ei[k];
-            if (static_cast<float>(w) > v.UnitLoadDeflections[k - 1])
-                v.UnitLoadDeflections[k - 1] = static_cast<float>(w);
+                                  (1.0 - ((lk - a) / lk) * ((lk - a) / lk) - (a / lk) * (a / lk))) / eik;
+            out[p] = static_cast<float>(w);
         }
-        x += 5;
-    } while (x < longest);
+        v.UnitLoadDeflections[k - 1] = RunningMax(out, count, v.UnitLoadDeflections[k - 1]);
+    }
 }
 
 float ParameterB(float w) {
