@@ -148,8 +148,9 @@ TEST_F(LabelFitTest, PointLoadIndicesStandBehindTheirLetters) {
             session::EnterFreeSectionMode(::testing::TempDir() + "qdm-fit-point-" + std::to_string(getpid()));
             ASSERT_EQ(FreeSectionModeFlag, 1);
         }
-        for (int command : {278, 279, 280}) {
-            SwitchLanguage(command);
+        // As started (German, no switch yet), then after each language button.
+        for (int command : {0, 278, 279, 280}) {
+            if (command != 0) SwitchLanguage(command);
             for (int code : {317, 318}) {
                 GuiSetState(MainWindow, code, 1);
                 HandleEvent(ControlEvent(MainWindow, code));
