@@ -96,7 +96,7 @@ void HandleLoadField() {
     if (value < -1000.0f || value > 1000.0f) Empty(control);
     ApplyDecimalPointRules(control);
     const bool imposed = control >= 63 && control <= 69;
-    if (!(imposed && GuiGetState(MainWindow, 23) == 1) && FieldExists(k)) RecomputeLoads();
+    if (!(imposed && GuiGetState(MainWindow, LiveLoadByCategoryCheck) == 1) && FieldExists(k)) RecomputeLoads();
     ProjectSavedFlag = 0;
 }
 

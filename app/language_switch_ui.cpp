@@ -33,8 +33,8 @@ SavedChoices SaveChoices() {
     s.Profile = State(SoffitProfileChoice);
     s.AdditionalLayer = State(AdditionalLayerChoice);
     s.VibrationCheck = State(VibrationCheckChoice);
-    s.LiveLoadCategory = State(4);
-    s.LiveLoadDuration = State(5);
+    s.LiveLoadCategory = State(LiveLoadCategoryChoice);
+    s.LiveLoadDuration = State(LiveLoadDurationChoice);
     s.ElementType = State(ElementTypeChoice);
     for (int k = 0; k < 3; ++k) s.Partition[k] = State(25 + k);
     for (int k = 0; k < 4; ++k) s.PartitionEnabled[k] = GuiControlEnabled(MainWindow, PartitionControls[k]);
@@ -99,12 +99,12 @@ void RelabelCaptionsAndTooltips() {
 }
 
 void RelabelFixedLists() {
-    SetItemText(9, 0, LabelTable[7]);
-    SetItemsFromLabelLines(9, 1, 174, 181);
-    SetItemsFromLabelLines(8, 1, 185, 187);
-    SetItemsFromLabelLines(11, 0, 11, 13);
-    SetItemsFromLabelLines(16, 0, 30, 31);
-    SetItemsFromLabelLines(5, 0, 107, 110);
+    SetItemText(ElementSeriesChoice, 0, LabelTable[7]);
+    SetItemsFromLabelLines(ElementSeriesChoice, 1, 174, 181);
+    SetItemsFromLabelLines(ElementTypeChoice, 1, 185, 187);
+    SetItemsFromLabelLines(SoffitWoodChoice, 0, 11, 13);
+    SetItemsFromLabelLines(VibrationCheckChoice, 0, 30, 31);
+    SetItemsFromLabelLines(LiveLoadDurationChoice, 0, 107, 110);
     SetItemsFromLabelLines(320, 0, 52, 53);
 }
 
@@ -141,50 +141,27 @@ void RebuildAdditionalLayerList(int savedChoice) {
     GuiSetState(MainWindow, AdditionalLayerChoice, savedChoice);
 }
 
-// EN 1995-1-1: the French list has the garage categories F and G (TextTable 968, 969) before H;
-// the German and Italian list ends with H at entry 13. Returns the saved choice as carried over.
-int RelabelEcCategoryList(int savedChoice) {
-    const bool heldFrenchList = GuiCountItems(MainWindow, 4) == 16;
-    const int choice = CarryLiveLoadCategoryItem(savedChoice, heldFrenchList, LanguageIndex == 2);
-    if (LanguageIndex == 2) {
-        for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
-        SetItemText(4, 13, TextTable[968]);
-        if (!heldFrenchList) {
-            GuiAddItem(MainWindow, 4, -1, TextTable[969]);
-            GuiAddItem(MainWindow, 4, -1, TextTable[892]);
-        } else {
-            SetItemText(4, 14, TextTable[969]);
-            SetItemText(4, 15, TextTable[892]);
-        }
-        return choice;
+// The category list shows the items of its code in the new language; under EN 1995-1-1 the French
+// list has the garage categories F and G before H, so the chosen item is carried over. A list not
+// yet filled stays empty. Returns the saved choice as carried over.
+int RelabelCategoryList(int savedChoice) {
+    const DesignCodeChoice code = ChosenDesignCode();
+    const int items = GuiCountItems(MainWindow, LiveLoadCategoryChoice);
+    if (items == 0 || (code != DesignCodeDin && code != DesignCodeEc)) return savedChoice;
+    int choice = savedChoice;
+    if (code == DesignCodeEc) {
+        choice = CarryLiveLoadCategoryItem(savedChoice, items == 16, LanguageIndex == 2);
+        // The remembered category follows, so that a later refill of the list selects the same one.
+        if (choice != savedChoice && LiveLoadCategoryIndex == savedChoice) LiveLoadCategoryIndex = choice;
     }
-    if (heldFrenchList) {
-        GuiRemoveItem(MainWindow, 4, 15);
-        GuiRemoveItem(MainWindow, 4, 14);
-    }
-    for (int k = 0; k <= 12; ++k) SetItemText(4, k, TextTable[879 + k]);
-    SetItemText(4, 13, TextTable[892]);
+    FillLiveLoadCategoryList(code);
     return choice;
 }
 
-int RelabelCategoryList(int savedChoice) {
-    if (ChosenDesignCode() == DesignCodeDin) {
-        SetItemsFromLabelLines(4, 0, 77, 96);
-        return savedChoice;
-    }
-    if (ChosenDesignCode() == DesignCodeEc) {
-        const int choice = RelabelEcCategoryList(savedChoice);
-        // The remembered category follows, so that a later refill of the list selects the same one.
-        if (choice != savedChoice && LiveLoadCategoryIndex == savedChoice) LiveLoadCategoryIndex = choice;
-        return choice;
-    }
-    return savedChoice;
-}
-
 void RelabelFillCheck() {
-    GuiSetText(MainWindow, 22, LabelTable[54]);
-    if (FillKind == 1) GuiSetText(MainWindow, 22, TextTable[652]);
-    if (FillKind == 2) GuiSetText(MainWindow, 22, TextTable[653]);
+    GuiSetText(MainWindow, FillDesignCheck, LabelTable[54]);
+    if (FillKind == 1) GuiSetText(MainWindow, FillDesignCheck, TextTable[652]);
+    if (FillKind == 2) GuiSetText(MainWindow, FillDesignCheck, TextTable[653]);
 }
 
 // The partition row is created anew, as one option group, at the places of the language.
@@ -211,8 +188,8 @@ void RestoreChoices(const SavedChoices &s, int liveLoadCategory) {
     GuiSetState(MainWindow, SoffitProfileChoice, s.Profile);
     GuiSetState(MainWindow, AdditionalLayerChoice, s.AdditionalLayer);
     GuiSetState(MainWindow, VibrationCheckChoice, s.VibrationCheck);
-    GuiSetState(MainWindow, 4, liveLoadCategory);
-    GuiSetState(MainWindow, 5, s.LiveLoadDuration);
+    GuiSetState(MainWindow, LiveLoadCategoryChoice, liveLoadCategory);
+    GuiSetState(MainWindow, LiveLoadDurationChoice, s.LiveLoadDuration);
     GuiSetState(MainWindow, ElementTypeChoice, s.ElementType);
 }
 
@@ -296,7 +273,7 @@ void ApplyLanguage() {
     const int tab = GuiGetState(MainWindow, InputPanel);
     if (tab == 2 || tab == 3) ComputeLoadsAndDrawLoadSketch();
     if (IsNewProjectName(ProjectFileName)) ProjectFileName = LabelTable[1];
-    GuiSetText(MainWindow, 151, Text(5));
+    GuiSetText(MainWindow, 151, Text(LiveLoadDurationChoice));
     ShowLanguageBanner();
     ReadElementAgain();
     ProjectSavedFlag = 0;

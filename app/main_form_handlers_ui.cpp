@@ -455,7 +455,7 @@ void HandleSnowFactorChoice() {
 
 void HandleFillCheck() {
     InvalidateResults();
-    FillPresentFlag = State(22);
+    FillPresentFlag = State(FillDesignCheck);
     FillChosenFlag = FillPresentFlag;
     UpdateFillDensityField();
     AfterLoadChoice();
@@ -470,7 +470,7 @@ void HandleLiveLoadModeCheck() {
 void HandleLiveLoadCategoryChoice() {
     InvalidateResults();
     // Kept so that a refill of the list (design code, editor) selects the same category again.
-    if (State(4) >= 0) LiveLoadCategoryIndex = State(4);
+    if (State(LiveLoadCategoryChoice) >= 0) LiveLoadCategoryIndex = State(LiveLoadCategoryChoice);
     ApplyLiveLoadCategory();
     AfterLoadChoice();
 }

@@ -73,20 +73,20 @@ ProjectFile ProjectFileFromControls() {
     p.VibrationCheckItem = State(VibrationCheckChoice);
     p.ProjectName = Text(111);
     p.PositionNumber = Text(110);
-    p.SpanCountItem = State(3);
+    p.SpanCountItem = State(SpanCountChoice);
     p.LeftCantilever = State(18);
     p.RightCantilever = State(19);
     ReadTexts(p.Lengths, 47);
-    p.FillPresent = State(22);
+    p.FillPresent = State(FillDesignCheck);
     p.FillDensity = TextToInt(Text(55));
     ReadTexts(p.ExtraDeadLoads, 56);
-    p.LiveLoadByCategory = State(23) == 1 ? 1 : 0;
+    p.LiveLoadByCategory = State(LiveLoadByCategoryCheck) == 1 ? 1 : 0;
     if (p.LiveLoadByCategory == 0) {
         ReadTexts(p.LiveLoads, 63);
-        p.LiveLoadDurationItem = State(5);
+        p.LiveLoadDurationItem = State(LiveLoadDurationChoice);
         p.LiveLoadPsiItem = State(7);
     } else {
-        p.CategoryItem = State(4);
+        p.CategoryItem = State(LiveLoadCategoryChoice);
         p.PartitionNone = State(25);
         p.Partition080 = State(26);
         p.Partition120 = State(27);
@@ -275,7 +275,7 @@ void RestoreSystem(const ProjectFile &p) {
     SetState(VibrationCheckChoice, p.VibrationCheckItem);
     SetText(111, p.ProjectName);
     SetText(110, p.PositionNumber);
-    SetState(3, p.SpanCountItem);
+    SetState(SpanCountChoice, p.SpanCountItem);
     ApplySpanCount();
     SetState(18, p.LeftCantilever);
     ApplyCantileverLeft();
@@ -287,7 +287,7 @@ void RestoreSystem(const ProjectFile &p) {
 
     FillPresentFlag = p.FillPresent;
     FillChosenFlag = p.FillPresent;
-    SetState(22, p.FillPresent);
+    SetState(FillDesignCheck, p.FillPresent);
     Enable({55, 124, 125, 210}, p.FillPresent == 1);
     SetText(55, p.FillPresent == 1 ? std::to_string(p.FillDensity) : "");
     WriteTexts(p.ExtraDeadLoads, 56);
@@ -306,28 +306,23 @@ void UseStoredCodeAndLanguage(const ProjectFile &p) {
     SetDesignCode(p);
     if (p.Language >= 1 && p.Language <= 3) LanguageIndex = static_cast<uint8_t>(p.Language);
     if (p.LiveLoadByCategory != 1) return;
-    const DesignCodeChoice code = ChosenDesignCode();
-    const bool french = LanguageIndex == 2;
-    GuiClearItems(MainWindow, 4);
-    const int count = LiveLoadCategoryItemCount(code, french);
-    for (int item = 0; item < count; ++item)
-        GuiAddItem(MainWindow, 4, -1, TextTableAll[LiveLoadCategoryTextLine(code, french, item)][LanguageIndex]);
+    FillLiveLoadCategoryList(ChosenDesignCode());
 }
 
 // Fields 32 and 33: imposed loads free per field or by category.
 void RestoreImposedLoads(const ProjectFile &p) {
-    SetState(23, p.LiveLoadByCategory);
+    SetState(LiveLoadByCategoryCheck, p.LiveLoadByCategory);
     ApplyLiveLoadMode();
     if (p.LiveLoadByCategory == 0) {
         WriteTexts(p.LiveLoads, 63);
-        SetState(5, p.LiveLoadDurationItem);
+        SetState(LiveLoadDurationChoice, p.LiveLoadDurationItem);
         SetState(7, p.LiveLoadPsiItem);
         ApplyLiveLoadDurationClass();
         ApplyLiveLoadCombinationFactors();
         return;
     }
     LiveLoadCategoryIndex = p.CategoryItem;
-    SetState(4, p.CategoryItem);
+    SetState(LiveLoadCategoryChoice, p.CategoryItem);
     SetState(25, p.PartitionNone);
     SetState(26, p.Partition080);
     SetState(27, p.Partition120);

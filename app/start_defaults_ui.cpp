@@ -52,11 +52,11 @@ void ApplySnowAndFillDefaults() {
 
 // Imposed loads by category, medium duration, psi 0.7 / 0.3, no partition allowance.
 void ApplyLiveLoadDefaults() {
-    GuiSetState(MainWindow, 23, 1);
-    GuiSetState(MainWindow, 4, 3);
+    GuiSetState(MainWindow, LiveLoadByCategoryCheck, 1);
+    GuiSetState(MainWindow, LiveLoadCategoryChoice, 3);
     Enable({25, 26, 27, 144, 145}, true);
     GuiSetState(MainWindow, 25, 1);
-    GuiSetState(MainWindow, 5, 2);
+    GuiSetState(MainWindow, LiveLoadDurationChoice, 2);
     Enable({5, 149}, false);
     GuiSetText(MainWindow, 151, TextTable[4]);
     LiveLoadDurationClass = 3;
@@ -113,7 +113,7 @@ void ApplyStartDefaults() {
     SnowPsi0 = 0.5f;
     SnowPsi2 = 0.0f;
     // No fill, and the preview at full size.
-    Enable({22, 124, 125, 210}, false);
+    Enable({FillDesignCheck, 124, 125, 210}, false);
     PreviewZoom = 1.0f;
     FillPresentFlag = 0;
     FillChosenFlag = 0;

@@ -90,6 +90,9 @@ extern int32_t CatalogueRecordSelectedFlag;
 extern int32_t FireDesignAvailableFlag;
 // FillPresentFlag (input/input.h): the selection only ever clears it, since series 3 and 5 carry no fill.
 
+// The start every selection of every fire class makes: FireDesignAvailableFlag := 1; for a wood of
+// the catalogue (1 or 2) the fill rule of series 3 and 5 and the key's entry; nullptr otherwise.
+const CatalogueKeyEntry *StartCatalogueSelection(const CatalogueKey &key);
 // Looks the key up in the catalogue of the element type's copy: FireDesignAvailableFlag := 1;
 // FillPresentFlag := 0 on the way through series 3 and series 5 without an additional layer; at a key
 // with a record SelectedCatalogueRecord, ElementDesignation and CatalogueRecordSelectedFlag := 1.

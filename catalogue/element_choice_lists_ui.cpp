@@ -242,21 +242,21 @@ void IsMaterialTabComplete() {
 }
 
 void UpdateFillCheckbox() {
-    constexpr int FillCheck = 22, DensityField = 55;
+    constexpr int FillDesignCheck = 22, DensityField = 55;
     if (FillKind == 0) {
-        SetState(FillCheck, 0);
-        Enable(FillCheck, false);
+        SetState(FillDesignCheck, 0);
+        Enable(FillDesignCheck, false);
         GuiSetText(MainWindow, DensityField, "");
         Enable(DensityField, false);
         for (int c : {210, 124, 125}) Enable(c, false);
         return;
     }
     const bool granular = FillKind == 1;
-    GuiSetText(MainWindow, FillCheck, TextTable[granular ? 652 : 653]);
-    GuiSetControlRect(MainWindow, FillCheck, 838, 15, granular ? 92 : 95, 20);
-    SetState(FillCheck, FillPresentFlag == 1 ? 1 : 0);
-    GuiSetControlFont(MainWindow, FillCheck, 1);
-    Enable(FillCheck, true);
+    GuiSetText(MainWindow, FillDesignCheck, TextTable[granular ? 652 : 653]);
+    GuiSetControlRect(MainWindow, FillDesignCheck, 838, 15, granular ? 92 : 95, 20);
+    SetState(FillDesignCheck, FillPresentFlag == 1 ? 1 : 0);
+    GuiSetControlFont(MainWindow, FillDesignCheck, 1);
+    Enable(FillDesignCheck, true);
     if (LoadingState == 0 && FillPresentFlag == 0) {
         GuiSetText(MainWindow, DensityField, "");
         Enable(DensityField, false);

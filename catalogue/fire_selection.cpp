@@ -30,14 +30,7 @@ CatalogueRecordPosition FireCatalogueRecord(const FireCatalogueStore &store, cha
 
 void SelectFireCatalogueElement(const FireCatalogueStore &store, char elementType, const CatalogueKey &key,
                                 int (*recordOf)(const CatalogueKeyEntry &entry)) {
-    FireDesignAvailableFlag = 1;
-    if (key.Wood != 1 && key.Wood != 2) return;
-    // The same fill rule as the cold catalogue: series 3 and Morna Q without additional layer carry
-    // no fill, whatever the height, also where no record follows.
-    if (key.Series == 3 && key.Profile >= 1 && key.Profile <= 4) FillPresentFlag = 0;
-    if (key.Series == 5 && key.Profile >= 1 && key.Profile <= 3 && key.LayerClass == AdditionalLayerClassNone)
-        FillPresentFlag = 0;
-    const CatalogueKeyEntry *entry = FindCatalogueKey(key);
+    const CatalogueKeyEntry *entry = StartCatalogueSelection(key);
     if (!entry) return;
     const int position = recordOf(*entry);
     if (position == 0) {

@@ -9,17 +9,21 @@ std::string ElementDesignation;
 int32_t CatalogueRecordSelectedFlag = 0;
 int32_t FireDesignAvailableFlag = 0;
 
-namespace {
-
-void SelectCatalogueElementR0(char elementType, const CatalogueKey &key) {
+const CatalogueKeyEntry *StartCatalogueSelection(const CatalogueKey &key) {
     FireDesignAvailableFlag = 1;
-    if (key.Wood != 1 && key.Wood != 2) return;
+    if (key.Wood != 1 && key.Wood != 2) return nullptr;
     // Series 3 and Morna Q without additional layer carry no fill: the branch clears the flag
     // whatever the height, even when it then finds no record.
     if (key.Series == 3 && key.Profile >= 1 && key.Profile <= 4) FillPresentFlag = 0;
     if (key.Series == 5 && key.Profile >= 1 && key.Profile <= 3 && key.LayerClass == AdditionalLayerClassNone)
         FillPresentFlag = 0;
-    const CatalogueKeyEntry *entry = FindCatalogueKey(key);
+    return FindCatalogueKey(key);
+}
+
+namespace {
+
+void SelectCatalogueElementR0(char elementType, const CatalogueKey &key) {
+    const CatalogueKeyEntry *entry = StartCatalogueSelection(key);
     if (!entry) return;
     CatalogueRecordPosition position = CatalogueR0CopyStart(elementType);
     position.Offset = CatalogueR0RecordOffset(entry->RecordNumber);

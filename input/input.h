@@ -298,6 +298,9 @@ void ConfigureLoadInputsForCode();
 void ApplyLiveLoadMode();
 void ApplyLiveLoadCategory();
 void ComputeLoadsAndDrawLoadSketch();
+// The imposed-load category list (control 4) of the code in the language in force (LanguageIndex),
+// filled anew from the category table; the caller sets the item. The one place its items are named.
+void FillLiveLoadCategoryList(DesignCodeChoice code);
 
 // What the Material tab shows for a catalogue element in place of the sketch (the element lists
 // with their banner and picture); the shell sets it at start-up, nullptr shows nothing.

@@ -44,12 +44,8 @@ void ShowAll(const int *controls, int count, bool visible) {
 }
 
 void FillCategoryList(DesignCodeChoice code) {
-    const bool french = LanguageIndex == 2;
-    GuiClearItems(MainWindow, 4);
-    const int count = LiveLoadCategoryItemCount(code, french);
-    for (int item = 0; item < count; ++item)
-        GuiAddItem(MainWindow, 4, -1, TextTable[LiveLoadCategoryTextLine(code, french, item)]);
-    GuiSetState(MainWindow, 4, LiveLoadCategoryIndex);
+    FillLiveLoadCategoryList(code);
+    GuiSetState(MainWindow, LiveLoadCategoryChoice, LiveLoadCategoryIndex);
 }
 
 void SetPsiPair(int item) {
@@ -109,6 +105,16 @@ void ApplyEcSnowChoices() {
 }
 
 } // namespace
+
+void FillLiveLoadCategoryList(DesignCodeChoice code) {
+    const bool french = LanguageIndex == 2;
+    GuiClearItems(MainWindow, LiveLoadCategoryChoice);
+    const int count = LiveLoadCategoryItemCount(code, french);
+    for (int item = 0; item < count; ++item)
+        GuiAddItem(MainWindow, LiveLoadCategoryChoice, -1,
+                   TextTableAll[LiveLoadCategoryTextLine(code, french, item)][LanguageIndex]);
+}
+
 
 DesignCodeChoice ChosenDesignCode() {
     if (Ticked(DesignCodeDinOption)) return DesignCodeDin;
@@ -206,7 +212,7 @@ void ApplyLiveLoadMode() {
         PartitionLineLoad = 0.0f;
         Enable({26, 27, 144, 145}, true);
         Enable({5, 149}, false);
-        GuiSetState(MainWindow, 5, 1);
+        GuiSetState(MainWindow, LiveLoadDurationChoice, 1);
         LiveLoadDurationClass = 2;
         GuiSetText(MainWindow, 151, TextTable[902]);
         Enable({7, 173, 174}, false);
@@ -219,7 +225,7 @@ void ApplyLiveLoadMode() {
     }
     LiveLoadInputMode = 1;
     Enable({4}, false);
-    GuiSetState(MainWindow, 4, 0);
+    GuiSetState(MainWindow, LiveLoadCategoryChoice, 0);
     // The list now stands on "keine"; a later refill must not bring a category back in free mode.
     LiveLoadCategoryIndex = 0;
     Enable({25}, false);
@@ -230,7 +236,7 @@ void ApplyLiveLoadMode() {
     CategoryLiveLineLoad = 0.0f;
     PartitionLineLoad = 0.0f;
     Enable({5, 149}, true);
-    GuiSetState(MainWindow, 5, 1);
+    GuiSetState(MainWindow, LiveLoadDurationChoice, 1);
     LiveLoadDurationClass = 2;
     GuiSetText(MainWindow, 151, TextTable[341]);
     Enable({7, 173, 174}, true);
@@ -242,7 +248,7 @@ void ApplyLiveLoadMode() {
 
 void EnableSpanLiveLoadFields() {
     if (Ticked(23)) return;
-    const int n = SpanCountFromText(GuiGetText(MainWindow, 3));
+    const int n = SpanCountFromText(GuiGetText(MainWindow, SpanCountChoice));
     if (n == 0) return;
     for (int k = 1; k <= 5; ++k) {
         if (k > n) GuiSetText(MainWindow, 63 + k, "");
@@ -265,7 +271,7 @@ void EnableRightCantileverLiveLoadField() {
 }
 
 void ApplyLiveLoadDurationClass() {
-    const int item = GuiGetState(MainWindow, 5);
+    const int item = GuiGetState(MainWindow, LiveLoadDurationChoice);
     if (item < 0 || item > 3) return;
     LiveLoadDurationClass = item + 1;
     GuiSetText(MainWindow, 151, TextTable[DurationClassTextLine(LiveLoadDurationClass)]);
@@ -302,14 +308,14 @@ void ConfigureLoadInputsForCode() {
 void ApplyLiveLoadCategory() {
     const DesignCodeChoice code = ChosenDesignCode();
     if (code == DesignCodeNone) return;
-    const LiveLoadCategoryRow *row = FindLiveLoadCategory(code, LanguageIndex == 2, GuiGetState(MainWindow, 4));
+    const LiveLoadCategoryRow *row = FindLiveLoadCategory(code, LanguageIndex == 2, GuiGetState(MainWindow, LiveLoadCategoryChoice));
     if (!row) {
         CategoryLiveLineLoad = 0.0f;
         return;
     }
     CategoryLiveLineLoad = ElementWidth * row->Qk / 100.0f;
     LiveLoadDurationClass = row->DurationClass;
-    GuiSetState(MainWindow, 5, DurationClassItem(row->DurationClass));
+    GuiSetState(MainWindow, LiveLoadDurationChoice, DurationClassItem(row->DurationClass));
     GuiSetState(MainWindow, 7, row->PsiItem);
     GuiSetText(MainWindow, 151, TextTable[DurationClassTextLine(row->DurationClass)]);
     LiveLoadPsi0 = LiveLoadPsiPairs[row->PsiItem].Psi0;

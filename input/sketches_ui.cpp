@@ -136,7 +136,7 @@ void DrawSystemSketch() {
     for (int k = 0; k < 7; ++k) GuiDrawBox(p.X[k], 265, p.Width[k], 5, BeamColour);
     GuiDrawLineWH(30, 315, RoundToInt(TotalLength * SketchScale + 20.0f), 0, DimensionColour);
 
-    const int n = SpanCountFromText(GuiGetText(MainWindow, 3));
+    const int n = SpanCountFromText(GuiGetText(MainWindow, SpanCountChoice));
     const int sixthEnd = p.X[6] + p.Width[6];
     for (int s = 1; s <= n + 1 && s <= 6; ++s) {
         const int x = p.X[s];

@@ -21,7 +21,7 @@ void EnableFields(std::initializer_list<int> controls, bool enabled) {
 SystemCheckEntries ReadSystemEntries() {
     SystemCheckEntries e;
     for (int k = 0; k < 7; ++k) e.Lengths[k] = GuiGetText(MainWindow, 47 + k);
-    e.SpanCountText = GuiGetText(MainWindow, 3);
+    e.SpanCountText = GuiGetText(MainWindow, SpanCountChoice);
     e.LeftCantilever = GuiGetState(MainWindow, 18) == 1;
     e.RightCantilever = GuiGetState(MainWindow, 19) == 1;
     return e;
@@ -41,7 +41,7 @@ void ShowSystemMessage(const SystemCheckResult &r) {
 } // namespace
 
 void ApplySpanCount() {
-    const int n = SpanCountFromText(GuiGetText(MainWindow, 3));
+    const int n = SpanCountFromText(GuiGetText(MainWindow, SpanCountChoice));
     if (n == 0) return;
     for (int k = 1; k <= 5; ++k) EnableField(47 + k, k <= n);
     for (int k = 1; k <= 5; ++k) EnableFields({56 + k, 70 + k, 77 + k, 84 + k, 91 + k}, k <= n);

@@ -18,6 +18,12 @@ constexpr int BannerImageControl = 252;   // shows the element banner or the che
 constexpr int SketchImageControl = 257;   // shows the system and load sketch or a section picture
 
 // Controls of the main window that several parts read or set; every reader uses these names.
+// System and loads tabs.
+constexpr int SpanCountChoice = 3;          // item k: k + 1 spans
+constexpr int LiveLoadCategoryChoice = 4;   // the imposed-load category of the design code
+constexpr int LiveLoadDurationChoice = 5;   // the duration class of the imposed loads
+constexpr int FillDesignCheck = 22;               // the element is designed with its fill
+constexpr int LiveLoadByCategoryCheck = 23; // imposed loads from the category instead of typed in
 // Material tab: the element choice and its options.
 constexpr int ElementTypeChoice = 8;
 constexpr int ElementSeriesChoice = 9;

@@ -23,11 +23,11 @@ void ReadReportControls() {
     c.CrossSectionMode = GuiGetState(MainWindow, CrossSectionModeCheck);
     c.DinOption = GuiGetState(MainWindow, DesignCodeDinOption);
     c.EcOption = GuiGetState(MainWindow, DesignCodeEcOption);
-    c.LiveLoadDurationText = GuiGetText(MainWindow, 5);  // duration class of the imposed loads
+    c.LiveLoadDurationText = GuiGetText(MainWindow, LiveLoadDurationChoice);  // duration class of the imposed loads
     c.VibrationCheckState = GuiGetState(MainWindow, VibrationCheckChoice);
-    c.SpanCountState = GuiGetState(MainWindow, 3);  // span count, 0 = one span
+    c.SpanCountState = GuiGetState(MainWindow, SpanCountChoice);  // span count, 0 = one span
     for (int i = 0; i < 3; ++i) c.PartitionOptions[i] = GuiGetState(MainWindow, 25 + i);  // no / 0.80 / 1.20 kN/m² partitions
-    c.FillCheckState = GuiGetState(MainWindow, 22);  // designed with its fill
+    c.FillCheckState = GuiGetState(MainWindow, FillDesignCheck);  // designed with its fill
     c.SnowCheckState = GuiGetState(MainWindow, 20);  // snow load on
     c.AltitudeText = GuiGetText(MainWindow, 112);  // altitude as typed
     c.LongPrintOut = GuiGetState(MainWindow, LongPrintOption);

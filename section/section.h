@@ -480,6 +480,54 @@ bool WriteCrossSectionRecord(const CrossSectionFile &file, std::vector<unsigned 
 float CrossSectionRecordMassPerMetre(const CrossSectionFile &file);
 // --- end cross-section file records
 
+// --- the editor's entries of a stored record (section_entries.cpp, Qt-free)
+// What a stored record puts into the editor's fields: texts by the editor's own rules (whole
+// millimetres and thicknesses right-aligned in 14 characters; thicknesses and the rows' du, do, d
+// with one decimal, the additional weight and the fill area with two; the widths a layer does not
+// have empty) and the states of its boxes and lists. Which of them the editor keeps depends on its
+// own procedures (a refused cross layer, a row that cannot be shown): the window code decides that.
+struct SectionEditorLayerEntries {
+    int CrossBox = 0;                      // 5010+i
+    int MaterialChoice = 0;                // 5020+i
+    std::string Thickness;                 // 5030+i
+    std::string Share;                     // 5040+i, emptied by the editor unless the box stays on
+    std::string Widths[13];                // 5050+10j+i: b1..b6, f1..f7
+    std::string NetWidth;                  // 5180+i
+    std::string ContactWidth;              // 5200+i
+};
+struct SectionEditorEntries {
+    int LayerCountChoice = 0;              // 6002: item n - 1
+    std::string ElementWidth;              // 6007
+    int IndividualWidthsBox = 0;           // 6004
+    SectionEditorLayerEntries Layers[9];   // 1..n
+    int FingerJointBoxes[2] = {0, 0};      // 8043, 8044
+    std::string AdditionalWeight;          // 6009
+    int BlockJointOptions[9] = {};         // 5190+k set; "keine Blockfuge" (k = 0) when the record sets none
+    bool Extension = false;                // the record holds the fields behind marker 9
+    int BsshOptions[9] = {};               // 5290+i, i = 1..n-1
+    int BsshMaterials[9] = {};             // the material item of a BSSH layer i
+    int TopRowBox = 0;                     // 5010 "Querlage oben"
+    std::string TopRow[3];                 // 5030 d, 5050 f, 5110 b
+    std::string TopRowShare;               // 5060
+    int BottomRowBox = 0;                  // 6010 "Akustik Fi unten"
+    std::string BottomRow[4];              // 6030 du, 6040 do, 6050 f, 6110 b
+    std::string BottomRowShare;            // 6060
+    int SlotsBox = 0;                      // 6070
+    int FillChoice = 0;                    // 7004
+    int AutoFillBox = 0;                   // 7006
+    std::string FillArea;                  // 7007, cm²
+    std::string CrossBoardWidths[9];       // 7040+i, i = 2..n-1
+    int CrossBoardBoxes[9] = {};           // 9040+i
+    std::string TopBoardWidth;             // 7049
+    int TopBoardBox = 0;                   // 9049
+    std::string BottomBoardWidth;          // 7040
+    int BottomBoardBox = 0;                // 9040
+    std::string AbsorberLayers;            // 7052
+    std::string DimensionLayers[2];        // 7054, 7055 (the catalogue's 39 read as 1 to n)
+};
+SectionEditorEntries EntriesFromStoredRecord(const CrossSectionFile &file);
+// --- end of the editor's entries
+
 // --- the editor's checks over plain values (editor_rules.cpp, Qt-free)
 // A message the editor raises: shown in an OK box with its title, and SectionInputError := 1.
 struct EditorMessageLine {
@@ -625,11 +673,4 @@ enum class CatalogueRecordStage { BeforeMarker, AfterDimensionFields };
 void CatalogueRecordSteps(CatalogueRecordStage stage);
 // An opened file: the shared way, then the widths and contact widths read and the section drawn.
 void ApplySectionFileRecord(const CrossSectionFile &file);
-// Groups of a record that opening a file and loading a catalogue record put into the editor alike.
-void LoadElementOptions(const CrossSectionFile &file);    // reference values, finger joints, extra weight
-void LoadBsshStates(const CrossSectionFile &file);        // BSSH boxes and the BSSH material names
-void LoadFillFields(const CrossSectionFile &file);
-void LoadCrossBoardWidths(const CrossSectionFile &file);  // the inner cross layers' board widths
-void LoadTopRowBoard(const CrossSectionFile &file);
-void LoadDimensionFields(const CrossSectionFile &file);   // absorber layers and dimension lines
 // --- end cross-section editor

@@ -19,9 +19,6 @@ uint8_t StateByte(int control) {
 
 float FieldFloat(int control) { return TextToFloat(EditorText(control)); }
 
-void ShowWhole(int control, long long value) { SetEditorText(control, RightAligned(std::to_string(value), 14)); }
-void ShowFloat(int control, float value, int decimals) { SetEditorText(control, RightAligned(FloatToText(value, decimals), 14)); }
-
 } // namespace
 
 void EditorToSectionFileRecord(CrossSectionFile &f) {
@@ -150,44 +147,51 @@ bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record) {
 
 namespace {
 
-void PutLayer(const CrossSectionFileLayer &l, int i, bool individual) {
+// The record's values go into the model, its entries into the fields; the editor's own procedures
+// run in between as they do when a person sets the boxes.
+void PutLayer(const CrossSectionFileLayer &l, const SectionEditorLayerEntries &e, int i) {
     CrossLayerFlag[i] = uint8_t(l.CrossFlag);
-    SetEditorState(5010 + i, l.CrossFlag);
+    SetEditorState(5010 + i, e.CrossBox);
     ApplyCrossLayerRow(i);
     UpdateCrossLayerList(i);
     MaterialIndex[i] = uint8_t(l.MaterialIndex);
-    SetEditorState(5020 + i, l.MaterialIndex);
+    SetEditorState(5020 + i, e.MaterialChoice);
     LayerThickness[i] = l.Thickness;
     ThicknessText[i] = FloatToText(l.Thickness, 1);
-    ShowFloat(5030 + i, l.Thickness, 1);
+    SetEditorText(5030 + i, e.Thickness);
     CrossShare[i] = l.CrossShare;
-    ShowWhole(5040 + i, l.CrossShare);
-    if (EditorState(5010 + i) != 1) SetEditorText(5040 + i, "");
+    SetEditorText(5040 + i, EditorState(5010 + i) == 1 ? e.Share : std::string());
     for (int j = 0; j < 13; ++j) {
         BoardWidths[j][i] = l.Widths[j];
-        const int control = 5050 + 10 * j + i;
-        ShowWhole(control, l.Widths[j]);
-        const bool crossOnly = l.CrossFlag == 1 && j != 0 && j != 6 && j != 12;
-        if (crossOnly || !individual) SetEditorText(control, "");
+        SetEditorText(5050 + 10 * j + i, e.Widths[j]);
     }
     NetWidth[i] = float(l.NetWidth);
-    ShowWhole(5180 + i, l.NetWidth);
+    SetEditorText(5180 + i, e.NetWidth);
     LayerReserved[i] = l.Reserved;
     ContactWidth[i] = l.ContactWidth;
-    ShowWhole(5200 + i, l.ContactWidth);
+    SetEditorText(5200 + i, e.ContactWidth);
     ContactWidthAbove[i] = l.ContactWidthAbove;
 }
 
-void PutBlockJoints(const CrossSectionFile &f) {
-    const int n = f.LayerCount;
-    bool any = false;
-    for (int i = 1; i <= n; ++i) {
-        if (f.BlockJointStates[i - 1] == 1) {
-            SetEditorState(5189 + i, 1);
-            any = true;
-        }
-    }
-    if (!any) SetEditorState(5190, 1);
+// Reference values, finger joints and the additional weight.
+void PutElementOptions(const CrossSectionFile &f, const SectionEditorEntries &e) {
+    ReferenceForces[0] = 100.0f;
+    ReferenceForces[1] = 100.0f;
+    SectionSpanInput = 0.0f;
+    StrengthFactors[0] = 1.0f;
+    FingerJointStates[0] = f.FingerJointBottom;
+    SetEditorState(8043, e.FingerJointBoxes[0]);
+    StrengthFactors[1] = 1.0f;
+    AdditionalSelfWeight = f.AdditionalSelfWeight;
+    SetEditorText(6009, e.AdditionalWeight);
+    MaterialDivisor = 1.0f;
+    FingerJointStates[1] = f.FingerJointTop;
+    SetEditorState(8044, e.FingerJointBoxes[1]);
+}
+
+void PutBlockJoints(const SectionEditorEntries &e, int n) {
+    for (int k = 0; k < n; ++k)
+        if (e.BlockJointOptions[k]) SetEditorState(5190 + k, 1);
     for (int i = 2; i <= n - 1; ++i) {
         if (EditorState(5010 + i) != 1) continue;
         for (int c : {5190 + i, 5189 + i}) {
@@ -197,133 +201,103 @@ void PutBlockJoints(const CrossSectionFile &f) {
     }
 }
 
-// The two extra rows with their thicknesses and shares. Their thicknesses keep the decimal (24.5 and
-// 26.5 mm are catalogue values): whole millimetres would analyse another section than the one stored.
-void PutRows(const CrossSectionFile &f, bool individual) {
-    if (individual) {
-        SetEditorState(5010, f.TopRowOn);
-        ApplyTopCrossLayerMode();
-        if (EditorState(5010) == 1) {
-            ShowFloat(5030, f.TopRowD, 1);
-            ShowFloat(5050, f.TopRowF, 0);
-            ShowFloat(5110, f.TopRowB, 0);
-        }
-    }
-    ApplyBottomAcousticMode();
-    if (individual) {
-        SetEditorState(6010, f.BottomRowOn);
-        ApplyBottomAcousticMode();
-        if (EditorState(6010) == 1) {
-            ShowFloat(6030, f.BottomRowDu, 1);
-            ShowFloat(6040, f.BottomRowDo, 1);
-            ShowFloat(6050, f.BottomRowF, 0);
-            ShowFloat(6110, f.BottomRowB, 0);
-        }
-    }
-    if (EditorState(5010) == 1) ShowFloat(5060, f.TopRowShare, 0);
-    if (EditorState(6010) == 1) ShowFloat(6060, f.BottomRowShare, 0);
-}
-
-void PutExtension(const CrossSectionFile &f, StoredRecordSource source) {
-    const bool individual = EditorState(6004) == 1;
-    LoadBsshStates(f);
-    ApplyTopCrossLayerMode();
-    PutRows(f, individual);
-    LoadFillFields(f);
-    if (individual) LoadCrossBoardWidths(f);
-    if (EditorState(5010) == 1) LoadTopRowBoard(f);
-    if (EditorState(6010) == 1) {
-        CrossBoardWidth[0] = f.BottomRowBoardWidth;
-        ShowWhole(7040, f.BottomRowBoardWidth);
-        ApplyBottomAcousticMode();
-        SetEditorState(9040, f.BottomRowBoardBox);
-        SetEditorState(6070, f.BottomRowSlots);  // showing the row cleared it
-    }
-    if (!individual) return;
-    LoadDimensionFields(f);
-    if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::AfterDimensionFields);
-}
-
-} // namespace
-
-void LoadElementOptions(const CrossSectionFile &f) {
-    ReferenceForces[0] = 100.0f;
-    ReferenceForces[1] = 100.0f;
-    SectionSpanInput = 0.0f;
-    StrengthFactors[0] = 1.0f;
-    FingerJointStates[0] = f.FingerJointBottom;
-    SetEditorState(8043, f.FingerJointBottom);
-    StrengthFactors[1] = 1.0f;
-    AdditionalSelfWeight = f.AdditionalSelfWeight;
-    ShowFloat(6009, f.AdditionalSelfWeight, 2);
-    MaterialDivisor = 1.0f;
-    FingerJointStates[1] = f.FingerJointTop;
-    SetEditorState(8044, f.FingerJointTop);
-}
-
 // The BSSH material list is filled while the stored material item is known, and forgets it after.
-void LoadBsshStates(const CrossSectionFile &f) {
-    const int n = f.LayerCount;
+void PutBsshStates(const SectionEditorEntries &e, int n) {
     BsshMaterialFromFile = -1;
     for (int i = 1; i <= n - 1; ++i) {
         if (!EditorControlExists(5290 + i)) continue;
-        SetEditorState(5290 + i, f.BsshState[i - 1]);
-        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = f.BsshMaterialState[i - 1];
+        SetEditorState(5290 + i, e.BsshOptions[i]);
+        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = e.BsshMaterials[i];
     }
     UpdateBsshMaterialNames();
     BsshMaterialFromFile = -1;
 }
 
-void LoadFillFields(const CrossSectionFile &f) {
+// The two extra rows with their thicknesses and shares. Their thicknesses keep the decimal (24.5 and
+// 26.5 mm are catalogue values): whole millimetres would analyse another section than the one stored.
+void PutRows(const SectionEditorEntries &e, bool individual) {
+    if (individual) {
+        SetEditorState(5010, e.TopRowBox);
+        ApplyTopCrossLayerMode();
+        if (EditorState(5010) == 1) {
+            int k = 0;
+            for (int c : {5030, 5050, 5110}) SetEditorText(c, e.TopRow[k++]);
+        }
+    }
+    ApplyBottomAcousticMode();
+    if (individual) {
+        SetEditorState(6010, e.BottomRowBox);
+        ApplyBottomAcousticMode();
+        if (EditorState(6010) == 1) {
+            int k = 0;
+            for (int c : {6030, 6040, 6050, 6110}) SetEditorText(c, e.BottomRow[k++]);
+        }
+    }
+    if (EditorState(5010) == 1) SetEditorText(5060, e.TopRowShare);
+    if (EditorState(6010) == 1) SetEditorText(6060, e.BottomRowShare);
+}
+
+void PutFillFields(const SectionEditorEntries &e) {
     ApplyFillKind();
-    SetEditorState(7004, f.FillKind);
-    SetEditorState(7006, f.AutoFillArea);
-    ShowFloat(7007, f.FillArea, 2);
+    SetEditorState(7004, e.FillChoice);
+    SetEditorState(7006, e.AutoFillBox);
+    SetEditorText(7007, e.FillArea);
     ReadFillArea();
 }
 
-void LoadCrossBoardWidths(const CrossSectionFile &f) {
+// The board widths of the inner cross layers and of the two rows.
+void PutCrossBoardWidths(const CrossSectionFile &f, const SectionEditorEntries &e, bool individual) {
     const int n = f.LayerCount;
-    for (int i = 2; i <= n - 1; ++i) {
+    for (int i = 2; individual && i <= n - 1; ++i) {
         CrossBoardWidth[i] = f.CrossBoardWidth[i - 1];
-        ShowWhole(7040 + i, f.CrossBoardWidth[i - 1]);
+        SetEditorText(7040 + i, e.CrossBoardWidths[i]);
         UpdateCrossLayerList(i);
-        SetEditorState(9040 + i, f.CrossBoardBox[i - 1]);
+        SetEditorState(9040 + i, e.CrossBoardBoxes[i]);
+    }
+    if (EditorState(5010) == 1) {
+        CrossBoardWidth[9] = f.TopRowBoardWidth;
+        SetEditorText(7049, e.TopBoardWidth);
+        ApplyTopCrossLayerMode();
+        SetEditorState(9049, e.TopBoardBox);
+    }
+    if (EditorState(6010) == 1) {
+        CrossBoardWidth[0] = f.BottomRowBoardWidth;
+        SetEditorText(7040, e.BottomBoardWidth);
+        ApplyBottomAcousticMode();
+        SetEditorState(9040, e.BottomBoardBox);
+        SetEditorState(6070, e.SlotsBox);  // showing the row cleared it
     }
 }
 
-void LoadTopRowBoard(const CrossSectionFile &f) {
-    CrossBoardWidth[9] = f.TopRowBoardWidth;
-    ShowWhole(7049, f.TopRowBoardWidth);
+void PutExtension(const CrossSectionFile &f, const SectionEditorEntries &e, StoredRecordSource source) {
+    const bool individual = EditorState(6004) == 1;
+    PutBsshStates(e, f.LayerCount);
     ApplyTopCrossLayerMode();
-    SetEditorState(9049, f.TopRowBoardBox);
+    PutRows(e, individual);
+    PutFillFields(e);
+    PutCrossBoardWidths(f, e, individual);
+    if (!individual) return;
+    SetEditorText(7052, e.AbsorberLayers);
+    SetEditorText(7054, e.DimensionLayers[0]);
+    SetEditorText(7055, e.DimensionLayers[1]);
+    if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::AfterDimensionFields);
 }
 
-void LoadDimensionFields(const CrossSectionFile &f) {
-    SetEditorText(7052, std::to_string(f.AbsorberLayers));
-    if (f.DimensionLayer1 == 39) {
-        // Catalogue shorthand: dimension lines from the bottom layer to the top layer.
-        SetEditorText(7054, "1");
-        SetEditorText(7055, std::to_string(f.LayerCount));
-    } else {
-        SetEditorText(7054, std::to_string(f.DimensionLayer1));
-        SetEditorText(7055, std::to_string(f.DimensionLayer2));
-    }
-}
+} // namespace
 
 void PutStoredRecordIntoEditor(const CrossSectionFile &f, StoredRecordSource source) {
+    const SectionEditorEntries e = EntriesFromStoredRecord(f);
     AcousticReductionApplied = 0;
     const int n = f.LayerCount;
     LayerCount = uint8_t(n);
-    SetEditorState(6002, n - 1);
+    SetEditorState(6002, e.LayerCountChoice);
     SectionWidth = f.ElementWidth;
-    ShowWhole(6007, RoundedMm(f.ElementWidth));
-    SetEditorState(6004, f.BoardWidthMode);
+    SetEditorText(6007, e.ElementWidth);
+    SetEditorState(6004, e.IndividualWidthsBox);
     BuildLayerGrid();
-    const bool individual = EditorState(6004) == 1;
-    for (int i = 1; i <= n; ++i) PutLayer(f.Layers[i - 1], i, individual);
-    LoadElementOptions(f);
-    PutBlockJoints(f);
+    for (int i = 1; i <= n; ++i) PutLayer(f.Layers[i - 1], e.Layers[i], i);
+    PutElementOptions(f, e);
+    PutBlockJoints(e, n);
     if (EditorState(5021) == 3) {
         SetEditorState(8043, 0);
         EnableEditorControl(8043, false);
@@ -331,7 +305,7 @@ void PutStoredRecordIntoEditor(const CrossSectionFile &f, StoredRecordSource sou
     }
     if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::BeforeMarker);
     UpdateBsshOptions();
-    if (f.Marker == 9) PutExtension(f, source);
+    if (e.Extension) PutExtension(f, e, source);
 }
 
 void CatalogueRecordSteps(CatalogueRecordStage stage) {

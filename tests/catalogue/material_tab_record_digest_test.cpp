@@ -92,7 +92,7 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
             continue;
         }
         if (!section_digest::kCompared) continue;
-        EXPECT_EQ(d.Hex(), table.Stored(records[k].Name)) << records[k].Name;
+        EXPECT_EQ(d.Hex(), table.Stored(records[k].Name)) << records[k].Name << section_digest::kWhenItDiffers;
         ++compared;
     }
     CatalogueLoadFinishedHook = nullptr;
@@ -101,5 +101,7 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
         return;
     }
     EXPECT_EQ(table.StoredCount(), records.size());
-    if (section_digest::kCompared) EXPECT_EQ(compared, int(records.size()));
+    if (section_digest::kCompared) {
+        EXPECT_EQ(compared, int(records.size()));
+    }
 }

@@ -77,7 +77,7 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
             continue;
         }
         if (!section_digest::kCompared) continue;
-        EXPECT_EQ(d.Hex(), table.Stored(files[k].Name)) << files[k].Name;
+        EXPECT_EQ(d.Hex(), table.Stored(files[k].Name)) << files[k].Name << section_digest::kWhenItDiffers;
         ++compared;
     }
     std::remove(path.c_str());
@@ -86,5 +86,7 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
         return;
     }
     EXPECT_EQ(table.StoredCount(), files.size());
-    if (section_digest::kCompared) EXPECT_EQ(compared, int(files.size()));
+    if (section_digest::kCompared) {
+        EXPECT_EQ(compared, int(files.size()));
+    }
 }

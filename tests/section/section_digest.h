@@ -26,6 +26,13 @@ constexpr int kStride = 1;
 #endif
 constexpr bool kCompared = kStride == 1;
 
+// What a failure means and what to do about it.
+inline constexpr const char *kWhenItDiffers =
+    ": loading this entry gives another section model, other editor entries or other messages than the "
+    "table holds. A change of the loading path must not do that; a deliberate change of the stored "
+    "records (the catalogue sources) does: then write the table anew on the code before the change, "
+    "with QDM_WRITE_DIGESTS=1.";
+
 // "R30-0042": the names of the table's lines.
 inline std::string Numbered(const std::string &prefix, int number) {
     char text[16];
