@@ -65,12 +65,6 @@ struct PartialFactorState {
     float GammaM = 0.0f;
     int32_t PointCounter = 0;
 };
-extern PartialFactorState PartialFactorRecord;
-extern float CombinationKmod[5];  // combinations 1 to 5 at entries 0 to 4
-extern float DeformationFactor;   // k_def
-// Set when a combination met a k_mod of 0 (service or duration class outside the tables): its terms
-// are then taken as 0 instead of dividing by zero, and the calculation must not count as passed.
-extern int32_t KmodMissingFlag;
 
 // Writes k_mod into PartialFactorRecord from its duration class, the service class and the fire class.
 void LookupKmod();
@@ -164,10 +158,6 @@ float DiagramScale(float maximum, float minimum);
 void ListExtremes(const EnvelopeListSet &set, float (&max)[5], float (&min)[5], float (&scale)[5]);
 
 // ---- Bending-moment and shear-force envelopes -----------------------------------------------
-extern int32_t EnvelopePointCount[2];   // moment, shear: 6000 steps over TotalLength
-extern int32_t SupportPointIndex[7];    // per field, by the rule of the routine that ran last
-extern int32_t PointLoadJumpIndices[14];  // per field: permanent point load, imposed point load; -1 none
-extern float UtilisationRatios[6];      // sagging, hogging, shear, deflection checks A, B, C
 
 struct MomentExtremeRecord {
     float CombinationMax[5] = {};
@@ -181,8 +171,6 @@ struct MomentExtremeRecord {
     uint8_t SaggingCombination = 0;
     uint8_t HoggingCombination = 0;
 };
-extern MomentExtremeRecord MomentExtremes;
-extern float MomentDiagramScales[5];
 
 struct ShearExtremeRecord {
     float CombinationMax[5] = {};
@@ -192,8 +180,6 @@ struct ShearExtremeRecord {
     uint8_t FieldCombination[7] = {};
     uint8_t GoverningCombination = 0;
 };
-extern ShearExtremeRecord ShearExtremes;
-extern float ShearDiagramScales[5];
 
 // Field f is sampled: field 0 and 6 when their check boxes are ticked, span k when k <= SpanCount.
 bool EnvelopeFieldPresent(int f);
@@ -216,35 +202,27 @@ struct ReactionExtremeRecord {
     float Min[5] = {};
     float Scale[5] = {};
 };
-extern ReactionExtremeRecord ReactionExtremes;
 struct CharacteristicReactionRecord {
     float Permanent[6] = {};     // G_k per support position 1 to 6 (entries 0 to 5)
     float Snow[6] = {};          // S_k
     float ImposedMax[6] = {};    // positive part of Q_k
     float ImposedMin[6] = {};    // negative part of Q_k
 };
-extern CharacteristicReactionRecord CharacteristicReactions;
-extern int32_t SupportSelector[6];
 
 void ComputeSupportReactions();
 
 // ---- Deflections and their checks -----------------------------------------------------------
-extern int32_t DeflectionPointCount;
 struct DeflectionExtremeRecord {
     float Max[5] = {};
     float Min[5] = {};
     float Scale[5] = {};
 };
-extern DeflectionExtremeRecord DeflectionExtremes;
-// Number of points each field contributed to every deflection list (0 for a field not sampled).
-extern int32_t DeflectionFieldPointCounts[7];
 struct FieldDeflectionRecord {
     float FieldMaxima[7][5] = {};  // per field, per case: largest absolute deflection
     float CheckA[7] = {};
     float CheckB[7] = {};
     float CheckC[7] = {};
 };
-extern FieldDeflectionRecord FieldDeflections;
 struct DeflectionCheck {
     float W = 0.0f;             // governing deflection, mm
     float L = 0.0f;             // length of the governing field, mm
@@ -254,7 +232,57 @@ struct DeflectionCheckRecord {
     float LargestCheckC = 0.0f;
     DeflectionCheck Checks[3];  // A, B, C
 };
-extern DeflectionCheckRecord DeflectionCheckResults;
+
+// What the envelope, reaction and deflection routines leave besides their lists, as one record: the
+// result window computes the envelopes of a view again and puts the calculation's values back by one
+// assignment. Every value is also reachable by its own name (the references below).
+struct EnvelopeResultsRecord {
+    PartialFactorState PartialFactorRecord;
+    float CombinationKmod[5]{};              // combinations 1 to 5 at entries 0 to 4
+    float DeformationFactor = 0.0f;          // k_def
+    // Set when a combination met a k_mod of 0 (service or duration class outside the tables): its
+    // terms are then taken as 0 instead of dividing by zero, and the calculation must not count as passed.
+    int32_t KmodMissingFlag = 0;
+    int32_t EnvelopePointCount[2]{};         // moment, shear: 6000 steps over TotalLength
+    int32_t SupportPointIndex[7]{};          // per field, by the rule of the routine that ran last
+    int32_t PointLoadJumpIndices[14]{};      // per field: permanent point load, imposed point load; -1 none
+    float UtilisationRatios[6]{};            // sagging, hogging, shear, deflection checks A, B, C
+    MomentExtremeRecord MomentExtremes;
+    float MomentDiagramScales[5]{};
+    ShearExtremeRecord ShearExtremes;
+    float ShearDiagramScales[5]{};
+    ReactionExtremeRecord ReactionExtremes;
+    CharacteristicReactionRecord CharacteristicReactions;
+    int32_t SupportSelector[6]{};
+    int32_t DeflectionPointCount = 0;
+    DeflectionExtremeRecord DeflectionExtremes;
+    // Number of points each field contributed to every deflection list (0 for a field not sampled).
+    int32_t DeflectionFieldPointCounts[7]{};
+    FieldDeflectionRecord FieldDeflections;
+    DeflectionCheckRecord DeflectionCheckResults;
+};
+extern EnvelopeResultsRecord EnvelopeResults;
+
+inline PartialFactorState &PartialFactorRecord = EnvelopeResults.PartialFactorRecord;
+inline float (&CombinationKmod)[5] = EnvelopeResults.CombinationKmod;
+inline float &DeformationFactor = EnvelopeResults.DeformationFactor;
+inline int32_t &KmodMissingFlag = EnvelopeResults.KmodMissingFlag;
+inline int32_t (&EnvelopePointCount)[2] = EnvelopeResults.EnvelopePointCount;
+inline int32_t (&SupportPointIndex)[7] = EnvelopeResults.SupportPointIndex;
+inline int32_t (&PointLoadJumpIndices)[14] = EnvelopeResults.PointLoadJumpIndices;
+inline float (&UtilisationRatios)[6] = EnvelopeResults.UtilisationRatios;
+inline MomentExtremeRecord &MomentExtremes = EnvelopeResults.MomentExtremes;
+inline float (&MomentDiagramScales)[5] = EnvelopeResults.MomentDiagramScales;
+inline ShearExtremeRecord &ShearExtremes = EnvelopeResults.ShearExtremes;
+inline float (&ShearDiagramScales)[5] = EnvelopeResults.ShearDiagramScales;
+inline ReactionExtremeRecord &ReactionExtremes = EnvelopeResults.ReactionExtremes;
+inline CharacteristicReactionRecord &CharacteristicReactions = EnvelopeResults.CharacteristicReactions;
+inline int32_t (&SupportSelector)[6] = EnvelopeResults.SupportSelector;
+inline int32_t &DeflectionPointCount = EnvelopeResults.DeflectionPointCount;
+inline DeflectionExtremeRecord &DeflectionExtremes = EnvelopeResults.DeflectionExtremes;
+inline int32_t (&DeflectionFieldPointCounts)[7] = EnvelopeResults.DeflectionFieldPointCounts;
+inline FieldDeflectionRecord &FieldDeflections = EnvelopeResults.FieldDeflections;
+inline DeflectionCheckRecord &DeflectionCheckResults = EnvelopeResults.DeflectionCheckResults;
 
 // Limit divisor of check (0 A, 1 B, 2 C) for a span or a cantilever under DIN or EC.
 int32_t DeflectionLimitDivisor(int check, bool cantilever, bool din);

@@ -4,8 +4,6 @@
 #include "analysis/envelope_sampling.h"
 #include "input/input.h"
 
-FieldDeflectionRecord FieldDeflections;
-DeflectionCheckRecord DeflectionCheckResults;
 
 namespace {
 

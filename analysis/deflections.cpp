@@ -6,10 +6,6 @@
 
 #include <cmath>
 
-int32_t DeflectionPointCount = 0;
-DeflectionExtremeRecord DeflectionExtremes;
-int32_t DeflectionFieldPointCounts[7] = {};
-
 // Factors on permanent, imposed and snow loads of serviceability case c.
 void SetDeflectionCaseFactors(int c) {
     const float kdef = DeformationFactor;

@@ -4,10 +4,7 @@
 #include "program/conventions.h"
 
 AnalysisControlState AnalysisControls;
-PartialFactorState PartialFactorRecord;
-float CombinationKmod[5] = {};
-float DeformationFactor = 0.0f;
-int32_t KmodMissingFlag = 0;
+EnvelopeResultsRecord EnvelopeResults;
 
 bool IsFireSituation() { return AnalysisControls.FireResistanceText != kColdFireClassText; }
 

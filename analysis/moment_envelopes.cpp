@@ -6,12 +6,6 @@
 
 #include <cmath>
 
-int32_t EnvelopePointCount[2] = {};
-int32_t SupportPointIndex[7] = {};
-float UtilisationRatios[6] = {};
-MomentExtremeRecord MomentExtremes;
-float MomentDiagramScales[5] = {};
-
 bool EnvelopeFieldPresent(int f) {
     if (f == 0) return CantileverChecks.Left != 0;
     if (f == 6) return CantileverChecks.Right != 0;

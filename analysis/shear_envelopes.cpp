@@ -4,9 +4,6 @@
 #include "analysis/envelope_sampling.h"
 #include "input/input.h"
 
-int32_t PointLoadJumpIndices[14] = {};
-ShearExtremeRecord ShearExtremes;
-float ShearDiagramScales[5] = {};
 
 namespace {
 

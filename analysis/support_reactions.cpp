@@ -4,9 +4,6 @@
 #include "analysis/envelope_sampling.h"
 #include "input/input.h"
 
-ReactionExtremeRecord ReactionExtremes;
-CharacteristicReactionRecord CharacteristicReactions;
-int32_t SupportSelector[6] = {};
 
 // The combinations of the envelopes, except that the fire situation takes all three load groups
 // in full.

@@ -21,9 +21,14 @@
 QDM_DEFINE_STATE(SHELL_STATE)
 
 // Every start looks the same: nothing survives from an earlier run in this process either. Each
-// part resets the shared values it owns from the list that defines them.
+// part resets the shared values it owns from the list or the record that defines them: the whole
+// section model and what the envelope routines leave come back to their start values in one
+// assignment each. Settings made before the start (the loader's pause, the fire-class stand-ins of
+// tests) and the catalogue selection of the last load, which every load sets anew, stay.
 void ClearShellState() {
     QDM_RESET_STATE(SHELL_STATE)
+    SectionModel = SectionModelRecord{};
+    EnvelopeResults = EnvelopeResultsRecord{};
     ResetSessionState();
     ResetSectionSharedState();
     ResetInputSharedState();

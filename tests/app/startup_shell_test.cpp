@@ -302,7 +302,17 @@ TEST_F(StartupTest, ClearingTheStateReachesEveryOwner) {
     ResultWindowState.View = 4;
     PreviewOnLastPageFlag = 1;
     CurrentEventControl = 243;
+    SectionWidth = 600.0f;
+    LayerThickness[2] = 40.0f;
+    EffectiveBendingStiffness = 1.0e12f;
+    UtilisationRatios[0] = 0.8f;
+    DeflectionCheckResults.Checks[1].W = 12.0f;
     ClearShellState();
+    EXPECT_EQ(SectionWidth, 625.0f);
+    EXPECT_EQ(LayerThickness[2], 20.0f);
+    EXPECT_EQ(EffectiveBendingStiffness, 0.0f);
+    EXPECT_EQ(UtilisationRatios[0], 0.0f);
+    EXPECT_EQ(DeflectionCheckResults.Checks[1].W, 0.0f);
     EXPECT_EQ(LargeScreenFlag, 0);
     EXPECT_EQ(ProjectPath, "");
     EXPECT_EQ(LastMessageAnswer, 0);

@@ -106,23 +106,9 @@ TEST_F(ResultWindowTest, TheSameViewAgainIsDrawnAgainFromFreshEnvelopes) {
 // The report reads the calculation's records after the window is closed; the views compute the
 // envelopes again, each routine with its own rule for SupportPointIndex and its own last factors.
 TEST_F(ResultWindowTest, CyclingThroughEveryViewLeavesTheCalculationsResultsAsTheyWere) {
+    // The whole record of what the envelope, reaction and deflection routines leave.
     auto bytes = [] {
-        std::string b;
-        auto add = [&b](const void *p, size_t n) { b.append(static_cast<const char *>(p), n); };
-        add(UtilisationRatios, sizeof UtilisationRatios);
-        add(SupportPointIndex, sizeof SupportPointIndex);
-        add(PointLoadJumpIndices, sizeof PointLoadJumpIndices);
-        add(CombinationKmod, sizeof CombinationKmod);
-        add(&PartialFactorRecord, sizeof PartialFactorRecord);
-        add(&MomentExtremes, sizeof MomentExtremes);
-        add(&ShearExtremes, sizeof ShearExtremes);
-        add(&ReactionExtremes, sizeof ReactionExtremes);
-        add(&CharacteristicReactions, sizeof CharacteristicReactions);
-        add(&DeflectionExtremes, sizeof DeflectionExtremes);
-        add(&FieldDeflections, sizeof FieldDeflections);
-        add(&DeflectionCheckResults, sizeof DeflectionCheckResults);
-        add(&DeformationFactor, sizeof DeformationFactor);
-        return b;
+        return std::string(reinterpret_cast<const char *>(&EnvelopeResults), sizeof EnvelopeResults);
     };
     // What the calculation alone leaves, without the window.
     EnterTwoSpanSystem("4000", "1.5", "3");
