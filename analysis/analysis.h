@@ -345,6 +345,9 @@ void CheckVibration();
 // of 6 mm or more fails; the EN check needs a lowest frequency above 8 Hz (8.00 Hz: not possible).
 bool DinDeflectionFails(float deflection);
 bool EnVibrationCheckPossible(float lowestFrequency);
+// The sign between a value shown with `decimals` and its limit that is true of the value and of the
+// figure shown alike: for a value that reached the limit ">" or ">=", below it "<" or "<=".
+std::string VibrationRelation(float value, int decimals, float limit, bool reached);
 // Returns the verdict and leaves f_min in VibrationResults.LowestFrequency.
 VibrationVerdict CheckVibrationEurocode();
 

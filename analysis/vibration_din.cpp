@@ -2,6 +2,7 @@
 // deflection of each span alone under its quasi-permanent load below 6 mm).
 #include "analysis/analysis.h"
 #include "input/input.h"
+#include "program/conventions.h"
 
 #include <cmath>
 
@@ -11,6 +12,12 @@ VibrationMessageRecord VibrationMessage;
 
 // At exactly the limit the check fails: the conservative reading, the one the panel shows.
 bool DinDeflectionFails(float deflection) { return deflection >= 6.0f; }
+
+std::string VibrationRelation(float value, int decimals, float limit, bool reached) {
+    const double shown = TextToDouble(FloatToText(value, decimals));
+    if (reached) return shown > limit ? ">" : ">=";
+    return shown < limit ? "<" : "<=";
+}
 
 namespace {
 
@@ -75,13 +82,15 @@ void SetMessage(VibrationVerdict verdict, int32_t notComputableLine = kNoStiffne
     m = VibrationMessageRecord{};
     m.Verdict = verdict;
     switch (verdict) {
+    // The relation is true of the value shown: 5.96 mm passes as "6.0 mm <= 6,0 mm", 6.0 mm fails
+    // as "6.0 mm >= 6,0 mm".
     case VibrationVerdict::DinPass:
         m.LeadTextLine = 431, m.HasValue = true, m.Value = VibrationResults.LargestDeflection, m.ValueDecimals = 1;
-        m.TailText = " mm < 6,0 mm)";
+        m.TailText = " mm " + VibrationRelation(m.Value, 1, 6.0f, false) + " 6,0 mm)";
         break;
     case VibrationVerdict::DinFail:
         m.LeadTextLine = 430, m.HasValue = true, m.Value = VibrationResults.LargestDeflection, m.ValueDecimals = 1;
-        m.TailText = " mm > 6,0 mm)";
+        m.TailText = " mm " + VibrationRelation(m.Value, 1, 6.0f, true) + " 6,0 mm)";
         break;
     case VibrationVerdict::EnPass:
         m.LeadTextLine = 432, m.HasValue = true, m.Value = VibrationResults.LowestFrequency, m.ValueDecimals = 2;
@@ -90,7 +99,9 @@ void SetMessage(VibrationVerdict verdict, int32_t notComputableLine = kNoStiffne
     case VibrationVerdict::EnVelocityExceeded: m.LeadTextLine = 434; break;
     case VibrationVerdict::EnFrequencyTooLow:
         m.LeadTextLine = 436, m.HasValue = true, m.Value = VibrationResults.LowestFrequency, m.ValueDecimals = 2;
-        m.TailTextLine = 437;
+        // Line 437 " Hz < 8 Hz)" is false of 8.00 Hz, which is not above 8 Hz either.
+        if (VibrationRelation(m.Value, 2, 8.0f, false) == "<") m.TailTextLine = 437;
+        else m.TailText = " Hz <= 8 Hz)";
         break;
     case VibrationVerdict::None: break;
     case VibrationVerdict::NotComputable: m.LeadTextLine = notComputableLine; break;

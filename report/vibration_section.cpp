@@ -17,14 +17,6 @@ void DrawLimitExponent(float x) {
     DrawReportLine(x + 0.4f, " - 1)", ReportFont80, -0.15f);
 }
 
-// The sign between a value printed with `decimals` and its limit that is true of the value and of the
-// printed figure alike: above a limit it reached ">" or ">=", below it "<" or "<=" (5.96 prints 6.0).
-std::string Relation(float value, int decimals, float limit, bool reached) {
-    const double shown = TextToDouble(FloatToText(value, decimals));
-    if (reached) return shown > limit ? ">" : ">=";
-    return shown < limit ? "<" : "<=";
-}
-
 void DrawDinHeads() {
     DrawReportLine(5.0f, TextTable[799], ReportFont50);
     const float x = 7.5f;
@@ -66,7 +58,7 @@ void DrawDinVibration() {
         }
         if (!ReportFieldPresent(k)) continue;
         DrawReportLine(5.5f, std::to_string(k));
-        const std::string relation = Relation(w, 1, 6.0f, above);
+        const std::string relation = VibrationRelation(w, 1, 6.0f, above);
         DrawReportLine(8.5f, ReportNumber(w, 1) + "   " + relation + std::string(4 - relation.size(), ' ') + "6 mm");
         AdvanceReportLine(1);
     }
@@ -78,7 +70,7 @@ void DrawDinVibration() {
         // The notes could otherwise run into the footer of a full page.
         BreakPageIfNeeded(PageLimitThreshold());
     } else {
-        const std::string relation = Relation(VibrationResults.LargestDeflection, 1, 6.0f, true);
+        const std::string relation = VibrationRelation(VibrationResults.LargestDeflection, 1, 6.0f, true);
         DrawReportLine(5.0f, TextTable[808] + largest + " mm " + relation + " 6 mm", ReportFont60Bold);
         AdvanceReportLine(1);
         DrawReportLine(5.0f + ReportTextWidth(TextTable[807]), TextTable[809]);
@@ -133,7 +125,7 @@ void DrawEnResult() {
         DrawLimitExponent(4.5f + ReportTextWidthIn(TextTable[821], ReportFont50));
     } else {
         // Not possible at 8 Hz and below: 8.00 Hz is "<=", never "<".
-        const std::string relation = Relation(v.LowestFrequency, 2, 8.0f, false);
+        const std::string relation = VibrationRelation(v.LowestFrequency, 2, 8.0f, false);
         DrawReportLine(4.5f, TextTable[828] + ReportNumber(v.LowestFrequency, 2) + " Hz " + relation + " 8 Hz)",
                        ReportFont50);
         DrawReportLine(4.5f + ReportTextWidthIn(TextTable[823], ReportFont50), "1", ReportFont80, 0.2f);

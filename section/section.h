@@ -16,10 +16,6 @@ struct CrossLayerListRecord {
     uint8_t Count = 0;
     uint8_t Layers[2] = {0, 0};            // ascending
 };
-// The net width of layer i and the contact width of joint i - 1 as the section routines compute
-// with them: the acoustic board as layer 1 with 0.747 of its width (its joint rounded to whole mm).
-float ComputedNetWidth(int layer);
-int32_t ComputedContactWidth(int layer);
 
 // 1 after any validation message of the editor or a refusal of the section routines; while it is 1
 // the section cannot be taken over. The section routines only ever set it; sources clear it.
@@ -397,6 +393,10 @@ void AfterSectionHook();
 // The whole evaluation of the section in the model for a span (m) at a position (0 to 11): the
 // values by the gamma method, the unit utilisations, the resistances, and the flip back.
 void EvaluateSectionAtPosition(float spanMetres, int position);
+// The net width of layer i and the contact width of joint i - 1 as the section routines compute
+// with them: the acoustic board as layer 1 with 0.747 of its width (its joint rounded to whole mm).
+float ComputedNetWidth(int layer);
+int32_t ComputedContactWidth(int layer);
 // 1 when the last ComputeSectionValues/ComputeUnitUtilisations refused the section.
 extern uint8_t SectionComputationRefused;
 

@@ -128,6 +128,18 @@ TEST_F(VibrationDin, ExactlySixMillimetresFails) {
     ASSERT_EQ(VibrationResults.Deflections[0], 6.0f);
     EXPECT_EQ(VibrationStatus, 2);
     EXPECT_EQ(VibrationMessage.LeadTextLine, 430);
+    // The panel's relation is true of the value it shows: 6.0 is not above 6,0.
+    EXPECT_EQ(VibrationMessage.TailText, " mm >= 6,0 mm)");
+}
+
+// The sign between a figure shown and its limit holds for the value and for the figure.
+TEST(VibrationRelation, TrueOfTheValueAndOfItsShownFigure) {
+    const struct { float value; int decimals; float limit; bool reached; const char *sign; } cases[] = {
+        {6.0f, 1, 6.0f, true, ">="}, {6.04f, 1, 6.0f, true, ">="}, {6.06f, 1, 6.0f, true, ">"},
+        {5.96f, 1, 6.0f, false, "<="}, {5.94f, 1, 6.0f, false, "<"}, {8.0f, 2, 8.0f, false, "<="},
+        {7.996f, 2, 8.0f, false, "<="}, {7.99f, 2, 8.0f, false, "<"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(VibrationRelation(c.value, c.decimals, c.limit, c.reached), c.sign) << c.value;
 }
 
 using VibrationEn = BeamTest;
@@ -227,6 +239,9 @@ TEST_F(VibrationEn, LowFrequencyAndExactlyEightHertzAreNotPossible) {
     ASSERT_EQ(VibrationResults.LowestFrequency, 8.0f);
     EXPECT_EQ(VibrationStatus, 2);
     EXPECT_EQ(VibrationMessage.LeadTextLine, 436);
+    // "8.00 Hz < 8 Hz" would be false: the tail says "<=".
+    EXPECT_EQ(VibrationMessage.TailTextLine, 0);
+    EXPECT_EQ(VibrationMessage.TailText, " Hz <= 8 Hz)");
 }
 
 TEST_F(VibrationEn, SpanWithoutStiffnessFailsWithoutDividingByZero) {

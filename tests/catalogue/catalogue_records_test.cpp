@@ -274,6 +274,20 @@ TEST(CatalogueRecords, EveryRecordAddsUpToTheHeightInItsDesignations) {
     EXPECT_NEAR(RecordDepth(Copy('C').records[690]), 395.3f, 1e-3f);
 }
 
+// The closed Morna Q elements open their series in ascending height, and their fire sections of
+// 30 minutes follow them in the same order.
+TEST(CatalogueRecords, TheClosedMornaQElementsRunInAscendingHeight) {
+    const float heights[] = {70.0f, 90.0f, 116.0f, 143.0f};
+    int previous = 0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(RecordDepth(B(125 + i)), heights[i]) << 125 + i;
+        EXPECT_EQ(B(125 + i).BottomRowOn, 0) << "closed soffit";
+        const int fire = CatalogueR30RecordNumber(125 + i);
+        EXPECT_GT(fire, previous) << 125 + i;
+        previous = fire;
+    }
+}
+
 TEST(CatalogueRecords, FieldsThatHoldOneValueInEveryRecord) {
     for (char type : {'A', 'B', 'C'}) {
         for (const CrossSectionFile &f : Copy(type).records) {

@@ -9,6 +9,7 @@
 #include "section/section.h"
 
 #include <algorithm>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -284,36 +285,53 @@ namespace {
 // real top down, so a turned position (numbered from the top) runs 1, 2, 3; the upper edge of the top
 // sub-section is in compression under a sagging moment either way.
 TEST_F(Appendix, StressLinesNameTheirSubSectionInTheOrderOfTheMomentGroups) {
-    for (const auto *layers : {&kThreeParts, &kTurnedThreeParts}) {
-        Design(*layers, 1, false, false);
-        Draw();
-        const bool turned = Drawn(TextTable[1021]);
-        std::vector<std::string> stressOrder, groupOrder;
+    struct Block {
+        bool turned = false, sagging = false;
+        std::vector<std::string> stresses, groups;
         std::string firstUpper;
-        bool sagging = false;
+    };
+    int turnedBlocks = 0, uprightBlocks = 0;
+    // One span leaves the sections upright, three spans with cantilevers turn them.
+    const std::pair<const std::vector<Layer> *, int> designs[] = {
+        {&kThreeParts, 1}, {&kTurnedThreeParts, 1}, {&kThreeParts, 3}, {&kTurnedThreeParts, 3}};
+    for (const auto &[layers, spans] : designs) {
+        Design(*layers, spans, spans > 1, spans > 1);
+        Draw();
+        std::set<std::string> titles = {TextTable[1016], TextTable[1017]};
+        for (int p = 1; p <= 5; ++p) titles.insert(std::to_string(p) + ". " + TextTable[1018]);
+        std::vector<Block> blocks;
         const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
         for (size_t i = 0; i < drawn.size(); ++i) {
             const GuiDrawn &d = drawn[i];
             if (d.Kind != GUI_DRAWN_TEXT) continue;
+            if (titles.count(d.Text)) blocks.emplace_back();
+            if (blocks.empty()) continue;
+            Block &b = blocks.back();
+            if (d.Text == TextTable[1021]) b.turned = true;
             if (d.Text.rfind(TextTable[1038] + " ", 0) == 0) {
-                stressOrder.push_back(d.Text.substr(TextTable[1038].size() + 1));
-                // The value is the next text at x 14.6 of that line.
-                for (size_t j = i + 1; j < drawn.size() && firstUpper.empty(); ++j)
-                    if (drawn[j].Kind == GUI_DRAWN_TEXT && drawn[j].Text.rfind("  = ", 0) == 0) firstUpper = drawn[j].Text;
+                b.stresses.push_back(d.Text.substr(TextTable[1038].size() + 1));
+                // The value is the next text of that line at x 14.6.
+                for (size_t j = i + 1; j < drawn.size() && b.firstUpper.empty(); ++j)
+                    if (drawn[j].Kind == GUI_DRAWN_TEXT && drawn[j].Text.rfind("  = ", 0) == 0) b.firstUpper = drawn[j].Text;
             }
-            if (d.Text == TextTable[1045]) sagging = true;
-            if (d.Text == TextTable[1046]) sagging = false;
-            if (sagging && d.Text.rfind(TextTable[1047] + " ", 0) == 0)
-                groupOrder.push_back(d.Text.substr(TextTable[1047].size() + 1) + ":");
+            if (d.Text == TextTable[1045]) b.sagging = true;
+            if (d.Text == TextTable[1046]) b.sagging = false;
+            if (b.sagging && d.Text.rfind(TextTable[1047] + " ", 0) == 0)
+                b.groups.push_back(d.Text.substr(TextTable[1047].size() + 1) + ":");
         }
-        const std::vector<std::string> expected = turned ? std::vector<std::string>{"1:", "2:", "3:"}
-                                                         : std::vector<std::string>{"3:", "2:", "1:"};
-        EXPECT_EQ(stressOrder, expected) << (turned ? "turned" : "upright");
-        EXPECT_EQ(groupOrder, expected) << (turned ? "turned" : "upright");
-        ASSERT_FALSE(firstUpper.empty());
-        EXPECT_EQ(firstUpper.rfind("  = -", 0), 0u) << firstUpper << (turned ? " turned" : " upright");
+        ASSERT_FALSE(blocks.empty());
+        for (const Block &b : blocks) {
+            const std::vector<std::string> expected = b.turned ? std::vector<std::string>{"1:", "2:", "3:"}
+                                                               : std::vector<std::string>{"3:", "2:", "1:"};
+            EXPECT_EQ(b.stresses, expected) << (b.turned ? "turned" : "upright");
+            EXPECT_EQ(b.groups, expected) << (b.turned ? "turned" : "upright");
+            EXPECT_EQ(b.firstUpper.rfind("  = -", 0), 0u) << b.firstUpper << (b.turned ? " turned" : " upright");
+            (b.turned ? turnedBlocks : uprightBlocks) += 1;
+        }
         EXPECT_FALSE(Drawn(TextTable[1038])) << "no stress line without its sub-section";
     }
+    EXPECT_GT(turnedBlocks, 0);
+    EXPECT_GT(uprightBlocks, 0);
 }
 
 // The index of a centroid stress follows the member the moment derivation makes of it: tension only

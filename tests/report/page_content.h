@@ -5,6 +5,7 @@
 #pragma once
 #include "gui/gui.h"
 #include "report/report.h"
+#include "tests/report/report_pdf.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,14 +39,7 @@ inline std::vector<PageWord> RecordedWords() {
 inline std::vector<PageWord> PdfWords(const std::string &pdf, const std::string &projectLabel,
                                       const std::string &pageLabel, const std::string &footerWord) {
     std::vector<PageWord> words;
-    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe) return words;
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    pclose(pipe);
+    const std::string text = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
     int page = 0;
     std::vector<PageWord> raw;
     for (size_t at = 0; (at = text.find('<', at)) != std::string::npos; ++at) {
@@ -120,8 +114,8 @@ inline std::string PageFaults(const std::vector<PageWord> &words, const std::str
     return faults;
 }
 
-// Draws `sections` as the preview draws a report, onto the recorder; the report controls are taken
-// as they stand. The recorder keeps what was drawn until the next call.
+// Draws `sections` (none: the whole body) as the preview draws a report, onto the recorder; the
+// report controls are taken as they stand. The recorder stays open with what was drawn.
 inline void RecordSections(const std::vector<ReportSection> &sections) {
     ReportToPrinterFlag = 0;
     ReportScaleX = 1240.0f / 21.0f;

@@ -60,20 +60,11 @@ protected:
     // The report drawn as the preview draws it, onto the recorder; the words of its pages.
     static std::vector<PageWord> RecordReport(int *pages) {
         ReadReportControls();
-        ReportToPrinterFlag = 0;
-        ReportScaleX = 1240.0f / 21.0f;
-        ReportScaleY = 1754.0f / 29.7f;
-        LoadReportFonts();
-        GuiBeginDrawingRecorder(1240, 1754 * 40);
-        GuiTestClearDrawn();
-        GuiTestRecordDrawing(true);
-        DrawReportBody();
+        RecordSections({});
+        *pages = ReportPageNumber;
         std::vector<PageWord> words = RecordedWords();
-        if (getenv("DUMP")) for (const GuiDrawn &d : GuiTestDrawn()) { float y = float(d.Y) / ReportScaleY; if (y > (ReportPageNumber - 1) * 29.7f) std::printf("  kind %d y %.2f '%s'\n", int(d.Kind), y, d.Text.c_str()); }
-        GuiTestRecordDrawing(false);
         GuiEndDrawing();
         GuiTestClearDrawn();
-        *pages = ReportPageNumber;
         return words;
     }
     static std::string FirstWord(const std::string &text) { return text.substr(0, text.find(' ')); }

@@ -8,17 +8,22 @@
 #include <utility>
 #include <vector>
 
-// The text of every page of the PDF (pdftotext -layout; pages end with a form feed).
-inline std::vector<std::string> PdfPages(const std::string &pdf) {
-    std::vector<std::string> pages;
-    const std::string command = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe) return pages;
+// What a command writes to its standard output ("" when it cannot run).
+inline std::string CommandOutput(const std::string &command) {
     std::string text;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe) return text;
     char buffer[4096];
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
     pclose(pipe);
+    return text;
+}
+
+// The text of every page of the PDF (pdftotext -layout; pages end with a form feed).
+inline std::vector<std::string> PdfPages(const std::string &pdf) {
+    std::vector<std::string> pages;
+    std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     // The faces set "fi", "fl", "ff" as ligatures; pdftotext gives them back as one character.
     const std::pair<const char *, const char *> ligatures[] = {
         {"\uFB03", "ffi"}, {"\uFB04", "ffl"}, {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}};
