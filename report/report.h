@@ -141,8 +141,6 @@ extern std::string ReportDateOverride;  // "" = today
 // The sections of the body in their fixed order; each draws itself (or nothing) with the engine.
 using ReportSection = void (*)();
 const std::vector<ReportSection> &ReportBodySections();
-// The sections of the appendix, drawn after them with the long print-out (control 325).
-const std::vector<ReportSection> &ReportAppendixSections();
 // Tests draw a body of their own sections through the real entry points; nullptr normally.
 extern const std::vector<ReportSection> *ReportSectionsOverride;
 // Page 1 header, cursor at 3 cm, the sections, EndReport. The target is open when it is called.

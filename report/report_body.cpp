@@ -21,12 +21,6 @@ const std::vector<ReportSection> &ReportBodySections() {
     return sections;
 }
 
-// The appendix of the long print-out follows the short one; its sections plug in here.
-const std::vector<ReportSection> &ReportAppendixSections() {
-    static const std::vector<ReportSection> sections = {};
-    return sections;
-}
-
 const std::vector<ReportSection> *ReportSectionsOverride = nullptr;
 
 void DrawReportBody() {
@@ -45,12 +39,6 @@ void DrawReportBody() {
     for (ReportSection section : sections) {
         if (ReportPrintFailedFlag != 0) break;  // the printer gave up: nothing more reaches paper
         section();
-    }
-    if (ReportSectionsOverride == nullptr && ReportControls.LongPrintOut == 1) {
-        for (ReportSection section : ReportAppendixSections()) {
-            if (ReportPrintFailedFlag != 0) break;
-            section();
-        }
     }
     EndReportOnLastContent();
     EndReport();
