@@ -20,7 +20,6 @@ struct AnalysisControlState {
 extern AnalysisControlState AnalysisControls;
 
 // The cold (persistent) design situation is fire class "R-0" (the same text in every language).
-inline constexpr const char *kColdFireClassText = "R-0";
 bool IsFireSituation();
 
 // ---- Linear solver and float helpers --------------------------------------------------------

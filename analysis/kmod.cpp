@@ -2,11 +2,12 @@
 // fire class (one table for both design codes), and the control states they read.
 #include "analysis/analysis.h"
 #include "program/conventions.h"
+#include "program/texts.h"
 
 AnalysisControlState AnalysisControls;
 EnvelopeResultsRecord EnvelopeResults;
 
-bool IsFireSituation() { return AnalysisControls.FireResistanceText != kColdFireClassText; }
+bool IsFireSituation() { return FireClassOfText(AnalysisControls.FireResistanceText) != 0; }
 
 namespace {
 

@@ -44,7 +44,7 @@ void ShowVibrationInfoIcon(bool visible) {
 
 void SetText(int control, const std::string &text) { GuiSetText(MainWindow, control, text); }
 
-bool ColdDesign() { return GuiGetText(MainWindow, FireResistanceChoice) == LabelTable[189]; }
+bool ColdDesign() { return FireClassOfText(GuiGetText(MainWindow, FireResistanceChoice)) == 0; }
 
 // k_mod of the combination that governs a row; none governed (0) gives 0 and so a value of 0.
 float GoverningKmod(int combination) {

@@ -147,7 +147,7 @@ void HandleInputPanelTab() {
 
 void HandleCalculateButton() {
     if (CalculationCurrentFlag != 0) return;
-    if (ElementSource == 0 && State(FireResistanceChoice) == 0) {
+    if (ElementSource == 0 && FireClassOfText(Text(FireResistanceChoice)) == 0) {
         if (ElementHeightFitsSection(TextToInt(Text(ElementHeightChoice)), SectionHeight)) RunCalculation();
         return;
     }
@@ -276,7 +276,7 @@ void HandleFireResistanceChoice() {
     // design in this fire class the model still holds the previous element, so they must go.
     InvalidateElementResults();
     CatalogueRecordSelectedFlag = 0;
-    if (State(FireResistanceChoice) > 0)
+    if (FireClassOfText(fireClass) > 0)
         GuiMessageBox(TextTable[1116], TextTable[1117] + fireClass + "." + "\n" + TextTable[1120], GUI_MB_OK,
                       GUI_ICON_INFO);
     ReloadElement();

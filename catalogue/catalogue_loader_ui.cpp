@@ -32,6 +32,7 @@ constexpr int PreviousSectionPicture = 922;
 
 int State(int control) { return GuiGetState(MainWindow, control); }
 std::string Text(int control) { return GuiGetText(MainWindow, control); }
+int ChosenFireClass() { return FireClassOfText(Text(FireResistanceChoice)); }
 
 
 // ---------------------------------------------------------------------------------------------
@@ -114,8 +115,7 @@ void RunSelectionTree() {
     int type = -1, fireClass = -1;
     for (int t = 0; t < 3; ++t)
         if (Text(ElementTypeChoice) == LabelTable[185 + t]) type = t;
-    for (int f = 0; f < 4; ++f)
-        if (Text(FireResistanceChoice) == LabelTable[189 + f]) fireClass = f;
+    if (ChosenFireClass() >= 0) fireClass = ChosenFireClass() / 30;
     if (type < 0 || fireClass < 0) return;
     const CatalogueKey key = MaterialTabCatalogueKey();
     if (fireClass == 0) {
@@ -145,7 +145,7 @@ void ReportChoiceWithoutRecord() {
 }
 
 void ApplyFireClassControls() {
-    if (Text(FireResistanceChoice) == LabelTable[189]) {
+    if (ChosenFireClass() == 0) {
         for (int c : {248, 16, 24}) GuiEnableControl(MainWindow, c, true);
         return;
     }
@@ -245,7 +245,7 @@ void ComputeLoadedSection() {
 
 // The mass of the cold element of the Material tab's key when a fire class is chosen, else 0.
 float ColdElementMassForFireClass() {
-    if (Text(FireResistanceChoice) == LabelTable[189]) return 0.0f;
+    if (ChosenFireClass() == 0) return 0.0f;
     const CatalogueKeyEntry *entry = FindCatalogueKey(MaterialTabCatalogueKey());
     if (!entry) return 0.0f;
     CatalogueRecordPosition position = CatalogueR0CopyStart('B');
@@ -337,7 +337,7 @@ void ApplySectionWidthAndWeight() {
     ElementWidth = SectionWidth / 10.0f;
     // Only while the catalogue's fire section is in force: a free section is designed cold.
     const bool fireSection =
-        FireElementColdMass > 0.0f && ElementSource == 0 && Text(FireResistanceChoice) != LabelTable[189];
+        FireElementColdMass > 0.0f && ElementSource == 0 && ChosenFireClass() != 0;
     const float mass = fireSection ? FireElementColdMass : SectionMassPerMetre;
     SelfWeightOfColdElement = fireSection ? 1 : 0;
     SelfWeightLineLoad = mass * 9.81f / 1000.0f;

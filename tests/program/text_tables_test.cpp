@@ -442,3 +442,11 @@ TEST_F(TextTables, VibrationHelpStatesTheFrequencyCriterionAsTheCheck) {
         EXPECT_NE(Text(line, 3).find("superiore a 8,0 Hz"), std::string::npos) << line;
     }
 }
+
+// The fire-resistance list is read by its texts: in every language its four items name the fire
+// classes the program decides by, and nothing else names one.
+TEST_F(TextTables, TheFireResistanceListNamesTheFireClassesInEveryLanguage) {
+    for (int language = 1; language <= 3; ++language)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(FireClassOfText(Label(189 + k, language)), 30 * k) << language << " " << k;
+    for (const char *other : {"", "R-45", "r-0", "R-0 ", "R-300"}) EXPECT_EQ(FireClassOfText(other), -1) << other;
+}
