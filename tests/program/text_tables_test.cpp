@@ -288,7 +288,7 @@ TEST_F(TextTables, QuotedTextsStandInTheirLines) {
         {false, 893, "Ansicht drucken", "", ""},
         {false, 1041, "HINWEIS", "", ""},
         {false, 1043, "Die Firma Tarvolin weist jedoch darauf hin, dass eine große Durchbiegung,", "", ""},
-        {false, 1106, " Hz > 8 Hz und v < b^(f*0,01-1))", "", ""},
+        {false, 1106, " Hz > 8 Hz und v <= b^(f*0,01-1))", "", ""},
         {false, 611, "Bitte warten...", "", ""},
         {false, 618, "...Datei wird geladen.", "", ""},
     };
