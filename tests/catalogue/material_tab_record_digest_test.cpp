@@ -74,9 +74,8 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
     const std::vector<NamedRecord> records = EveryStoredRecord();
     ASSERT_GT(records.size(), size_t(CatalogueR0RecordCount + CatalogueR30RecordCount + CatalogueR60RecordCount +
                                      CatalogueR90RecordCount));
-    int compared = 0;
     for (size_t k = 0; k < records.size(); ++k) {
-        if (!table.Writing() && k % section_digest::kStride != 0) continue;
+        if (!table.Loads(k)) continue;
         g_record = records[k].Position;
         g_entries.clear();
         GuiTestClearShown();
@@ -87,21 +86,8 @@ TEST_F(RecordDigests, EveryStoredRecordLoadsAsItsCommittedDigestSays) {
         section_digest::AddSectionModel(d);
         section_digest::AddMessagesShown(d);
         d.Add(g_entries);
-        if (table.Writing()) {
-            table.Record(records[k].Name, d.Hex());
-            continue;
-        }
-        if (!section_digest::kCompared) continue;
-        EXPECT_EQ(d.Hex(), table.Stored(records[k].Name)) << records[k].Name << section_digest::kWhenItDiffers;
-        ++compared;
+        table.Take(records[k].Name, d.Hex());
     }
     CatalogueLoadFinishedHook = nullptr;
-    if (table.Writing()) {
-        ASSERT_TRUE(table.WriteOut());
-        return;
-    }
-    EXPECT_EQ(table.StoredCount(), records.size());
-    if (section_digest::kCompared) {
-        EXPECT_EQ(compared, int(records.size()));
-    }
+    table.Finish(records.size());
 }

@@ -58,9 +58,8 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
     ASSERT_GT(files.size(), size_t(CatalogueR0RecordCount + CatalogueR30RecordCount + CatalogueR60RecordCount +
                                    CatalogueR90RecordCount));
     const std::string path = TempPath("digest.qxs");
-    int compared = 0;
     for (size_t k = 0; k < files.size(); ++k) {
-        if (!table.Writing() && k % section_digest::kStride != 0) continue;
+        if (!table.Loads(k)) continue;
         ASSERT_FALSE(files[k].Bytes.empty()) << files[k].Name;
         WriteBytes(path, files[k].Bytes);
         GuiTestClearShown();
@@ -72,21 +71,8 @@ TEST_F(EditorTest, EveryFixtureAndRecordOpensAsItsCommittedDigestSays) {
         section_digest::AddSectionModel(d);
         section_digest::AddEditorEntries(d, SectionEditorWindow);
         section_digest::AddMessagesShown(d);
-        if (table.Writing()) {
-            table.Record(files[k].Name, d.Hex());
-            continue;
-        }
-        if (!section_digest::kCompared) continue;
-        EXPECT_EQ(d.Hex(), table.Stored(files[k].Name)) << files[k].Name << section_digest::kWhenItDiffers;
-        ++compared;
+        table.Take(files[k].Name, d.Hex());
     }
     std::remove(path.c_str());
-    if (table.Writing()) {
-        ASSERT_TRUE(table.WriteOut());
-        return;
-    }
-    EXPECT_EQ(table.StoredCount(), files.size());
-    if (section_digest::kCompared) {
-        EXPECT_EQ(compared, int(files.size()));
-    }
+    table.Finish(files.size());
 }

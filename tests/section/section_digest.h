@@ -3,6 +3,7 @@
 // QDM_WRITE_DIGESTS=1 writes the table anew instead of comparing (do that only on a path known good).
 #pragma once
 #include "gui/gui.h"
+#include <gtest/gtest.h>
 #include "section/section.h"
 
 #include <cstdint>
@@ -119,23 +120,37 @@ public:
         std::string name, digest;
         while (in >> name >> digest) stored_[name] = digest;
     }
-    bool Writing() const { return writing_; }
-    size_t StoredCount() const { return stored_.size(); }
-    // While comparing: the stored digest of `name` ("" when the table has none).
-    std::string Stored(const std::string &name) const {
+    // Whether entry k is loaded at all (every one while writing or comparing, else every kStride-th).
+    bool Loads(size_t k) const { return writing_ || k % kStride == 0; }
+    // The digest of one loaded entry: kept while writing, checked against the table while comparing.
+    void Take(const std::string &name, const std::string &digest) {
+        if (writing_) {
+            written_[name] = digest;
+            return;
+        }
+        if (!kCompared) return;
         auto it = stored_.find(name);
-        return it == stored_.end() ? std::string() : it->second;
+        EXPECT_EQ(digest, it == stored_.end() ? std::string() : it->second) << name << kWhenItDiffers;
+        ++compared_;
     }
-    void Record(const std::string &name, const std::string &digest) { written_[name] = digest; }
-    bool WriteOut() const {
-        std::ofstream out(path_, std::ios::trunc);
-        for (const auto &[name, digest] : written_) out << name << ' ' << digest << '\n';
-        return bool(out);
+    // After the last entry: the table written out, or every one of the entries compared.
+    void Finish(size_t entries) const {
+        if (writing_) {
+            std::ofstream out(path_, std::ios::trunc);
+            for (const auto &[name, digest] : written_) out << name << ' ' << digest << '\n';
+            EXPECT_TRUE(bool(out)) << path_;
+            return;
+        }
+        EXPECT_EQ(stored_.size(), entries);
+        if (kCompared) {
+            EXPECT_EQ(compared_, entries);
+        }
     }
 
 private:
     std::string path_;
     bool writing_ = false;
+    size_t compared_ = 0;
     std::map<std::string, std::string> stored_, written_;
 };
 
