@@ -68,7 +68,7 @@ void DrawDeflectionVerdict(const DeflectionTexts &t) {
 
 // The same condition as the advisory after a calculation.
 bool AdvisoryApplies() {
-    if (FailedDeflectionCount != 0 || ReportFireClassState != 0) return false;
+    if (FailedDeflectionCount != 0 || ReportFireClass != 0) return false;
     const DeflectionCheck &c = DeflectionCheckResults.Checks[2];
     const bool large = DeflectionCheckResults.LargestCheckC > 10.0f;
     const bool slender = c.W > 0.0f && c.L / c.W < 500.0f;
@@ -89,7 +89,7 @@ void DrawAdvisory() {
 }  // namespace
 
 void DrawDeflections() {
-    if (ReportFireClassState != 0) return;
+    if (ReportFireClass != 0) return;
     const bool din = ReportControls.DinOption == 1;
     if (din || ReportControls.EcOption == 1) {
         const DeflectionTexts &t = din ? kDinTexts : kEcTexts;

@@ -24,7 +24,7 @@ struct ForceTable {
 float ReportKmod(int c) { return c >= 1 && c <= 5 ? CombinationKmod[c - 1] : 0.0f; }
 
 void DrawForceHead(const ForceTable &t) {
-    const bool fire = ReportFireClassState > 0;
+    const bool fire = ReportFireClass > 0;
     const int first = t.FirstLine;
     DrawReportLine(4.5f, TextTable[first], ReportFont50);
     DrawReportLine(7.1f, TextTable[first + 1]);
@@ -69,7 +69,7 @@ bool PlaceholderTrace(const ForceTable &t, float value, int c) {
 }
 
 void DrawForceRows(const ForceTable &t) {
-    const bool fire = ReportFireClassState > 0;
+    const bool fire = ReportFireClass > 0;
     const int cantileverLines[2] = {t.Shear ? 742 : t.FirstLine + 4, t.Shear ? 743 : t.FirstLine + 5};
     for (int k = 0; k <= 6; ++k) {
         if (!ReportFieldPresent(k)) continue;
@@ -103,7 +103,7 @@ void DrawForceNotes() {
     const float indent = 0.8f * ReportTextWidthIn(TextTable[746], ReportFont50);
     DrawReportLine(4.5f, TextTable[748] + std::to_string(RoundToInt(ElementWidth * 10.0f)) + " mm.", ReportFont40);
     AdvanceReportLine(1);
-    if (ReportFireClassState == 0) {
+    if (ReportFireClass == 0) {
         DrawReportLine(4.5f, TextTable[749], ReportFont40);
         AdvanceReportLine(1);
         DrawReportLine(4.5f + indent, TextTable[750], ReportFont40);

@@ -16,7 +16,7 @@ std::string ElementText(const ReportControlState &c) {
 void DrawElementLine(const ReportControlState &c) {
     if (c.CrossSectionMode == 1) {
         DrawReportLine(4.0f, TextTable[954] + c.ServiceClassText, ReportFont50);
-    } else if (ReportFireClassState == 0) {
+    } else if (ReportFireClass == 0) {
         DrawReportLine(4.0f, ElementText(c) + "   " + TextTable[954] + c.ServiceClassText, ReportFont50);
     } else {
         const std::string element = ElementText(c);

@@ -142,7 +142,6 @@ void OpenPrintPreviewWindow() {
 void RenderPrintPreview() {
     if (!GuiWindowExists(PreviewWindow)) return;
     ReadReportControls();
-    ReportFireClassState = ReportControls.FireClassState;
     ReportToPrinterFlag = 0;
     ReportScaleX = PreviewZoom * 1240.0f / 21.0f;
     ReportScaleY = PreviewZoom * 1754.0f / 29.7f;

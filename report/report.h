@@ -36,7 +36,9 @@ void LoadReportFonts();
 
 // ---- Engine state ---------------------------------------------------------------------------
 extern int32_t ReportToPrinterFlag;    // 1 printer, 0 preview picture
-extern int32_t ReportFireClassState;   // state of the fire-class list when the report started
+// The fire class the run prints for, FireClassOfText of the fire-resistance list's text when the body
+// began: 0 the cold design, 30, 60 or 90 minutes of fire.
+extern int32_t ReportFireClass;
 extern float ReportScaleX;             // device pixels per cm across
 extern float ReportScaleY;             // device pixels per cm down
 extern int32_t ReportPageNumber;
@@ -64,8 +66,7 @@ struct ReportControlState {
     std::string SeriesText;          // control 9
     std::string HeightText;          // control 10
     std::string ServiceClassText;    // control 14
-    int32_t FireClassState = 0;      // control 15
-    std::string FireClassText = "R-0";
+    std::string FireClassText = "R-0";  // control 15
     int32_t CrossSectionMode = 0;    // control 248
     int32_t DinOption = 0;           // control 317
     int32_t EcOption = 0;            // control 318

@@ -24,7 +24,7 @@ const std::vector<ReportSection> &ReportBodySections() {
 const std::vector<ReportSection> *ReportSectionsOverride = nullptr;
 
 void DrawReportBody() {
-    ReportFireClassState = ReportControls.FireClassState;
+    ReportFireClass = FireClassOfText(ReportControls.FireClassText);
     ReportPageNumber = 1;
     ReportPrintFailedFlag = 0;  // a failure of an earlier job says nothing about this run
     ResetReportPageState();

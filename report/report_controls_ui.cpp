@@ -18,7 +18,6 @@ void ReadReportControls() {
     c.SeriesText = GuiGetText(MainWindow, ElementSeriesChoice);
     c.HeightText = GuiGetText(MainWindow, ElementHeightChoice);
     c.ServiceClassText = GuiGetText(MainWindow, ServiceClassChoice);
-    c.FireClassState = GuiGetState(MainWindow, FireResistanceChoice);
     c.FireClassText = GuiGetText(MainWindow, FireResistanceChoice);
     c.CrossSectionMode = GuiGetState(MainWindow, CrossSectionModeCheck);
     c.DinOption = GuiGetState(MainWindow, DesignCodeDinOption);

@@ -11,7 +11,7 @@
 #include <ctime>
 
 int32_t ReportToPrinterFlag = 0;
-int32_t ReportFireClassState = 0;
+int32_t ReportFireClass = 0;
 float ReportScaleX = 0.0f;
 float ReportScaleY = 0.0f;
 int32_t ReportPageNumber = 1;

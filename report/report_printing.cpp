@@ -52,7 +52,6 @@ bool LoadReportFontsAndBeginPrintJob() {
 void PrintReportToPrinter() {
     ReportToPrinterFlag = 1;
     ReadReportControls();
-    ReportFireClassState = ReportControls.FireClassState;
     if (!GuiPrintDialog()) return;  // cancelled: nothing, silently
     SetReportScalesFromPrinter();
     LoadReportFontsAndBeginPrintJob();

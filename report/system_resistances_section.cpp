@@ -20,7 +20,7 @@ void DrawResistanceHeads(bool fire) {
 }
 
 void DrawResistanceSubscripts() {
-    const std::string index = ReportFireClassState > 0 ? "fi,Rk" : "Rk";
+    const std::string index = ReportFireClass > 0 ? "fi,Rk" : "Rk";
     DrawReportSubscript(9.5f, "+M", ReportFont50, index);
     DrawReportSubscript(12.0f, "-M", ReportFont50, index);
     DrawReportSubscript(14.8f, "V", ReportFont50, index);
@@ -31,7 +31,7 @@ void DrawFieldTable() {
     AdvanceReportLine(2);
     DrawReportLine(4.5f, TextTable[670], ReportFont50);
     DrawReportLine(7.5f, "l [m]");
-    DrawResistanceHeads(ReportFireClassState > 0);
+    DrawResistanceHeads(ReportFireClass > 0);
     DrawReportLine(17.0f, "EI       [kNm  ]");
     DrawResistanceSubscripts();
     DrawReportSubscript(17.0f, "EI", ReportFont50, "ef,ser");

@@ -31,7 +31,7 @@ void DrawRatioHeads(const RatioHead (&heads)[3]) {
 void DrawVerificationHead() {
     DrawReportLine(4.5f, TextTable[754], ReportFont50);
     DrawReportLine(7.1f, TextTable[755]);
-    if (ReportFireClassState > 0) {
+    if (ReportFireClass > 0) {
         const RatioHead heads[3] = {{8.8f, "+M         / +M", "+M", TextTable[1114], "fi,Rd"},
                                     {12.1f, "-M         / -M", "-M", TextTable[1115], "fi,Rd"},
                                     {15.0f, "|V   | / V", "|V", "fi,d", "fi,Rd"}};

@@ -174,7 +174,7 @@ void DrawFireNote() {
 void DrawVibrationAndFireNotes() {
     const ReportControlState &c = ReportControls;
     const bool anyCode = c.DinOption == 1 || c.EcOption == 1;
-    if (ReportFireClassState == 0) {
+    if (ReportFireClass == 0) {
         if (c.VibrationCheckState == 1) {
             if (c.DinOption == 1) DrawDinVibration();
             else if (c.EcOption == 1) DrawEnVibration();
@@ -183,6 +183,6 @@ void DrawVibrationAndFireNotes() {
             DrawReportLine(2.0f, TextTable[839], ReportFont60Underlined);
         }
     }
-    if (ReportFireClassState > 0) DrawFireNote();
+    if (ReportFireClass > 0) DrawFireNote();
     DrawPageFooter();
 }

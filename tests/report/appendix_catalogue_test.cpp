@@ -142,7 +142,7 @@ TEST_F(CatalogueAppendix, EveryR0ElementDerivesTheResistancesTheVerificationUsed
     ComputeFieldResistances();
     ReadReportControls();
     ReportControls.LongPrintOut = 1;
-    ReportControls.FireClassState = 0;
+    ReportControls.FireClassText = "R-0";
     RecordSections({DrawSystemAndResistances, DrawAppendix});
     const int p = tiePosition;
     const std::string label = p == 0 ? TextTable[671] : p == 6 ? TextTable[672] : std::to_string(p);

@@ -64,7 +64,7 @@ TEST_F(InputSections, ElementLineNamesServiceClassOrFireClassOrOnlyTheOwnSection
 
     GuiTestClearDrawn();
     ReportCursorY = 3.0f;
-    ReportFireClassState = 2;
+    ReportFireClass = 60;
     ReportControls.FireClassText = "R-60";
     ReportControls.SoffitProfileText = "Akustik";
     DrawReportOpeningLines();
@@ -77,7 +77,7 @@ TEST_F(InputSections, ElementLineNamesServiceClassOrFireClassOrOnlyTheOwnSection
     EXPECT_EQ(FindText(TextTable[666]).Font, ReportFont60Underlined);
 
     GuiTestClearDrawn();
-    ReportFireClassState = 0;
+    ReportFireClass = 0;
     ReportControls.CrossSectionMode = 1;
     DrawReportOpeningLines();
     EXPECT_TRUE(Drawn("          Nutzungsklasse 1"));
@@ -148,32 +148,32 @@ TEST_F(InputSections, OneSpanWithoutCantileversHasNoSupportTableAndKeepsTheLastL
 }
 
 TEST_F(InputSections, SupportTableHeadsKeepTheFireSpacingWhileTheirIndicesFollowTheClass) {
-    struct Case { int fireState; const char *fieldHead; const char *index; };
-    const Case cases[] = {{0, "+M    [kNm]", "Rk"}, {2, "+M      [kNm]", "fi,Rk"}};
+    struct Case { int fireClass; const char *fieldHead; const char *index; };
+    const Case cases[] = {{0, "+M    [kNm]", "Rk"}, {60, "+M      [kNm]", "fi,Rk"}};
     for (const Case &c : cases) {
         GuiTestClearDrawn();
         ReportCursorY = 3.0f;
-        ReportFireClassState = c.fireState;
+        ReportFireClass = c.fireClass;
         SetBeam(2, false, false);
         DrawSystemAndResistances();
         const GuiDrawn support = FindText(TextTable[675]);
-        ASSERT_EQ(support.Kind, GUI_DRAWN_TEXT) << c.fireState;
+        ASSERT_EQ(support.Kind, GUI_DRAWN_TEXT) << c.fireClass;
         const GuiDrawn field = FindText(TextTable[670]);
         const std::vector<std::string> fieldLine = TextsAt(YCm(field));
         const std::vector<std::string> supportLine = TextsAt(YCm(support));
         auto has = [](const std::vector<std::string> &line, const std::string &text) {
             return std::find(line.begin(), line.end(), text) != line.end();
         };
-        EXPECT_TRUE(has(fieldLine, c.fieldHead)) << c.fireState;
-        EXPECT_TRUE(has(supportLine, "+M      [kNm]")) << c.fireState;
-        EXPECT_TRUE(has(supportLine, "-M      [kNm]")) << c.fireState;
-        EXPECT_TRUE(has(supportLine, "V      [kN]")) << c.fireState;
-        EXPECT_EQ(CountText(c.index), 6) << c.fireState;  // three per table, by the design situation
+        EXPECT_TRUE(has(fieldLine, c.fieldHead)) << c.fireClass;
+        EXPECT_TRUE(has(supportLine, "+M      [kNm]")) << c.fireClass;
+        EXPECT_TRUE(has(supportLine, "-M      [kNm]")) << c.fireClass;
+        EXPECT_TRUE(has(supportLine, "V      [kN]")) << c.fireClass;
+        EXPECT_EQ(CountText(c.index), 6) << c.fireClass;  // three per table, by the design situation
     }
 }
 
 TEST_F(InputSections, FireHeadsAndTheFingerJointNoteOfEachCode) {
-    ReportFireClassState = 1;
+    ReportFireClass = 30;
     ReportControls.DinOption = 0;
     ReportControls.EcOption = 1;
     UseLanguage(2);

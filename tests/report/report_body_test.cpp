@@ -80,14 +80,13 @@ namespace {
 // The long design once as a fire design in French and once with a failing DIN vibration check in
 // Italian: each prints to PDF page by page with its footer, and only the lines of its own case.
 TEST_F(ReportBody, FireDesignAndDinVibrationPrintInTheirLanguagesWithAFooterOnEveryPage) {
-    struct Case { int language; int fireState; const char *fireText; bool din; };
-    const Case cases[] = {{2, 2, "R-60", false}, {3, 0, "R-0", true}};
+    struct Case { int language; bool fire; const char *fireText; bool din; };
+    const Case cases[] = {{2, true, "R-60", false}, {3, false, "R-0", true}};
     for (const Case &c : cases) {
         SetFiveSpanDesign();
         UseLanguage(c.language);
-        ReportControls.FireClassState = c.fireState;
         ReportControls.FireClassText = c.fireText;
-        ReportControls.VibrationCheckState = c.fireState == 0 ? 1 : 0;
+        ReportControls.VibrationCheckState = c.fire ? 0 : 1;
         ReportControls.DinOption = c.din ? 1 : 0;
         ReportControls.EcOption = c.din ? 0 : 1;
         for (int k = 0; k < 5; ++k) VibrationResults.Deflections[k] = 4.0f + 1.0f * k;  // spans 4, 5 above 6 mm
@@ -102,7 +101,7 @@ TEST_F(ReportBody, FireDesignAndDinVibrationPrintInTheirLanguagesWithAFooterOnEv
             EXPECT_TRUE(Contains(pages[i], TextTable[664] + "Lindenweg.qdm")) << c.language << " page " << i;
         std::string all;
         for (const std::string &page : pages) all += page;
-        const bool fire = c.fireState > 0;
+        const bool fire = c.fire;
         EXPECT_EQ(Contains(all, TextTable[1116]), fire) << c.language;
         EXPECT_EQ(Contains(all, TextTable[1117] + c.fireText + "."), fire) << c.language;
         EXPECT_EQ(Contains(all, "fi,Rk"), fire) << c.language;

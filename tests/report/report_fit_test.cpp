@@ -177,7 +177,6 @@ protected:
     // The report drawn at a scale onto a recorder as tall as `pages` pages, then measured.
     static std::vector<MeasuredText> DrawAndMeasure(float scaleX, float scaleY, int width, int height) {
         ReadReportControls();
-        ReportFireClassState = ReportControls.FireClassState;
         ReportToPrinterFlag = 0;
         ReportScaleX = scaleX;
         ReportScaleY = scaleY;

@@ -28,7 +28,7 @@ protected:
         ReportControls.DinOption = 1;
         ReportDateOverride = "05.03.2017";
         ReportSectionsOverride = nullptr;
-        ReportFireClassState = 0;  // a fire test must not leave its class to the next one
+        ReportFireClass = 0;  // a fire test must not leave its class to the next one
         UsePreviewScale(1.0f);
         GuiTestClearDrawn();
         GuiTestRecordDrawing(true);

@@ -60,7 +60,7 @@ TEST_F(ReportPrinting, TwoPagesPrintedToPdfCarryHeaderPageNumberAndFooterOnEachS
     EXPECT_TRUE(Contains(pages[1], "Zweite Seite"));
     // The page number stands right of its label.
     EXPECT_TRUE(Contains(pages[1], "2\n") || Contains(pages[1], "2 "));
-    EXPECT_EQ(ReportFireClassState, 0);
+    EXPECT_EQ(ReportFireClass, 0);
 }
 
 TEST_F(ReportPrinting, CancellingTheDialogPrintsNothingAndSaysNothing) {

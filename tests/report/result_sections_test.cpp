@@ -67,7 +67,7 @@ TEST_F(ResultSections, DesignValuesAreTheStoredOnesTurnedBackWithGammaAndKmod) {
 }
 
 TEST_F(ResultSections, FireDesignShowsTheFireSubscriptsAndTheFactorProduct) {
-    ReportFireClassState = 2;
+    ReportFireClass = 60;
     PartialFactorRecord.GammaM = 1.0f;
     CombinationKmod[0] = 1.15f;
     ShearExtremes.FieldMagnitude[2] = 26000.0f;
@@ -122,7 +122,7 @@ TEST_F(ResultSections, UtilisationsAndTheVerdictOfTheFirstThreeRatios) {
 }
 
 TEST_F(ResultSections, FireHeadMovesOnlyTheHeads) {
-    ReportFireClassState = 1;
+    ReportFireClass = 30;
     DrawLoadBearingVerification();
     EXPECT_EQ(FindText("+M         / +M").X, ReportDeviceX(8.8f));
     EXPECT_EQ(FindText("|V   | / V").X, ReportDeviceX(15.0f));
@@ -131,13 +131,13 @@ TEST_F(ResultSections, FireHeadMovesOnlyTheHeads) {
 }
 
 TEST_F(ResultSections, VerificationSubscriptsComeAfterAllHeadsSoNoWhiteCellCutsThem) {
-    struct Case { int fireState; const char *heads[3]; const char *lastSubscript; };
+    struct Case { int fireClass; const char *heads[3]; const char *lastSubscript; };
     const Case cases[] = {{0, {"+M        / +M", "-M        / -M", "|V  | / V"}, "Rd"},
-                          {1, {"+M         / +M", "-M         / -M", "|V   | / V"}, "fi,Rd"}};
+                          {30, {"+M         / +M", "-M         / -M", "|V   | / V"}, "fi,Rd"}};
     for (const Case &c : cases) {
         GuiTestClearDrawn();
         ReportCursorY = 3.0f;
-        ReportFireClassState = c.fireState;
+        ReportFireClass = c.fireClass;
         DrawLoadBearingVerification();
         const std::vector<GuiDrawn> &drawn = GuiTestDrawn();
         int lastHead = -1, firstSubscript = -1, subscripts = 0;
@@ -150,15 +150,15 @@ TEST_F(ResultSections, VerificationSubscriptsComeAfterAllHeadsSoNoWhiteCellCutsT
                 ++subscripts;
             }
         }
-        EXPECT_EQ(subscripts, 6) << c.fireState;
-        EXPECT_GT(firstSubscript, lastHead) << c.fireState;
+        EXPECT_EQ(subscripts, 6) << c.fireClass;
+        EXPECT_GT(firstSubscript, lastHead) << c.fireClass;
         // The subscript behind the negative-moment head still stands at x 12.15 + its head's width.
         const std::vector<GuiDrawn> texts = Texts();
         int seen = 0;
         for (const GuiDrawn &d : texts)
             if (d.Text == c.lastSubscript && ++seen == 2)
-                EXPECT_NEAR(XCm(d), 12.15f + ReportTextWidthIn(c.heads[1], ReportFont50), 0.03f) << c.fireState;
-        EXPECT_EQ(seen, 3) << c.fireState;
+                EXPECT_NEAR(XCm(d), 12.15f + ReportTextWidthIn(c.heads[1], ReportFont50), 0.03f) << c.fireClass;
+        EXPECT_EQ(seen, 3) << c.fireClass;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(ResultSections, DeflectionCellsWithRatiosBlankAtATenthAndTheAdvisoryCondi
     EXPECT_TRUE(Drawn("G,inst"));
     // Fire design: nothing at all, not even the break check.
     GuiTestClearDrawn();
-    ReportFireClassState = 1;
+    ReportFireClass = 30;
     ReportCursorY = 25.0f;
     DrawDeflections();
     EXPECT_TRUE(GuiTestDrawn().empty());
@@ -293,7 +293,7 @@ TEST_F(ResultSections, EnVibrationVerdictAgreesWithTheResultsPanel) {
 }
 
 TEST_F(ResultSections, FireDesignEndsWithItsScopeNoteAndNoVibrationLines) {
-    ReportFireClassState = 3;
+    ReportFireClass = 90;
     ReportControls.FireClassText = "R-90";
     ReportControls.VibrationCheckState = 0;
     DrawVibrationAndFireNotes();
@@ -303,7 +303,7 @@ TEST_F(ResultSections, FireDesignEndsWithItsScopeNoteAndNoVibrationLines) {
     EXPECT_TRUE(Drawn("Datei: neu"));
     // Cold design without the check: the single line, after its own break check.
     GuiTestClearDrawn();
-    ReportFireClassState = 0;
+    ReportFireClass = 0;
     ReportCursorY = 23.6f;
     DrawVibrationAndFireNotes();
     EXPECT_EQ(ReportPageNumber, 2);
