@@ -7,7 +7,12 @@
 #   python3 data/catalogue/generate_r0.py > data/catalogue/r0_catalogue.txt
 
 import itertools
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from catalogue_format import ACOUSTIC, C24, GL24H, WIDTH, write_record  # noqa: E402
+from fire_rules import open_area  # noqa: E402
 
 HEIGHTS = [70, 90, 116, 143, 169, 196, 222, 249, 275, 302, 309, 335, 355, 375, 395, 415, 435]
 
@@ -17,9 +22,6 @@ THICKNESSES = [19.0, 20.0, 24.0, 24.5, 26.5, 27.0, 28.0, 33.0, 48.0, 53.0, 60.0,
                185.5, 186.0, 210.5, 212.0]
 RIB_THICKNESSES = [t for t in THICKNESSES if t >= 24.0]
 
-MATERIAL_NAMES = {0: "C24", 1: "C30", 2: "GL24h", 3: "AkustikWT"}
-C24, GL24H, ACOUSTIC = 0, 2, 3
-WIDTH = 625
 
 
 def run(a, b):
@@ -440,44 +442,6 @@ def finish(rec):
     return rec
 
 
-def fmt(x):
-    s = ("%.4f" % x).rstrip("0")
-    return s + "0" if s.endswith(".") else s
-
-
-def write_record(rec, number, names, copies, out):
-    out.append("record %d%s" % (number, (" copies " + copies) if copies else ""))
-    for nm in names:
-        out.append("name " + nm)
-    if rec.get("profile_code"):
-        out.append("profile %d" % rec["profile_code"])
-    out.append("width 625.0 reserved 0.0 mode 1")
-    for i, L in enumerate(rec["layers"]):
-        w = L["w"]
-        out.append("layer %d %s %s %s share %d b %s f %s net %d reserved 0 contact %d above %d" % (
-            i + 1, "cross" if L["cross"] else "long", MATERIAL_NAMES[L["mat"]], fmt(L["t"]), L["share"],
-            " ".join(str(x) for x in w[:6]), " ".join(str(x) for x in w[6:]), L["net"], L["contact"],
-            L["above"]))
-    out.append("forces 100.0 100.0 span 0.0 factor 1.0 1.0 divisor 1.0")
-    out.append("fingerjoints %d 0" % rec["finger"])
-    out.append("weight %s" % fmt(rec["weight"]))
-    out.append("blockjoints " + " ".join(str(x) for x in rec["blockjoints"]))
-    out.append("marker 9")
-    out.append("bssh" + "".join(" %d/%d" % tuple(p) for p in rec["bssh"]))
-    t = rec["top"]
-    out.append("toprow " + ("on d %s f %s b %s share %s board %d box %d" % (
-        fmt(t["d"]), fmt(t["f"]), fmt(t["b"]), fmt(t["share"]), t["bw"], t["box"]) if t else "off"))
-    b = rec["bottom"]
-    out.append("bottomrow " + ("on du %s do %s f %s b %s share %s slots %d board %d box %d" % (
-        fmt(b["du"]), fmt(b["do"]), fmt(b["f"]), fmt(b["b"]), fmt(b["share"]), b["slots"], b["bw"], b["box"])
-        if b else "off"))
-    out.append("fill %d auto 0 area %s" % (rec["fill"], fmt(rec["area"])))
-    out.append("crossboards" + "".join(" %d/%d" % cb for cb in rec["crossboards"]))
-    out.append("absorber %d dimensions %d %d" % (rec["absorber"], rec["dims"][0], rec["dims"][1]))
-    out.append("end")
-    out.append("")
-
-
 # Records whose build-up the drawing office fixed by hand.
 PINS = {
     479: dict(thicknesses=[26.5, 26.5, 26.5], row=24.5, area=267.1575),
@@ -519,7 +483,6 @@ def variant(number, rec):
 
 # --- elements with additional layers: the layers that char away in a fire sit at the bottom, so
 # that each fire class takes away whole layers (the fire catalogues are these build-ups less them).
-sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
 import generate_r90  # noqa: E402
 
 PLATE5 = ([90, 134, 134, 134, 125], [8])  # the lowest glulam plate of a two-layer bottom stack
@@ -729,39 +692,6 @@ def fire_r90_cold(series, h):
     return rec
 
 
-def never_stronger(fire, cold, fill_balance=False):
-    """Keeps every layer of a fire section (the cold layers less the charred bottom, so the two line
-    up from the top) at most as thick, wide, in contact and strong as the same layer of its cold
-    record: charring takes wood away and adds none. Where the office's fire tables ask for more, the
-    cold value stands. Grades: C24 is nowhere stronger than C30 or GL24h, while GL24h and C30 each
-    exceed the other somewhere, so a changed grade becomes C24. The fill area is left as it is, or,
-    with fill_balance, keeps its balance with the open area of the section beside the ribs."""
-    open_before = sum((WIDTH - L["net"]) * L["t"] for L in fire["layers"]) / 100.0
-    k = len(cold["layers"]) - len(fire["layers"])
-    assert k >= 0
-    for i, L in enumerate(fire["layers"]):
-        C = cold["layers"][i + k]
-        assert L["cross"] == C["cross"]
-        L["t"] = min(L["t"], C["t"])
-        if L["net"] > C["net"]:
-            L["net"] = C["net"]
-            if L["cross"]:
-                L["w"][0] = min(L["w"][0], C["w"][0])
-        if i > 0:
-            L["contact"] = min(L["contact"], C["contact"])
-        if L["mat"] != C["mat"]:
-            L["mat"] = C24
-    layers = fire["layers"]
-    for i in range(len(layers) - 1):
-        layers[i]["above"] = layers[i + 1]["contact"]
-    for i, p in enumerate(fire["bssh"]):
-        p[1] = layers[i]["mat"]
-    if fill_balance:
-        open_after = sum((WIDTH - L["net"]) * L["t"] for L in layers) / 100.0
-        fire["area"] = round(fire["area"] + open_after - open_before, 4)
-    return fire
-
-
 def office_edits(rec, meta, seen):
     """Values the drawing office entered by hand in elements no fire class derives from: weights of
     the acoustic-classic elements, a C30 deck, swapped acoustic-row boards, spare grade bytes, the
@@ -824,10 +754,6 @@ def office_edits(rec, meta, seen):
 # Profiled two-layer elements whose 60-minute section is that of the closed one-layer element
 # 26.5 mm lower (generate_r60.py); their fill keeps its balance with the open area across it.
 SAME_AS_CLOSED_Z1 = {(6, 169), (6, 196), (6, 249), (6, 275), (6, 302), (7, 143), (7, 169), (7, 335)}
-
-
-def open_area(layers):
-    return sum((WIDTH - L["net"]) * L["t"] for L in layers) / 100.0
 
 
 def balance_taken_over_fills(entries):

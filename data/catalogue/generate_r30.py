@@ -24,10 +24,10 @@
 
 import os
 import sys
-from decimal import Decimal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MATERIALS = {"C24": 0, "C30": 1, "GL24h": 2, "AkustikWT": 3}
+sys.path.insert(0, HERE)
+from catalogue_format import C24, C30, GL24H, MATERIAL_NAMES, parse_catalogue, write_record  # noqa: E402
 
 # Acoustic-classic profile code -> (slat width cold -> after the fire, slot width after the fire): the
 # fire chars the slats of the exposed slotted layer at the sides of their slots.
@@ -41,60 +41,6 @@ SLOT_CHARRING = {
 
 def fail(why):
     raise SystemExit("generate_r30: " + why)
-
-
-def parse_catalogue(path):
-    """The records of copy B of the cold catalogue, in order: dicts of the source lines' fields."""
-    records = []
-    rec = None
-    for number, text in enumerate(open(path, encoding="utf-8"), start=1):
-        w = text.split()
-        if not w or w[0].startswith("#"):
-            continue
-        key = w[0]
-        if key == "record":
-            copies = w[3] if len(w) > 3 and w[2] == "copies" else "ABC"
-            rec = dict(number=int(w[1]), copies=copies, names=[], profile=0, layers=[], line=number)
-        elif key == "end":
-            if "B" in rec["copies"]:
-                records.append(rec)
-            rec = None
-        elif key == "name":
-            rec["names"].append(text.strip()[5:])
-        elif key == "profile":
-            rec["profile"] = int(w[1])
-        elif key == "layer":
-            b = w.index("b")
-            f = w.index("f")
-            rec["layers"].append(dict(
-                cross=w[2] == "cross", mat=w[3], t=float(w[4]), share=int(w[6]),
-                boards=[int(x) for x in w[b + 1:b + 7]], joints=[int(x) for x in w[f + 1:f + 8]],
-                net=int(w[w.index("net") + 1]), contact=int(w[w.index("contact") + 1]),
-                above=int(w[w.index("above") + 1])))
-        elif key in ("width", "forces", "marker"):
-            rec[key] = text.strip()
-        elif key == "fingerjoints":
-            rec["finger"] = [int(x) for x in w[1:]]
-        elif key == "weight":
-            rec["weight"] = w[1]
-        elif key == "blockjoints":
-            rec["blockjoints"] = [int(x) for x in w[1:]]
-        elif key == "bssh":
-            rec["bssh"] = [[int(x) for x in p.split("/")] for p in w[1:]]
-        elif key == "toprow":
-            rec["toprow"] = text.strip()
-        elif key == "bottomrow":
-            rec["bottomrow"] = None if w[1] == "off" else dict(du=float(w[3]), do=float(w[5]))
-        elif key == "fill":
-            rec["fill"] = (w[1], w[3], w[5])
-        elif key == "crossboards":
-            rec["crossboards"] = [[int(x) for x in p.split("/")] for p in w[1:]]
-        elif key == "absorber":
-            rec["absorber"] = w[1]
-            rec["dims"] = (int(w[3]), int(w[4]))
-        else:
-            fail("line %d: unknown line '%s'" % (number, key))
-    return records
 
 
 def designation_parts(name):
@@ -124,8 +70,8 @@ def reduce_layers(rec):
     """Steps 1 and 3: the kept layers (cold dicts) and how many cold layers went."""
     target = removed_depth(rec)
     removed = 0.0
-    if rec["bottomrow"]:
-        removed += rec["bottomrow"]["du"] + rec["bottomrow"]["do"]
+    if rec["bottom"]:
+        removed += rec["bottom"]["du"] + rec["bottom"]["do"]
     gone = 0
     layers = rec["layers"]
     while removed < target - 1e-6:
@@ -140,16 +86,16 @@ def reduce_layers(rec):
         gone += 1
     if gone == len(layers):
         fail("%s: nothing left" % rec["names"][0])
-    return [dict(L) for L in layers[gone:]], gone
+    return [dict(L, w=list(L["w"])) for L in layers[gone:]], gone
 
 
 def char_slots(layer, profile, name):
     slats, slot = SLOT_CHARRING[profile]
-    old = layer["boards"]
+    old = layer["w"][:6]
     k = sum(1 for b in old if b)
     if k < 2 or any(b not in slats for b in old[:k]):
         fail("%s: the exposed layer %s is not the slatted layer of profile %d" % (name, old, profile))
-    joints = list(layer["joints"])
+    joints = layer["w"][6:]
     stack_old = sum(old[:k]) + sum(joints[1:k])
     new = [slats[b] for b in old[:k]] + [0] * (6 - k)
     for i in range(1, k):
@@ -158,7 +104,7 @@ def char_slots(layer, profile, name):
     # (the rest of the width beyond the last slat is not stored).
     shrink = stack_old - (sum(new) + slot * (k - 1))
     joints[0] += shrink // 2
-    layer["boards"], layer["joints"], layer["net"] = new, joints, sum(new)
+    layer["w"], layer["net"] = new + joints, sum(new)
 
 
 # Bottom finger joints that stay in the fire section: the plates of Morna Q are finger-jointed
@@ -175,16 +121,16 @@ def r30_record(rec):
     name = rec["names"][0]
     n = len(kept)
     if classic:
-        char_slots(kept[0], rec["profile"], name)
+        char_slots(kept[0], rec["profile_code"], name)
     for L in kept:
         # The fire design knows C24 and GL24h only. GL24h is stronger than C30 in shear and
         # compression, so a C30 board is taken as C24, which is nowhere stronger.
-        if L["mat"] == "C30":
-            L["mat"] = "C24"
+        if L["mat"] == C30:
+            L["mat"] = C24
         if name in C24_IN_FIRE:
-            L["mat"] = "C24"
-        if L["mat"] not in ("C24", "GL24h"):
-            fail("%s: a kept layer of %s" % (name, L["mat"]))
+            L["mat"] = C24
+        if L["mat"] not in (C24, GL24H):
+            fail("%s: a kept layer of %s" % (name, MATERIAL_NAMES[L["mat"]]))
     kept[0]["contact"] = 0
     for i in range(1, n):
         # The cold contact widths stay, within the neighbours' net widths (the charred layer is narrower).
@@ -196,7 +142,7 @@ def r30_record(rec):
     # The BSSH option stays with its layer while that layer is kept below the top; else "kein BSSH".
     pairs = [list(p) for p in rec["bssh"][gone:gone + n - 1]]
     for p, L in zip(pairs, kept):
-        p[1] = MATERIALS[L["mat"]]
+        p[1] = L["mat"]
     if pairs and not any(p[0] for p in pairs):
         pairs[0][0] = 1
     # Joint options: [0] "keine Blockfuge", [k] a "Blockfuge" between layers k and k + 1; the joint
@@ -212,61 +158,32 @@ def r30_record(rec):
 
     dims = (1, 0) if n == 1 else (renumbered(cold_first), renumbered(cold_second))
     acoustic_bottom_gone = classic or surface == "Akustik"
-    finger_stays = name.startswith("Morna Q ") or (name, rec["profile"]) in FINGER_JOINT_STAYS
-    return dict(names=rec["names"], profile=rec["profile"], layers=kept, width=rec["width"],
-                forces=rec["forces"], finger=rec["finger"] if finger_stays else [0] + rec["finger"][1:],
-                weight="0.0" if acoustic_bottom_gone else rec["weight"],
-                blockjoints=joints, bssh=pairs, toprow=rec["toprow"],
-                fill=r30_fill(rec), crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)],
-                dims=dims)
+    finger_stays = name.startswith("Morna Q ") or (name, rec["profile_code"]) in FINGER_JOINT_STAYS
+    return dict(profile_code=rec["profile_code"], layers=kept, finger=rec["finger"] if finger_stays else 0,
+                weight=0.0 if acoustic_bottom_gone else rec["weight"], blockjoints=joints, bssh=pairs,
+                top=rec["top"], bottom=None, fill=rec["fill"], area=r30_fill_area(rec),
+                crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)], absorber=0, dims=dims)
 
 
 # Fill areas the drawing office measured on the 30-minute sections, cm2 added to the cold fill: the
 # closed two-layer elements of Morna Q3 and Tiska Q4 and "Tiska Q3 Z2 143 GE" (their 60- and 90-minute
 # fills differ from these by the office's figures). Every other record keeps the cold fill.
-FILL_ADDED = {("Morna Q3", "Z2", "GE"): "3.12", ("Tiska Q4", "Z2", "GE"): "3.12"}
-FILL_ADDED_BY_NAME = {"Tiska Q3 Z2 143 GE FI": "4.66"}
+FILL_ADDED = {("Morna Q3", "Z2", "GE"): 3.12, ("Tiska Q4", "Z2", "GE"): 3.12}
+FILL_ADDED_BY_NAME = {"Tiska Q3 Z2 143 GE FI": 4.66}
 # Fill areas stored as measured, cm2: (designation, profile code) -> value.
-FILL_MEASURED = {("Sonvara Q3 Kl Z1 169 FI", 1): "89.1682"}
+FILL_MEASURED = {("Sonvara Q3 Kl Z1 169 FI", 1): 89.1682}
 
 
-def r30_fill(rec):
-    kind, auto, area = rec["fill"]
+def r30_fill_area(rec):
     name = rec["names"][0]
     _, layer, surface, _ = designation_parts(name)
-    measured = FILL_MEASURED.get((name, rec["profile"]))
+    measured = FILL_MEASURED.get((name, rec["profile_code"]))
     if measured:
-        return kind, auto, measured
+        return measured
     added = FILL_ADDED_BY_NAME.get(name) or FILL_ADDED.get((" ".join(name.split()[:2]), layer, surface))
     if added:
-        return kind, auto, str(Decimal(area) + Decimal(added))
-    return kind, auto, area
-
-
-def write(r, number, out):
-    out.append("record %d" % number)
-    out += ["name " + nm for nm in r["names"]]
-    if r["profile"]:
-        out.append("profile %d" % r["profile"])
-    out.append(r["width"])
-    for i, L in enumerate(r["layers"]):
-        out.append("layer %d %s %s %s share %d b %s f %s net %d reserved 0 contact %d above %d" % (
-            i + 1, "cross" if L["cross"] else "long", L["mat"], ("%.1f" % L["t"]), L["share"],
-            " ".join(str(x) for x in L["boards"]), " ".join(str(x) for x in L["joints"]), L["net"],
-            L["contact"], L["above"]))
-    out.append(r["forces"])
-    out.append("fingerjoints " + " ".join(str(x) for x in r["finger"]))
-    out.append("weight " + r["weight"])
-    out.append("blockjoints " + " ".join(str(x) for x in r["blockjoints"]))
-    out.append("marker 9")
-    out.append("bssh" + "".join(" %d/%d" % tuple(p) for p in r["bssh"]))
-    out.append(r["toprow"])
-    out.append("bottomrow off")
-    out.append("fill %s auto %s area %s" % r["fill"])
-    out.append("crossboards" + "".join(" %d/%d" % tuple(c) for c in r["crossboards"]))
-    out.append("absorber 0 dimensions %d %d" % r["dims"])
-    out.append("end")
-    out.append("")
+        return round(rec["area"] + added, 4)
+    return rec["area"]
 
 
 def main():
@@ -280,7 +197,7 @@ def main():
     for rec in cold:
         if has_r30(rec):
             number += 1
-            write(r30_record(rec), number, out)
+            write_record(r30_record(rec), number, rec["names"], "", out)
     sys.stdout.write("\n".join(out))
 
 

@@ -9,11 +9,14 @@
 # stronger grade than the same layer of the cold record, the cold value stands (never_stronger).
 
 import copy
+import os
 import sys
 
-sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate_r0 as r0  # noqa: E402
 import generate_r90  # noqa: E402
+from catalogue_format import C24, GL24H, write_record  # noqa: E402
+from fire_rules import never_stronger, open_area  # noqa: E402
 
 SERIES_ORDER = [6, 1, 2, 7, 8]
 HEIGHTS = r0.HEIGHTS
@@ -137,9 +140,9 @@ def apply_exceptions(rec, series, cls, h, soffit):
         elif h in (196, 249, 302):
             top["t"] = 24.0
         if h in (169, 196):
-            layers[0]["mat"] = r0.C24
+            layers[0]["mat"] = C24
     if series == 6 and cls == "Z1" and h == 169 and not profiled:
-        layers[0]["mat"] = r0.C24
+        layers[0]["mat"] = C24
     if series == 7 and cls == "Z1" and not profiled and h >= 335:
         layers[1]["t"] = 24.5
     if series == 7 and cls == "Z2" and profiled:
@@ -151,10 +154,10 @@ def apply_exceptions(rec, series, cls, h, soffit):
             layers[1]["t"] = 24.5
         if h == 143 and soffit == "A-WT":
             for L in layers:
-                L["mat"] = r0.GL24H
+                L["mat"] = GL24H
     if series == 8 and cls == "Z2" and profiled:
         if h == 116:
-            top["t"], top["mat"] = 24.5, r0.C24
+            top["t"], top["mat"] = 24.5, C24
         elif h == 143:
             top["t"] = 24.0
     if series == 8 and cls == "Z1" and h == 302 and not profiled:
@@ -188,10 +191,6 @@ def apply_exceptions(rec, series, cls, h, soffit):
         rec["area"] = round(rec["area"] + open_area(layers) - open_before, 4)
 
 
-def open_area(layers):
-    return sum((625 - L["net"]) * L["t"] for L in layers) / 100.0
-
-
 # Fill areas the drawing office fixed (cm2).
 SONVARA_AREA = {169: 89.3482}
 
@@ -201,13 +200,13 @@ def r60_from_r90(series, h):
     values the drawing office set differently for the two classes."""
     fire = copy.deepcopy(dict(generate_r90.r90_records())[generate_r90.record_key(series, h)])
     body = fire["layers"]
-    ply = dict(cross=0, mat=r0.GL24H, t=26.5, share=0, w=r0.widths13(r0.PLATE), net=617, role="plate")
+    ply = dict(cross=0, mat=GL24H, t=26.5, share=0, w=r0.widths13(r0.PLATE), net=617, role="plate")
     ply["w"][12] = 0
     top_above = body[-1]["above"]
     area = fire["area"]
     if series == 6 and h <= 302:
         if h in (169, 196):
-            body[0]["mat"] = r0.GL24H
+            body[0]["mat"] = GL24H
         body[1]["net"] = 617
         body[1]["w"][0] = 617
         top_above = 0
@@ -237,7 +236,7 @@ def r60_from_r90(series, h):
     elif series == 7:
         body[1]["t"], body[2]["share"], top_above, area = 24.0, 100, 400, area + 0.67
     elif series == 8 and h == 116:
-        body[0]["t"], body[0]["mat"], body[0]["share"], area = 24.0, r0.GL24H, 100, area + 0.76
+        body[0]["t"], body[0]["mat"], body[0]["share"], area = 24.0, GL24H, 100, area + 0.76
     elif series == 8 and h == 143:
         body[-1]["t"], top_above, area = 24.5, 353, area + 2.36
     elif series == 8:
@@ -281,7 +280,7 @@ def r60_records():
     # The first profile's section, held by every profile of its height, is never stronger than the
     # first profile's cold element (the other profiles' cold decks are at least as wide).
     for h in r0.run(169, 435):
-        r0.never_stronger(by_key[(4, "Z1", h, 1)], cold[(4, "Z1", h, 1)][1])
+        never_stronger(by_key[(4, "Z1", h, 1)], cold[(4, "Z1", h, 1)][1])
     for i, (series, cls, h, soffit, _) in enumerate(order()):
         if series == 4 and soffit != 1:
             # Once the slotted layers are gone the profile makes no difference: every profile of a
@@ -297,7 +296,7 @@ def r60_records():
             # them the overlap above the top layer.
             out[i][1]["layers"][-1]["above"] = by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
     for (series, cls, h, soffit, _), (names, rec) in zip(order(), out):
-        r0.never_stronger(rec, cold[(series, cls, h, soffit)][1], fill_balance=series in (1, 2, 7))
+        never_stronger(rec, cold[(series, cls, h, soffit)][1], fill_balance=series in (1, 2, 7))
     return out
 
 
@@ -324,11 +323,11 @@ def main():
     for number, (names, rec) in enumerate(r60_records(), start=1):
         if number == 1:
             # The dormant type A copy differs in this one fill area only.
-            r0.write_record(rec, number, names, "BC", out)
+            write_record(rec, number, names, "BC", out)
             rec = dict(rec, area=88.8682)
-            r0.write_record(rec, number, names, "A", out)
+            write_record(rec, number, names, "A", out)
         else:
-            r0.write_record(rec, number, names, "", out)
+            write_record(rec, number, names, "", out)
     sys.stdout.write("\n".join(out))
 
 

@@ -2,13 +2,18 @@
 # Maintainer's generator of the fire class R-90 catalogue source (r90_catalogue.txt): the 47 sections
 # left of the two-additional-layer closed-soffit elements after 90 minutes of fire from below.
 # The drawing office's tables below are the product data; the cold build-ups of the same elements
-# (generate_r0.py) are these sections on top of the four layers that char away.
+# (generate_r0.py) are these sections on top of the four layers that char away. On output each
+# section is held against its cold record in r0_catalogue.txt, so regenerate that one first.
 #
 #   python3 data/catalogue/generate_r90.py > data/catalogue/r90_catalogue.txt
 
+import os
 import sys
 
-WIDTH = 625
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from catalogue_format import parse_catalogue, write_record  # noqa: E402
+from fire_rules import never_stronger  # noqa: E402
 
 # Board layouts: boards b1.., joints f1.., net width. The boards of H to N leave part of the width
 # unstored; the reduced records keep only what they list.
@@ -157,11 +162,10 @@ def r90_records():
 
 
 def main():
-    sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
-    from generate_r0 import build_entries, never_stronger, write_record
     # The tables are the office's; the stored section is never stronger than what is left of the
-    # cold element (the cold records stand on these tables, so this is applied here, on output).
-    cold = {names[0]: rec for _, names, copies, rec in build_entries() if not copies or "B" in copies}
+    # cold element (the cold records stand on these tables, so this is applied here, on output, to
+    # copy B of r0_catalogue.txt: regenerate that first).
+    cold = {rec["names"][0]: rec for rec in parse_catalogue(os.path.join(HERE, "r0_catalogue.txt"))}
     out = ["# Element catalogue, fire class R-90: the sections left after 90 minutes of fire from below,",
            "# one record per closed-soffit element with two additional layers, for both woods.",
            "# Same line format as r0_catalogue.txt; the fill area is the drawing office's figure.",
