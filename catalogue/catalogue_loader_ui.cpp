@@ -134,12 +134,15 @@ void RunSelectionTree() {
 void ResetSeriesChoice() {
     GuiSetState(MainWindow, ElementSeriesChoice, 0);
     GuiSetState(MainWindow, AdditionalLayerChoice, 0);
-    if (GuiGetItemText(MainWindow, AdditionalLayerChoice, 2) == TextTable[651]) GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
+    if (GuiGetItemText(MainWindow, AdditionalLayerChoice, 2) == TextTable[651])
+        GuiRemoveItem(MainWindow, AdditionalLayerChoice, 2);
 }
 
 void ReportChoiceWithoutRecord() {
     if (CatalogueRecordSelectedFlag != 0 || FireDesignAvailableFlag != 1) return;
-    if (State(ElementSeriesChoice) == 0 || Text(ElementHeightChoice) == TextTable[647] || State(SoffitWoodChoice) == 0 || State(SoffitProfileChoice) == 0) return;
+    if (State(ElementSeriesChoice) == 0 || Text(ElementHeightChoice) == TextTable[647] ||
+        State(SoffitWoodChoice) == 0 || State(SoffitProfileChoice) == 0)
+        return;
     GuiMessageBox("Tarvolin QDM", TextTable[650], GUI_MB_OK);
     ResetSeriesChoice();
 }
@@ -189,10 +192,10 @@ void OpenLoaderWindow(int din, int ec) {
     SectionDrawingImage = 1;
     GuiCreateImage(SectionDrawingImage, 976, 336);
     SectionPictureHandle = SectionDrawingImage;
-    CreateDesignCodeOption(6667, 85, "Berechnung nach DIN", true);
-    CreateDesignCodeOption(6668, 105, "Berechnung nach EC", false);
-    SetEditorState(6667, din);
-    SetEditorState(6668, ec);
+    CreateDesignCodeOption(EditorDinOption, 85, "Berechnung nach DIN", true);
+    CreateDesignCodeOption(EditorEcOption, 105, "Berechnung nach EC", false);
+    SetEditorState(EditorDinOption, din);
+    SetEditorState(EditorEcOption, ec);
 
     LoadMaterialTable();
     BuildEditorHeader();
@@ -203,7 +206,7 @@ void OpenLoaderWindow(int din, int ec) {
     FinishEditorFields();
 
     ClearEditorToNewSection();
-    SetEditorState(6002, 2);
+    SetEditorState(LayerNumberChoice, 2);
     ReadAllEditorFields();
     ReadBsshFlags();
     ApplyFillKind();
@@ -230,8 +233,8 @@ void ReadRecordIntoLoader(const CrossSectionFile &f) {
 }
 
 void ComputeLoadedSection() {
-    FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
-    FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
+    FingerJointStates[0] = uint8_t(EditorState(FingerJointBottomCheck) == 1);
+    FingerJointStates[1] = uint8_t(EditorState(FingerJointTopCheck) == 1);
     ApplySectionToAnalysis();
     // As the editor does: its own span (0) and the position last used.
     EvaluateSectionAtPosition(SectionSpanInput, SectionPositionIndex);

@@ -20,27 +20,27 @@ void ReadSectionEditorStates(SectionEditorStates &states) {
     states = SectionEditorStates{};
     const int n = (LayerCount > kMaxLayers) ? kMaxLayers : LayerCount;
     for (int i = 1; i <= n; ++i) {
-        states.MaterialChoice[i] = StateByte(w, 5020 + i);
-        states.MaterialText[i] = GuiGetText(w, 5020 + i);
-        states.CrossLayerBoxes[i] = StateByte(w, 5010 + i);
+        states.MaterialChoice[i] = StateByte(w, WoodGradeChoice + i);
+        states.MaterialText[i] = GuiGetText(w, WoodGradeChoice + i);
+        states.CrossLayerBoxes[i] = StateByte(w, CrossLayerCheck + i);
     }
-    for (int j = 0; j < n; ++j) states.JointOptions[j] = StateByte(w, 5190 + j);
-    states.FingerJointBoxes[0] = GuiGetState(w, 8043);
-    states.FingerJointBoxes[1] = GuiGetState(w, 8044);
-    states.TopRowBox = GuiGetState(w, 5010);
-    states.TopD = FieldNumber(w, 5030);
-    states.TopF = FieldNumber(w, 5050);
-    states.TopShare = FieldNumber(w, 5060);
-    states.TopB = FieldNumber(w, 5110);
-    states.BottomRowBox = GuiGetState(w, 6010);
-    states.BottomDu = FieldNumber(w, 6030);
-    states.BottomDo = FieldNumber(w, 6040);
-    states.BottomF = FieldNumber(w, 6050);
-    states.BottomShare = FieldNumber(w, 6060);
-    states.BottomB = FieldNumber(w, 6110);
-    states.SlotsBox = GuiGetState(w, 6070);
-    states.FillChoice = StateByte(w, 7004);
-    states.FillAreaCm2 = FieldNumber(w, 7007);
+    for (int j = 0; j < n; ++j) states.JointOptions[j] = StateByte(w, BlockJointOption + j);
+    states.FingerJointBoxes[0] = GuiGetState(w, FingerJointBottomCheck);
+    states.FingerJointBoxes[1] = GuiGetState(w, FingerJointTopCheck);
+    states.TopRowBox = GuiGetState(w, TopCrossRowCheck);
+    states.TopD = FieldNumber(w, TopRowThicknessField);
+    states.TopF = FieldNumber(w, TopRowJointField);
+    states.TopShare = FieldNumber(w, TopRowShareField);
+    states.TopB = FieldNumber(w, TopRowBoardField);
+    states.BottomRowBox = GuiGetState(w, AcousticRowCheck);
+    states.BottomDu = FieldNumber(w, AcousticRowLowerField);
+    states.BottomDo = FieldNumber(w, AcousticRowUpperField);
+    states.BottomF = FieldNumber(w, AcousticRowJointField);
+    states.BottomShare = FieldNumber(w, AcousticRowShareField);
+    states.BottomB = FieldNumber(w, AcousticRowBoardField);
+    states.SlotsBox = GuiGetState(w, AcousticSlotsCheck);
+    states.FillChoice = StateByte(w, FillKindChoice);
+    states.FillAreaCm2 = FieldNumber(w, FillAreaField);
 }
 
 void ApplySectionToAnalysis() {
@@ -51,6 +51,6 @@ void ApplySectionToAnalysis() {
 
 void LoadMaterialTable() {
     const int w = CurrentEditorWindow;
-    if (GuiGetState(w, 6667) == 1) LoadMaterialTableVariant(kMaterialDin);
-    else if (GuiGetState(w, 6668) == 1) LoadMaterialTableVariant(kMaterialEc);
+    if (GuiGetState(w, EditorDinOption) == 1) LoadMaterialTableVariant(kMaterialDin);
+    else if (GuiGetState(w, EditorEcOption) == 1) LoadMaterialTableVariant(kMaterialEc);
 }

@@ -559,6 +559,93 @@ std::string RightAligned(const std::string &text, int width);
 #include <vector>
 
 constexpr int SectionDrawingControl = 1000;  // picture control of the drawing in the editor window
+
+// The editor's buttons and keys.
+constexpr int NewSectionButton = 222;      // "Neu"
+constexpr int OpenSectionButton = 444;     // "Öffnen"
+constexpr int SaveSectionButton = 666;     // "Speichern"
+constexpr int ApplySectionButton = 1234;   // "Anwenden"
+constexpr int CloseEditorButton = 1111;    // "Beenden"
+constexpr int FocusUpCommand = 5555;       // the Up key: back along FocusOrderListB
+constexpr int FocusDownCommand = 6666;     // the Down key: on along FocusOrderListB
+constexpr int EditorDinOption = 6667;      // "Berechnung nach DIN"
+constexpr int EditorEcOption = 6668;       // "Berechnung nach EC"
+
+// The editor's head: the element as a whole.
+constexpr int LayerCountCaption = 6001;        // "Anzahl der Lagen"
+constexpr int LayerNumberChoice = 6002;        // item n - 1: n layers
+constexpr int BoardWidthsCaption = 6003;       // "Eingabe der Einzelbrettbreiten"
+constexpr int IndividualWidthsCheck = 6004;    // board widths typed in per layer
+constexpr int ElementWidthCaption = 6006;      // "Elementbreite [mm]"
+constexpr int ElementWidthField = 6007;
+constexpr int AdditionalWeightCaption = 6088;  // "Zusätzliches Eigengewicht [kg/m]"
+constexpr int AdditionalWeightField = 6009;
+constexpr int FillKindCaption = 7003;          // "Schüttung/Dämmung möglich?"
+constexpr int FillKindChoice = 7004;           // item 0: none, 1: fill, 2: insulation
+constexpr int AutoFillAreaCaption = 7005;      // "Schüttfläche automatisch"
+constexpr int AutoFillAreaCheck = 7006;        // "mit": the fill area follows from the section
+constexpr int FillAreaField = 7007;            // cm²
+constexpr int FillAreaUnitCaption = 7008;      // "cm"
+constexpr int FillAreaUnitExponent = 7009;     // the "2" of cm²
+constexpr int FingerJointBottomCheck = 8043;   // "Keilzinkung unten"
+constexpr int FingerJointTopCheck = 8044;      // "Keilzinkung oben"
+
+// The layer grid: the controls of layer i (1 = bottom .. n) are a base number plus i, and so is
+// every grid control LayerGridBase + 10 j + i that HideLayerGrid hides.
+constexpr int LayerGridBase = 5000;
+constexpr int LayerNumberLabel = 5000;       // the layer number ("Lage")
+constexpr int CrossLayerCheck = 5010;        // "Querlage"; hidden for layers 1 and n
+constexpr int WoodGradeChoice = 5020;        // "Holzgüte": item r - 1 of the material table row r
+constexpr int LayerThicknessField = 5030;    // "Lagendicke [mm]"
+constexpr int CrossShareField = 5040;        // "Anteil Querlage [%]"
+constexpr int CrossBoardWidthField = 7040;   // the board width of a cross layer
+constexpr int CrossBoardCheck = 9040;        // the box beside it; the drawing shows that board in the other scheme
+constexpr int BoardWidthField = 5050;        // + 10 k + i: k = 0..5 board width b(k+1), k = 6..12 joint width f(k-5)
+constexpr int NetWidthField = 5180;          // "b netto"
+constexpr int ContactWidthField = 5200;      // "b kontakt"; hidden for layer 1
+constexpr int NoBlockJointOption = 5190;     // "keine Blockfuge"
+constexpr int BlockJointOption = 5190;       // + i: "Blockfuge" between layers i and i + 1
+constexpr int NoBsshOption = 5291;           // "kein BSSH"
+constexpr int BsshOption = 5290;             // + i: "BSSH" for an inner layer i
+
+// The two rows below the grid ("Querlage oben" and "Akustik Fi unten") and the fields beside them.
+// Each row's board fields are its base number plus the offsets of layer 0 (top row: slot 9).
+constexpr int TopRowBase = 5000;
+constexpr int TopCrossRowCheck = 5010;           // "Querlage oben"
+constexpr int TopRowThicknessCaption = 5039;     // "d = "
+constexpr int TopRowThicknessField = 5030;
+constexpr int TopRowJointCaption = 5059;         // "f = "
+constexpr int TopRowJointField = 5050;
+constexpr int TopRowBoardCaption = 5119;         // "b = "
+constexpr int TopRowBoardField = 5110;
+constexpr int TopRowShareCaption = 5069;         // "QL = "
+constexpr int TopRowShareField = 5060;
+constexpr int TopRowBoardCheck = 9049;
+constexpr int TopRowBoardWidthField = 7049;
+constexpr int AcousticRowBase = 6000;
+constexpr int AcousticRowCheck = 6010;           // "Akustik Fi unten"
+constexpr int AcousticRowLowerCaption = 6039;    // "du = "
+constexpr int AcousticRowLowerField = 6030;
+constexpr int AcousticRowUpperCaption = 6049;    // "do = "
+constexpr int AcousticRowUpperField = 6040;
+constexpr int AcousticRowJointCaption = 6059;    // "f = "
+constexpr int AcousticRowJointField = 6050;
+constexpr int AcousticRowBoardCaption = 6119;    // "b = "
+constexpr int AcousticRowBoardField = 6110;
+constexpr int AcousticRowShareCaption = 6069;    // "QL = "
+constexpr int AcousticRowShareField = 6060;
+constexpr int AcousticRowBoardCheck = 9040;
+constexpr int AcousticRowBoardWidthField = 7040;
+constexpr int AcousticSlotsCheck = 6070;         // "Schlitze"
+constexpr int AbsorberCaption = 7051;            // "Absorber zwischen d. Längslagen"
+constexpr int AbsorberLayersField = 7052;        // the digits of the absorber layers
+constexpr int DimensionLinesCaption = 7053;      // "Bemaßungs- linien im Querschnitt"
+constexpr int DimensionLineField = 7054;         // the first of the two layers with a dimension line
+constexpr int SecondDimensionLineField = 7055;
+constexpr int TotalHeightCaption = 5400;         // "h" with the subscript "ges"
+constexpr int TotalHeightSubscript = 5402;
+constexpr int TotalHeightUnit = 5403;            // "[mm]  ="
+constexpr int TotalHeightLabel = 5401;           // the total height
 extern int32_t BsshMaterialFromFile;         // material item of the BSSH layer while a record is read; -1 otherwise
 extern std::vector<int32_t> FocusOrderListA; // Tab, Right, Left
 extern std::vector<int32_t> FocusOrderListB; // Up, Down

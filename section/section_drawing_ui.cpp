@@ -127,7 +127,8 @@ void SideViewBoards(const Drawing &d, float y, float h, long long w, long long g
 }
 
 void Slots(float x, float bottom, float height, long long count, float step, uint32_t colour, int pen) {
-    for (long long m = 1; m <= count && m <= 10000; ++m) Line(x + m * step, bottom, x + m * step, bottom - height, colour, pen);
+    for (long long m = 1; m <= count && m <= 10000; ++m)
+        Line(x + m * step, bottom, x + m * step, bottom - height, colour, pen);
 }
 
 int ShareOfField(int control) { return EditorInt(control); }
@@ -144,32 +145,32 @@ void HalfMarks(int n, int &lowerMark, int &upperMark) {
     }
     lowerMark = upperMark = 0;
     for (int i = 1; i <= lowerEnd && i <= n; ++i)
-        if (EditorState(5010 + i) == 1) lowerMark = i;
+        if (EditorState(CrossLayerCheck + i) == 1) lowerMark = i;
     for (int i = std::max(1, upperStart); i <= n; ++i)
-        if (EditorState(5010 + i) == 1) upperMark = i;
+        if (EditorState(CrossLayerCheck + i) == 1) upperMark = i;
 }
 
 void DrawTopRow(const Drawing &d, float &y, float rowD, int upperMark) {
-    long long f = EditorInt(5050), b = EditorInt(5110);
-    if (EditorState(5010) != 1 || b <= 0) return;
-    Scheme s = SchemeFor(EditorState(9049) == 1);
+    long long f = EditorInt(TopRowJointField), b = EditorInt(TopRowBoardField);
+    if (EditorState(TopCrossRowCheck) != 1 || b <= 0) return;
+    Scheme s = SchemeFor(EditorState(TopRowBoardCheck) == 1);
     long long w = std::clamp<long long>(CrossBoardWidth[9], 0, 100000);
-    long long g = GapWidth(ShareOfField(5060), w);
+    long long g = GapWidth(ShareOfField(TopRowShareField), w);
     float h = rowD * d.k;
     Fill(f * d.k + 50, y, b * d.k, h, s.fill);
     Outline(f * d.k + 50, y, b * d.k, h, s.board, 3);
     SideViewBoards(d, y, h, w, g, s, upperMark == 0 ? &kAbove : nullptr);
     Text(2, y, FloatToText(rowD, 1));
     Text(SectionWidth * d.k + 60, y, LayerWord() + " (X)");
-    int share = ShareOfField(5060);
+    int share = ShareOfField(TopRowShareField);
     if (share > 0) CentredText((f + b / 2.0f) * d.k + 50, y + h / 2 - 6, std::to_string(share) + " %", kLargeFont);
     y += h;
 }
 
 void DrawLayer(const Drawing &d, int i, float &y, int lowerMark, int upperMark) {
     float t = LayerThickness[i], h = t * d.k;
-    bool cross = EditorState(5010 + i) == 1;
-    bool acoustic = (i == 1 && EditorState(5021) == 3);
+    bool cross = EditorState(CrossLayerCheck + i) == 1;
+    bool acoustic = (i == 1 && EditorState(WoodGradeChoice + 1) == 3);
     int boardsUsed = cross ? 1 : 6;
     float starts[7] = {}, widths[7] = {};
     float x = 50;
@@ -190,7 +191,7 @@ void DrawLayer(const Drawing &d, int i, float &y, int lowerMark, int upperMark) 
     }
     DimensionChain below = BelowChain(d.yBottom);
     if (cross) {
-        Scheme s = SchemeFor(EditorState(9040 + i) == 1);
+        Scheme s = SchemeFor(EditorState(CrossBoardCheck + i) == 1);
         Fill(starts[1], y, widths[1], h, s.fill);
         Outline(starts[1], y, widths[1], h, s.board, 3);
         long long w = std::clamp<long long>(CrossBoardWidth[i], 0, 100000);
@@ -211,9 +212,9 @@ void DrawLayer(const Drawing &d, int i, float &y, int lowerMark, int upperMark) 
         Fill(d.sideX, y, d.reserve * d.k, h, AbsorberLayerFlags[i] ? kAbsorber : kTimber);
         if (BsshFlag[i]) Fill(d.sideX + (d.reserve - 115) / 2 * d.k, y, 115 * d.k, h, kBoard);
         if (BsshFlag[i] && usedFrom >= 0)
-            CentredText((usedFrom + usedTo) / 2, y + h / 2 - 8, EditorText(5020 + i), kLargeFont);
+            CentredText((usedFrom + usedTo) / 2, y + h / 2 - 8, EditorText(WoodGradeChoice + i), kLargeFont);
     }
-    if (EditorState(5190 + i) == 1 && i < d.n) {
+    if (EditorState(BlockJointOption + i) == 1 && i < d.n) {
         for (int j = 1; j <= boardsUsed; ++j)
             if (widths[j] > 0) Fill(starts[j], y, widths[j], 2, kBlack);
     }
@@ -224,11 +225,11 @@ void DrawLayer(const Drawing &d, int i, float &y, int lowerMark, int upperMark) 
 }
 
 void DrawBottomRow(const Drawing &d, float &y, float du, float dO, int lowerMark) {
-    long long f = EditorInt(6050), b = EditorInt(6110);
-    if (EditorState(6010) != 1 || b <= 0) return;
-    Scheme s = SchemeFor(EditorState(9040) == 1);
+    long long f = EditorInt(AcousticRowJointField), b = EditorInt(AcousticRowBoardField);
+    if (EditorState(AcousticRowCheck) != 1 || b <= 0) return;
+    Scheme s = SchemeFor(EditorState(AcousticRowBoardCheck) == 1);
     long long w = std::clamp<long long>(CrossBoardWidth[0], 0, 100000);
-    long long g = GapWidth(ShareOfField(6060), w);
+    long long g = GapWidth(ShareOfField(AcousticRowShareField), w);
     float hUpper = dO * d.k, hLower = du * d.k;
     Fill(f * d.k + 50, y, b * d.k, hUpper, s.fill);
     Outline(f * d.k + 50, y, b * d.k, hUpper, s.board, 3);
@@ -236,13 +237,14 @@ void DrawBottomRow(const Drawing &d, float &y, float du, float dO, int lowerMark
     SideViewBoards(d, y, hUpper, w, g, s, lowerMark == 0 ? &below : nullptr);
     Text(SectionWidth * d.k + 60, y, LayerWord() + " (X)");
     Text(2, y, FloatToText(dO, 1));
-    int share = ShareOfField(6060);
+    int share = ShareOfField(AcousticRowShareField);
     if (share > 0) CentredText((f + b / 2.0f) * d.k + 50, y + hUpper / 2 - 6, std::to_string(share) + " %", kLargeFont);
     Line(25, y, 45, y, kBlack);
     y += hUpper;
     Fill(f * d.k + 50, y, b * d.k, hLower, kBoard);
     Outline(f * d.k + 50, y, b * d.k, hLower, kBoard, 3);
-    if (EditorState(6070) == 1) Slots(f * d.k + 50, y + hLower, 12 * d.k, b / 12 - 1, 12 * d.k, kWhite, 3);
+    if (EditorState(AcousticSlotsCheck) == 1)
+        Slots(f * d.k + 50, y + hLower, 12 * d.k, b / 12 - 1, 12 * d.k, kWhite, 3);
     Fill(d.sideX, y, d.reserve * d.k, hLower, kTimber);
     Text(2, y, FloatToText(du, 1));
     Line(25, y, 45, y, kBlack);
@@ -251,13 +253,15 @@ void DrawBottomRow(const Drawing &d, float &y, float du, float dO, int lowerMark
 }
 
 void DrawIndividual(int n, float W, float H, float T) {
-    float rowD = EditorState(5010) == 1 ? EditorDecimal(5030) : 0.0f;
-    float du = EditorState(6010) == 1 ? EditorDecimal(6030) : 0.0f;
-    float dO = EditorState(6010) == 1 ? EditorDecimal(6040) : 0.0f;
+    float rowD = EditorState(TopCrossRowCheck) == 1 ? EditorDecimal(TopRowThicknessField) : 0.0f;
+    float du = EditorState(AcousticRowCheck) == 1 ? EditorDecimal(AcousticRowLowerField) : 0.0f;
+    float dO = EditorState(AcousticRowCheck) == 1 ? EditorDecimal(AcousticRowUpperField) : 0.0f;
     float totalHeight = T + rowD + du + dO;
     long long R = 300;
     for (int slot = 0; slot <= 9; ++slot) {
-        long long s = slot == 0 ? ShareOfField(6060) : slot == 9 ? ShareOfField(5060) : CrossShare[slot];
+        long long s = slot == 0   ? ShareOfField(AcousticRowShareField)
+                      : slot == 9 ? ShareOfField(TopRowShareField)
+                                  : CrossShare[slot];
         long long w = std::clamp<long long>(CrossBoardWidth[slot], 0, 100000);
         if (s <= 5 || s > 100) continue;
         long long g = GapWidth(s, w);
@@ -298,20 +302,22 @@ void DrawNetWidthsOnly(int n, float W, float H, float T) {
     float y = 30;
     for (int i = n; i >= 1; --i) {
         float t = LayerThickness[i], h = t * k;
-        if (EditorState(5010 + i) == 1) {
+        if (EditorState(CrossLayerCheck + i) == 1) {
             NetWidth[i] = SectionWidth;
             Fill(30, y, SectionWidth * k, h, kTimber);
             Outline(30, y, SectionWidth * k, h, kBoard, 3);
-            Text((NetWidth[i] / 2 + BoardWidths[6][i] + 20) * k, y + h / 2 - 8, std::to_string(CrossShare[i]) + "%", kLargeFont);
+            Text((NetWidth[i] / 2 + BoardWidths[6][i] + 20) * k, y + h / 2 - 8, std::to_string(CrossShare[i]) + "%",
+                 kLargeFont);
         } else {
             float x = (SectionWidth - NetWidth[i]) / 2 * k + 30, w = NetWidth[i] * k;
-            bool acoustic = (i == 1 && EditorState(5021) == 3);
+            bool acoustic = (i == 1 && EditorState(WoodGradeChoice + 1) == 3);
             Fill(x, y, w, h, BsshFlag[i] ? kBssh : kBoard);
             if (acoustic) {
                 long long bars = RoundToInt(std::clamp(NetWidth[i] / 10.0f, 0.0f, 1.0e6f)) - 1;
-                for (long long m = 1; m <= bars && m <= 10000; ++m) Fill(x + m * 10 * k - 1, y + h / 2, 3, h / 2, kBlack);
+                for (long long m = 1; m <= bars && m <= 10000; ++m)
+                    Fill(x + m * 10 * k - 1, y + h / 2, 3, h / 2, kBlack);
             }
-            if (BsshFlag[i]) CentredText(x + w / 2, y + h / 2 - 8, EditorText(5020 + i), kLargeFont);
+            if (BsshFlag[i]) CentredText(x + w / 2, y + h / 2 - 8, EditorText(WoodGradeChoice + i), kLargeFont);
             Outline(x, y, w, h, kBoard, 3);
         }
         Text(SectionWidth * k + 40, y + 5, std::to_string(i), kLargeFont);
@@ -331,7 +337,8 @@ void DrawNetWidthsOnly(int n, float W, float H, float T) {
 
 void DrawCrossSection() {
     SectionPositionIndex = 0;
-    if (!GuiImageExists(SectionDrawingImage)) GuiCreateImage(SectionDrawingImage, SectionDrawingWidth, SectionDrawingHeight);
+    if (!GuiImageExists(SectionDrawingImage))
+        GuiCreateImage(SectionDrawingImage, SectionDrawingWidth, SectionDrawingHeight);
     float W = float(GuiImageWidth(SectionDrawingImage)), H = float(GuiImageHeight(SectionDrawingImage));
     int n = (LayerCount >= 1 && LayerCount <= kMaxLayers) ? LayerCount : 0;
     float T = 0;
@@ -341,7 +348,7 @@ void DrawCrossSection() {
         GuiSetTextBackground(true);
         bool drawable = n > 0 && std::isfinite(T) && T > 0 && std::isfinite(SectionWidth) && SectionWidth > 0;
         if (drawable) {
-            if (EditorState(6004) == 1) DrawIndividual(n, W, H, T);
+            if (EditorState(IndividualWidthsCheck) == 1) DrawIndividual(n, W, H, T);
             else DrawNetWidthsOnly(n, W, H, T);
         }
         GuiEndDrawing();

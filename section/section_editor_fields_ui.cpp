@@ -16,8 +16,8 @@ int32_t BsshMaterialFromFile = -1;
 namespace {
 
 int LayerTotal() { return (LayerCount >= 1 && LayerCount <= kMaxLayers) ? LayerCount : 0; }
-bool Individual() { return EditorState(6004) == 1; }
-bool CrossBox(int layer) { return EditorState(5010 + layer) == 1; }
+bool Individual() { return EditorState(IndividualWidthsCheck) == 1; }
+bool CrossBox(int layer) { return EditorState(CrossLayerCheck + layer) == 1; }
 
 void ShowNumber(int control, long long value) { SetEditorText(control, RightAligned(std::to_string(value), 14)); }
 
@@ -35,16 +35,20 @@ int32_t BoardAndJointSum(int layer) {
 }
 
 // The controls that TrimEditorFields and SelectAllEditorFields treat besides the grid.
-const int kExtraFields[] = {5030, 5050, 5060, 5110, 6030, 6040, 6050, 6060, 6110, 7040, 7049, 7052, 7054, 7055};
+const int kExtraFields[] = {TopRowThicknessField,       TopRowJointField,        TopRowShareField,
+                            TopRowBoardField,           AcousticRowLowerField,   AcousticRowUpperField,
+                            AcousticRowJointField,      AcousticRowShareField,   AcousticRowBoardField,
+                            AcousticRowBoardWidthField, TopRowBoardWidthField,   AbsorberLayersField,
+                            DimensionLineField,         SecondDimensionLineField};
 
 template <typename F> void ForEachEditorField(F f) {
     int n = LayerTotal();
     for (int i = 1; i <= n; ++i) {
         for (int j = 3; j <= 20; ++j) {
             if (j == 19 || (j == 20 && n <= 1)) continue;
-            f(5000 + 10 * j + i);
+            f(LayerGridBase + 10 * j + i);
         }
-        f(7040 + i);
+        f(CrossBoardWidthField + i);
     }
     for (int c : kExtraFields) f(c);
 }
@@ -59,9 +63,9 @@ void ReadElementWidth() {
     int n = LayerTotal();
     // Each restore widens the element, so a few rounds settle it.
     for (int round = 0; round <= n + 1; ++round) {
-        SectionWidth = float(EditorInt(6007));
-        ShowNumber(6007, RoundedMm(SectionWidth));
-        GuiSelectAllText(CurrentEditorWindow, 6007);
+        SectionWidth = float(EditorInt(ElementWidthField));
+        ShowNumber(ElementWidthField, RoundedMm(SectionWidth));
+        GuiSelectAllText(CurrentEditorWindow, ElementWidthField);
         int32_t largest = 0;
         for (int i = 1; i <= n; ++i)
             if (!CrossBox(i)) largest = std::max(largest, RoundedMm(NetWidth[i]));
@@ -70,17 +74,19 @@ void ReadElementWidth() {
             if (Individual()) {
                 int32_t sum = BoardAndJointSum(i);
                 if (float(sum) > SectionWidth) {
-                    EditorMessage("!!! Achtung !!!",
-                                  "Summe der Brett- und Fugenbreiten mindestens einer Lage ist größer als die Elementbreite.");
+                    EditorMessage(
+                        "!!! Achtung !!!",
+                        "Summe der Brett- und Fugenbreiten mindestens einer Lage ist größer als die Elementbreite.");
                     restore = sum;
                 }
             } else if (!CrossBox(i) && NetWidth[i] > SectionWidth) {
-                EditorMessage("ACHTUNG !", "Die Elementbreite ist kleiner als die Nettobreite der " + std::to_string(i) + ". Lage.");
+                EditorMessage("ACHTUNG !",
+                              "Die Elementbreite ist kleiner als die Nettobreite der " + std::to_string(i) + ". Lage.");
                 restore = largest;
             }
         }
         if (restore < 0) return;
-        ShowNumber(6007, restore);
+        ShowNumber(ElementWidthField, restore);
     }
 }
 
@@ -91,15 +97,15 @@ void ReadCrossLayerFlags() {
 void ReadBsshFlags() {
     int n = LayerTotal();
     for (int i = 1; i <= kMaxLayers; ++i) {
-        bool inner = i >= 2 && i <= n - 1 && EditorControlExists(5290 + i);
-        BsshFlag[i] = uint8_t(inner && EditorState(5290 + i) == 1);
+        bool inner = i >= 2 && i <= n - 1 && EditorControlExists(BsshOption + i);
+        BsshFlag[i] = uint8_t(inner && EditorState(BsshOption + i) == 1);
     }
 }
 
 void ReadMaterialIndices() {
     int n = LayerTotal();
     for (int i = 1; i <= kMaxLayers; ++i) {
-        int state = (i <= n) ? EditorState(5020 + i) : 0;
+        int state = (i <= n) ? EditorState(WoodGradeChoice + i) : 0;
         MaterialIndex[i] = uint8_t(state < 0 ? 0 : state);
     }
 }
@@ -108,17 +114,19 @@ void ReadThicknessesAndTotalHeight() {
     int n = LayerTotal();
     double total = 0.0;
     for (int i = 1; i <= n; ++i) {
-        std::string text = EditorText(5030 + i);
+        std::string text = EditorText(LayerThicknessField + i);
         CommasToPoints(text);
         ThicknessText[i] = text;
         LayerThickness[i] = TextToFloat(text);
-        if (!Trimmed(text).empty()) SetEditorText(5030 + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
-        GuiSelectAllText(CurrentEditorWindow, 5030 + i);
+        if (!Trimmed(text).empty())
+            SetEditorText(LayerThicknessField + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
+        GuiSelectAllText(CurrentEditorWindow, LayerThicknessField + i);
         total += LayerThickness[i];
     }
-    if (EditorState(5010) == 1) total += EditorDecimal(5030);
-    if (EditorState(6010) == 1) total += double(EditorDecimal(6030)) + double(EditorDecimal(6040));
-    SetEditorText(5401, RightAligned(FloatToText(total, 1) + " ", 11));  // double: never overflows
+    if (EditorState(TopCrossRowCheck) == 1) total += EditorDecimal(TopRowThicknessField);
+    if (EditorState(AcousticRowCheck) == 1)
+        total += double(EditorDecimal(AcousticRowLowerField)) + double(EditorDecimal(AcousticRowUpperField));
+    SetEditorText(TotalHeightLabel, RightAligned(FloatToText(total, 1) + " ", 11));  // double: never overflows
 
     bool crossBoxes[9] = {};
     for (int i = 1; i <= n; ++i) crossBoxes[i] = CrossBox(i);
@@ -127,30 +135,30 @@ void ReadThicknessesAndTotalHeight() {
 
 void ReadCrossLayerShares() {
     for (int i = 1; i <= LayerTotal(); ++i) {
-        int32_t v = EditorInt(5040 + i);
+        int32_t v = EditorInt(CrossShareField + i);
         CrossShare[i] = v;
-        if (v > 0) ShowNumber(5040 + i, v);
+        if (v > 0) ShowNumber(CrossShareField + i, v);
         const std::vector<EditorMessageLine> lines = CrossShareLines(CrossBox(i), v);
         if (!lines.empty()) {
             ShowEditorMessages(lines);
             CrossShare[i] = 100;
-            SetEditorText(5040 + i, "100");
-            FocusEditorControl(5040 + i);
+            SetEditorText(CrossShareField + i, "100");
+            FocusEditorControl(CrossShareField + i);
         }
     }
 }
 
 void ReadCrossBoardWidths() {
     for (int i = 1; i <= LayerTotal(); ++i) {
-        int32_t v = EditorInt(7040 + i);
+        int32_t v = EditorInt(CrossBoardWidthField + i);
         CrossBoardWidth[i] = v;
-        if (v > 0) ShowNumber(7040 + i, v);
+        if (v > 0) ShowNumber(CrossBoardWidthField + i, v);
         const std::vector<EditorMessageLine> lines = CrossBoardWidthLines(CrossBox(i), v);
         if (!lines.empty()) {
             ShowEditorMessages(lines);
             CrossBoardWidth[i] = 62;
-            SetEditorText(7040 + i, "62");
-            FocusEditorControl(7040 + i);
+            SetEditorText(CrossBoardWidthField + i, "62");
+            FocusEditorControl(CrossBoardWidthField + i);
         }
     }
 }
@@ -166,7 +174,7 @@ void ReadLayerBoardWidths(int i) {
     NetWidth[i] = 0.0f;
     BoardWidths[12][i] = 0;
     for (int j = 0; j <= 11; ++j) {
-        int control = 5050 + 10 * j + i;
+        int control = BoardWidthField + 10 * j + i;
         int32_t v = EditorInt(control);
         BoardWidths[j][i] = v;
         ShowNumber(control, v);
@@ -206,21 +214,21 @@ void ReadBoardAndJointWidths() {
     for (int i = 1; i <= LayerTotal(); ++i) {
         ReadLayerBoardWidths(i);
         long long rest = RestOfLayer(i);
-        ShowNumber(5170 + i, rest);
+        ShowNumber(BoardWidthField + 10 * 12 + i, rest);
         if (rest < 0) {
             EditorMessage("!!! Achtung !!!", "Summe der Brett- und Fugenbreiten ist größer als die Elementbreite.");
-            bool ownField = started >= 5051 && started <= 5168 && (started - 5050) % 10 == i % 10 &&
-                            (started - 5050) % 10 != 0;
+            bool ownField = started >= BoardWidthField + 1 && started <= BoardWidthField + 10 * 11 + 8 &&
+                            (started - BoardWidthField) % 10 == i % 10 && (started - BoardWidthField) % 10 != 0;
             if (ownField) {
                 SetEditorText(started, "0");
                 FocusEditorControl(started);
                 ReadLayerBoardWidths(i);
                 rest = RestOfLayer(i);
             }
-            SetEditorText(5170 + i, rest < 0 ? "" : RightAligned(std::to_string(rest), 14));
+            SetEditorText(BoardWidthField + 10 * 12 + i, rest < 0 ? "" : RightAligned(std::to_string(rest), 14));
         }
         NetWidth[i] = LayerBoardSum(i);
-        ShowNumber(5180 + i, LayerBoardSumWhole(i));
+        ShowNumber(NetWidthField + i, LayerBoardSumWhole(i));
     }
 }
 
@@ -230,34 +238,35 @@ void ReadNetWidths() {
         if (CrossBox(i)) {
             NetWidth[i] = SectionWidth;
         } else {
-            int32_t v = EditorInt(5180 + i);
+            int32_t v = EditorInt(NetWidthField + i);
             NetWidth[i] = float(v);
-            ShowNumber(5180 + i, v);
+            ShowNumber(NetWidthField + i, v);
             if (NetWidth[i] > SectionWidth) {
-                EditorMessage("ACHTUNG !", "Die Nettobreite der " + std::to_string(i) + ". Lage ist größer als die Elementbreite.");
+                EditorMessage("ACHTUNG !",
+                              "Die Nettobreite der " + std::to_string(i) + ". Lage ist größer als die Elementbreite.");
                 NetWidth[i] = SectionWidth;
-                ShowNumber(5180 + i, RoundedMm(SectionWidth));
-                FocusEditorControl(5180 + i);
+                ShowNumber(NetWidthField + i, RoundedMm(SectionWidth));
+                FocusEditorControl(NetWidthField + i);
             }
         }
         int32_t net = RoundedMm(NetWidth[i]);
-        if (i + 1 <= n && ContactWidth[i + 1] > net) ShowNumber(5201 + i, net);
-        if (i >= 2 && ContactWidth[i] > net) ShowNumber(5200 + i, net);
+        if (i + 1 <= n && ContactWidth[i + 1] > net) ShowNumber(ContactWidthField + 1 + i, net);
+        if (i >= 2 && ContactWidth[i] > net) ShowNumber(ContactWidthField + i, net);
     }
 }
 
 void ReadContactWidths() {
     int n = LayerTotal();
     for (int i = 2; i <= n; ++i) {
-        int32_t v = EditorInt(5200 + i);
+        int32_t v = EditorInt(ContactWidthField + i);
         ContactWidth[i] = v;
-        ShowNumber(5200 + i, v);
+        ShowNumber(ContactWidthField + i, v);
         const ContactWidthCheck check = CheckContactWidth(i, v, NetWidth[i - 1], NetWidth[i]);
         if (!check.Lines.empty()) {
             ShowEditorMessages(check.Lines);
             ContactWidth[i] = RoundedMm(NetWidth[check.NarrowerLayer]);
-            ShowNumber(5200 + i, ContactWidth[i]);
-            FocusEditorControl(5200 + i);
+            ShowNumber(ContactWidthField + i, ContactWidth[i]);
+            FocusEditorControl(ContactWidthField + i);
         }
     }
 }
@@ -283,7 +292,7 @@ void ComputeContactWidthsFromJoints() {
                 if (overlap > 0) sum += overlap;
             }
         ContactWidthAbove[i] = int32_t(std::min<long long>(sum, INT32_MAX));
-        ShowNumber(5201 + i, ContactWidthAbove[i]);
+        ShowNumber(ContactWidthField + 1 + i, ContactWidthAbove[i]);
     }
     auto noBoards = [](int layer) {
         for (int j = 0; j <= 5; ++j)
@@ -293,7 +302,7 @@ void ComputeContactWidthsFromJoints() {
     for (int i = 2; i <= n; ++i) {
         if (noBoards(i) || noBoards(i - 1)) {
             ContactWidthAbove[i] = 0;
-            SetEditorText(5200 + i, "0");
+            SetEditorText(ContactWidthField + i, "0");
         }
     }
 }
@@ -328,13 +337,19 @@ void CheckExtraRow(int box, int joint, int board, int shareField, int boardWidth
 
 } // namespace
 
-void CheckTopCrossLayerRow() { CheckExtraRow(5010, 5050, 5110, 5060, 7049, 9, {5030}); }
-void CheckBottomAcousticRow() { CheckExtraRow(6010, 6050, 6110, 6060, 7040, 0, {6030, 6040}); }
+void CheckTopCrossLayerRow() {
+    CheckExtraRow(TopCrossRowCheck, TopRowJointField, TopRowBoardField, TopRowShareField, TopRowBoardWidthField, 9,
+                  {TopRowThicknessField});
+}
+void CheckBottomAcousticRow() {
+    CheckExtraRow(AcousticRowCheck, AcousticRowJointField, AcousticRowBoardField, AcousticRowShareField,
+                  AcousticRowBoardWidthField, 0, {AcousticRowLowerField, AcousticRowUpperField});
+}
 
 void CheckAbsorberAndDimensionLayers() {
     int n = LayerTotal();
     for (int k = 0; k < 2; ++k) {
-        int control = 7054 + k;
+        int control = DimensionLineField + k;
         int32_t v = EditorInt(control);
         DimensionLineLayers[k] = v;
         if (v < 1 || v > n) {
@@ -343,59 +358,59 @@ void CheckAbsorberAndDimensionLayers() {
         }
     }
     if (DimensionLineLayers[0] == DimensionLineLayers[1]) {
-        SetEditorText(7054, "");
-        SetEditorText(7055, "");
+        SetEditorText(DimensionLineField, "");
+        SetEditorText(SecondDimensionLineField, "");
         DimensionLineLayers[0] = DimensionLineLayers[1] = 0;
     }
-    std::string text = Trimmed(EditorText(7052));
+    std::string text = Trimmed(EditorText(AbsorberLayersField));
     bool bad = int(text.size()) > n;
     int seen[10] = {};
     for (char ch : text) {
         if (ch < '1' || ch > '9' || ch - '0' > n || ++seen[ch - '0'] > 1) bad = true;
     }
     if (bad) text.clear();
-    SetEditorText(7052, text);
+    SetEditorText(AbsorberLayersField, text);
     for (int i = 0; i <= kMaxLayers; ++i)
         AbsorberLayerFlags[i] = uint8_t(i >= 1 && i <= n && text.find(char('0' + i)) != std::string::npos);
 }
 
 void ApplyFillKind() {
     if (!Individual()) {
-        SetEditorState(7004, 0);
-        EnableEditorControl(7004, false);
+        SetEditorState(FillKindChoice, 0);
+        EnableEditorControl(FillKindChoice, false);
     } else {
-        EnableEditorControl(7004, true);
+        EnableEditorControl(FillKindChoice, true);
     }
-    int kind = EditorState(7004);
+    int kind = EditorState(FillKindChoice);
     FillKind = uint8_t(kind < 0 ? 0 : kind);
     if (FillKind != 0) {
-        SetEditorText(7007, "0");
-        EnableEditorControl(7007, true);
+        SetEditorText(FillAreaField, "0");
+        EnableEditorControl(FillAreaField, true);
     } else {
-        SetEditorState(7006, 0);
-        EnableEditorControl(7006, false);
-        SetEditorText(7007, "");
-        EnableEditorControl(7007, false);
+        SetEditorState(AutoFillAreaCheck, 0);
+        EnableEditorControl(AutoFillAreaCheck, false);
+        SetEditorText(FillAreaField, "");
+        EnableEditorControl(FillAreaField, false);
     }
     FillArea = 0.0f;
 }
 
 void ReadFillArea() {
-    int kind = EditorState(7004);
+    int kind = EditorState(FillKindChoice);
     FillKind = uint8_t(kind < 0 ? 0 : kind);
     if (FillKind != 0) {
-        if (EditorState(7006) != 1) {
-            EnableEditorControl(7007, true);
+        if (EditorState(AutoFillAreaCheck) != 1) {
+            EnableEditorControl(FillAreaField, true);
         } else {
-            SetEditorText(7007, "");
-            EnableEditorControl(7007, false);
+            SetEditorText(FillAreaField, "");
+            EnableEditorControl(FillAreaField, false);
         }
     }
-    std::string text = Trimmed(EditorText(7007));
+    std::string text = Trimmed(EditorText(FillAreaField));
     CommasToPoints(text);
     float area = TextToFloat(text);
-    SetEditorText(7007, text.empty() ? "" : RightAligned(FloatToText(area, 2), 14));
-    GuiSelectAllText(CurrentEditorWindow, 7007);
+    SetEditorText(FillAreaField, text.empty() ? "" : RightAligned(FloatToText(area, 2), 14));
+    GuiSelectAllText(CurrentEditorWindow, FillAreaField);
     FillArea = area / 10000.0f;
 }
 
@@ -407,29 +422,29 @@ void ApplyBoardWidthMode() {
     int n = LayerTotal();
     bool individual = Individual();
     for (int i = 1; i <= n; ++i) {
-        SetEditorState(5020 + i, MaterialIndex[i]);
-        SetEditorText(5030 + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
+        SetEditorState(WoodGradeChoice + i, MaterialIndex[i]);
+        SetEditorText(LayerThicknessField + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
         bool innerCross = i > 1 && i < n && CrossBox(i);
         if (individual) {
             for (int j = 0; j <= 12; ++j) {
-                int control = 5050 + 10 * j + i;
+                int control = BoardWidthField + 10 * j + i;
                 bool free = j != 12 && !(innerCross && j != 0 && j != 6);
                 EnableEditorControl(control, free);
                 ShowNumber(control, j == 12 ? 0 : BoardWidths[j][i]);
             }
-            SetEditorText(5180 + i, "0");
-            EnableEditorControl(5180 + i, false);
+            SetEditorText(NetWidthField + i, "0");
+            EnableEditorControl(NetWidthField + i, false);
         } else {
             for (int j = 0; j <= 12; ++j) {
-                EnableEditorControl(5050 + 10 * j + i, false);
-                SetEditorText(5050 + 10 * j + i, "");
+                EnableEditorControl(BoardWidthField + 10 * j + i, false);
+                SetEditorText(BoardWidthField + 10 * j + i, "");
             }
-            EnableEditorControl(5180 + i, !innerCross);
-            ShowNumber(5180 + i, RoundedMm(NetWidth[i]));
+            EnableEditorControl(NetWidthField + i, !innerCross);
+            ShowNumber(NetWidthField + i, RoundedMm(NetWidth[i]));
         }
         if (i > 1) {
-            EnableEditorControl(5200 + i, !individual);
-            ShowNumber(5200 + i, ContactWidth[i]);
+            EnableEditorControl(ContactWidthField + i, !individual);
+            ShowNumber(ContactWidthField + i, ContactWidth[i]);
         }
     }
 }
@@ -440,43 +455,43 @@ void ApplyCrossLayerRow(int i) {
         if (CrossShare[i] == 0) CrossShare[i] = 100;
         if (CrossBoardWidth[i] == 0) CrossBoardWidth[i] = 62;
         if (individual) {
-            ShowNumber(5050 + i, RoundedMm(SectionWidth));
+            ShowNumber(BoardWidthField + i, RoundedMm(SectionWidth));
             for (int j = 1; j <= 5; ++j) {
-                EnableEditorControl(5050 + 10 * j + i, false);
-                SetEditorText(5050 + 10 * j + i, "");
+                EnableEditorControl(BoardWidthField + 10 * j + i, false);
+                SetEditorText(BoardWidthField + 10 * j + i, "");
             }
-            SetEditorText(5110 + i, "0");
-            for (int j = 7; j <= 11; ++j) EnableEditorControl(5050 + 10 * j + i, false);
-            EnableEditorControl(5170 + i, false);
-            SetEditorText(5170 + i, "0");
-            EnableEditorControl(5180 + i, false);
-            SetEditorText(5180 + i, "0");
+            SetEditorText(BoardWidthField + 10 * 6 + i, "0");
+            for (int j = 7; j <= 11; ++j) EnableEditorControl(BoardWidthField + 10 * j + i, false);
+            EnableEditorControl(BoardWidthField + 10 * 12 + i, false);
+            SetEditorText(BoardWidthField + 10 * 12 + i, "0");
+            EnableEditorControl(NetWidthField + i, false);
+            SetEditorText(NetWidthField + i, "0");
         } else {
-            SetEditorText(5050 + i, "");
-            SetEditorText(5170 + i, "");
-            EnableEditorControl(5180 + i, false);
-            SetEditorText(5180 + i, "");
+            SetEditorText(BoardWidthField + i, "");
+            SetEditorText(BoardWidthField + 10 * 12 + i, "");
+            EnableEditorControl(NetWidthField + i, false);
+            SetEditorText(NetWidthField + i, "");
         }
     } else {
         CrossShare[i] = 100;
         CrossBoardWidth[i] = 62;
         if (individual) {
             for (int j = 0; j <= 12; ++j) {
-                EnableEditorControl(5050 + 10 * j + i, j != 12);
-                SetEditorText(5050 + 10 * j + i, "0");
+                EnableEditorControl(BoardWidthField + 10 * j + i, j != 12);
+                SetEditorText(BoardWidthField + 10 * j + i, "0");
             }
-            EnableEditorControl(5180 + i, false);
-            SetEditorText(5180 + i, "0");
+            EnableEditorControl(NetWidthField + i, false);
+            SetEditorText(NetWidthField + i, "0");
         } else {
-            EnableEditorControl(5180 + i, true);
-            SetEditorText(5180 + i, "0");
+            EnableEditorControl(NetWidthField + i, true);
+            SetEditorText(NetWidthField + i, "0");
         }
     }
 }
 
 namespace {
 
-bool AcousticBoardBelow() { return EditorState(5021) == 3; }
+bool AcousticBoardBelow() { return EditorState(WoodGradeChoice + 1) == 3; }
 
 void RebuildCrossLayerList() {
     CrossLayerList = CrossLayerListRecord{};
@@ -491,15 +506,15 @@ void RebuildCrossLayerList() {
 void EnableCrossBoxes() {
     int n = LayerTotal();
     bool two = CrossLayerList.Count >= 2;
-    for (int k = 2; k <= n - 1; ++k) EnableEditorControl(5010 + k, !two || CrossBox(k));
+    for (int k = 2; k <= n - 1; ++k) EnableEditorControl(CrossLayerCheck + k, !two || CrossBox(k));
     for (int m = 0; m < CrossLayerList.Count; ++m) {
         int c = CrossLayerList.Layers[m];
-        if (c - 1 >= 2 && !CrossBox(c - 1)) EnableEditorControl(5010 + c - 1, false);
-        if (c + 1 <= n - 1 && !CrossBox(c + 1)) EnableEditorControl(5010 + c + 1, false);
+        if (c - 1 >= 2 && !CrossBox(c - 1)) EnableEditorControl(CrossLayerCheck + c - 1, false);
+        if (c + 1 <= n - 1 && !CrossBox(c + 1)) EnableEditorControl(CrossLayerCheck + c + 1, false);
     }
     if (AcousticBoardBelow() && n > 2) {
-        EnableEditorControl(5012, false);
-        if (CrossLayerList.Count == 1) EnableEditorControl(5013, false);
+        EnableEditorControl(CrossLayerCheck + 2, false);
+        if (CrossLayerList.Count == 1) EnableEditorControl(CrossLayerCheck + 3, false);
     }
 }
 
@@ -514,32 +529,32 @@ void UpdateCrossLayerList(int i) {
         if (count > 2) {
             // Only the acoustic-board rule can tick a third box (layer 2): it gives way.
             EditorMessage("Achtung", "Maximal 2 Querlagen möglich!");
-            SetEditorState(5012, 0);
+            SetEditorState(CrossLayerCheck + 2, 0);
             CrossLayerFlag[2] = 0;
-            SetEditorState(5021, 0);
+            SetEditorState(WoodGradeChoice + 1, 0);
             MaterialIndex[1] = 0;
-            EnableEditorControl(5012, true);
-            EnableEditorControl(5013, true);
+            EnableEditorControl(CrossLayerCheck + 2, true);
+            EnableEditorControl(CrossLayerCheck + 3, true);
         }
         RebuildCrossLayerList();
         EnableCrossBoxes();
         if (CrossBox(i)) {
-            ShowNumber(5040 + i, CrossShare[i]);
-            EnableEditorControl(5040 + i, true);
-            ShowNumber(7040 + i, CrossBoardWidth[i]);
-            EnableEditorControl(7040 + i, true);
-            SetEditorState(9040 + i, 0);
-            EnableEditorControl(9040 + i, true);
+            ShowNumber(CrossShareField + i, CrossShare[i]);
+            EnableEditorControl(CrossShareField + i, true);
+            ShowNumber(CrossBoardWidthField + i, CrossBoardWidth[i]);
+            EnableEditorControl(CrossBoardWidthField + i, true);
+            SetEditorState(CrossBoardCheck + i, 0);
+            EnableEditorControl(CrossBoardCheck + i, true);
         }
     } else {
         RebuildCrossLayerList();
         EnableCrossBoxes();
-        SetEditorText(5040 + i, "");
-        EnableEditorControl(5040 + i, false);
-        SetEditorText(7040 + i, "");
-        EnableEditorControl(7040 + i, false);
-        SetEditorState(9040 + i, 0);
-        EnableEditorControl(9040 + i, false);
+        SetEditorText(CrossShareField + i, "");
+        EnableEditorControl(CrossShareField + i, false);
+        SetEditorText(CrossBoardWidthField + i, "");
+        EnableEditorControl(CrossBoardWidthField + i, false);
+        SetEditorState(CrossBoardCheck + i, 0);
+        EnableEditorControl(CrossBoardCheck + i, false);
     }
 }
 
@@ -552,15 +567,15 @@ void UpdateBsshOptions() {
         if (i == 2) ok = ok && longitudinal(3) && MaterialIndex[1] <= 2;
         else if (i == n - 1) ok = ok && longitudinal(n - 2);
         else ok = ok && longitudinal(i - 1) && longitudinal(i + 1);
-        EnableEditorControl(5290 + i, ok);
-        if (!ok) SetEditorState(5291, 1);
+        EnableEditorControl(BsshOption + i, ok);
+        if (!ok) SetEditorState(NoBsshOption, 1);
     }
 }
 
 namespace {
 
 void SetMaterialItemTexts(int layer, const char *a, const char *b, const char *c) {
-    int control = 5020 + layer;
+    int control = WoodGradeChoice + layer;
     int state = EditorState(control);
     const char *texts[3] = {a, b, c};
     for (int k = 0; k < 3 && k < GuiCountItems(CurrentEditorWindow, control); ++k) {
@@ -577,16 +592,16 @@ void UpdateBsshMaterialNames() {
     if (RememberedBsshLayer > 1 && RememberedBsshLayer <= n) {
         SetMaterialItemTexts(RememberedBsshLayer, MaterialNames[1][1].c_str(), MaterialNames[2][1].c_str(),
                              MaterialNames[3][1].c_str());
-        SetEditorState(5020 + RememberedBsshLayer, RememberedBsshMaterial);
+        SetEditorState(WoodGradeChoice + RememberedBsshLayer, RememberedBsshMaterial);
     }
     RememberedBsshLayer = 0;
     for (int i = 2; i <= n - 1; ++i) {
-        if (!EditorControlExists(5290 + i) || EditorState(5290 + i) != 1) continue;
-        RememberedBsshMaterial = std::max(0, EditorState(5020 + i));
+        if (!EditorControlExists(BsshOption + i) || EditorState(BsshOption + i) != 1) continue;
+        RememberedBsshMaterial = std::max(0, EditorState(WoodGradeChoice + i));
         RememberedBsshLayer = i;
         SetMaterialItemTexts(i, "BSSH 640", "BSSH 640/C30", "BSSH 1320");
         int shown = (BsshMaterialFromFile >= 0 && BsshMaterialFromFile <= 2) ? BsshMaterialFromFile : 2;
-        SetEditorState(5020 + i, shown);
+        SetEditorState(WoodGradeChoice + i, shown);
     }
 }
 
@@ -608,28 +623,31 @@ void ApplyExtraRowMode(int box, const int *controls, int count, int slotField, i
     if (on) {
         ShowNumber(slotField, CrossBoardWidth[slot]);
         if (bottom) {
-            SetEditorState(6070, 0);
-            SetEditorState(9040, 0);
+            SetEditorState(AcousticSlotsCheck, 0);
+            SetEditorState(AcousticRowBoardCheck, 0);
         }
     }
 }
 
 } // namespace
 
-void ApplyTopCrossLayerMode() { ApplyExtraRowMode(5010, TopRowControls, 10, 7049, 9, TopCrossRowOn, false); }
+void ApplyTopCrossLayerMode() {
+    ApplyExtraRowMode(TopCrossRowCheck, TopRowControls, 10, TopRowBoardWidthField, 9, TopCrossRowOn, false);
+}
 void ApplyBottomAcousticMode() {
-    ApplyExtraRowMode(6010, BottomRowControls, 13, 7040, 0, BottomAcousticRowOn, true);
+    ApplyExtraRowMode(AcousticRowCheck, BottomRowControls, 13, AcousticRowBoardWidthField, 0, BottomAcousticRowOn,
+                      true);
 }
 
 void EnableCrossLayerFields() {
     int n = LayerTotal();
     bool individual = Individual();
-    for (int c = 7051; c <= 7055; ++c) EnableEditorControl(c, individual);
+    for (int c = AbsorberCaption; c <= SecondDimensionLineField; ++c) EnableEditorControl(c, individual);
     for (int i = 2; i <= n - 1; ++i) {
         bool on = individual && CrossBox(i);
         if (!individual || on) {
-            EnableEditorControl(7040 + i, on);
-            EnableEditorControl(9040 + i, on);
+            EnableEditorControl(CrossBoardWidthField + i, on);
+            EnableEditorControl(CrossBoardCheck + i, on);
         }
     }
 }
@@ -647,5 +665,5 @@ void SelectAllEditorFields() {
         if (GuiGetControlKind(CurrentEditorWindow, c) == GUI_CONTROL_EDIT) GuiSelectAllText(CurrentEditorWindow, c);
     };
     ForEachEditorField(select);
-    for (int c : {6007, 6009}) select(c);
+    for (int c : {ElementWidthField, AdditionalWeightField}) select(c);
 }

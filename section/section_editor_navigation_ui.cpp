@@ -15,8 +15,8 @@ std::vector<int32_t> FocusOrderListB;
 
 namespace {
 
-bool Individual() { return EditorState(6004) == 1; }
-bool CrossBox(int layer) { return EditorState(5010 + layer) == 1; }
+bool Individual() { return EditorState(IndividualWidthsCheck) == 1; }
+bool CrossBox(int layer) { return EditorState(CrossLayerCheck + layer) == 1; }
 
 } // namespace
 
@@ -28,25 +28,25 @@ void BuildEditorFocusOrder() {
     int n = LayerCount;
     bool individual = Individual();
     std::vector<int32_t> &a = FocusOrderListA, &b = FocusOrderListB;
-    a = {6002, 6009, 6007};
+    a = {LayerNumberChoice, AdditionalWeightField, ElementWidthField};
     for (int i = n; i >= 1; --i) {
         bool innerCross = i > 1 && i < n && CrossBox(i);
-        a.push_back(5020 + i);
-        a.push_back(5030 + i);
+        a.push_back(WoodGradeChoice + i);
+        a.push_back(LayerThicknessField + i);
         if (individual) {
             if (innerCross) {
-                for (int c : {5040 + i, 5050 + i, 5110 + i}) a.push_back(c);
+                for (int c : {CrossShareField + i, BoardWidthField + i, BoardWidthField + 10 * 6 + i}) a.push_back(c);
             } else {
-                for (int j = 0; j <= 11; ++j) a.push_back(5050 + 10 * j + i);
+                for (int j = 0; j <= 11; ++j) a.push_back(BoardWidthField + 10 * j + i);
             }
         } else {
             if (CrossBox(i)) {
-                a.push_back(5040 + i);
-                a.push_back(7040 + i);
+                a.push_back(CrossShareField + i);
+                a.push_back(CrossBoardWidthField + i);
             } else {
-                a.push_back(5180 + i);
+                a.push_back(NetWidthField + i);
             }
-            if (i > 1) a.push_back(5200 + i);
+            if (i > 1) a.push_back(ContactWidthField + i);
         }
     }
     b.clear();
@@ -54,23 +54,23 @@ void BuildEditorFocusOrder() {
         for (int k = 6; k >= 1; --k)
             for (int i = 1; i <= n; ++i) {
                 if (CrossBox(i) && k != 1) continue;
-                b.push_back(5050 + 10 * (k + 5) + i);
-                b.push_back(5050 + 10 * (k - 1) + i);
+                b.push_back(BoardWidthField + 10 * (k + 5) + i);
+                b.push_back(BoardWidthField + 10 * (k - 1) + i);
             }
     } else {
-        for (int i = 2; i <= n; ++i) b.push_back(5200 + i);
+        for (int i = 2; i <= n; ++i) b.push_back(ContactWidthField + i);
         for (int i = 1; i <= n; ++i)
-            if (!CrossBox(i)) b.push_back(5180 + i);
+            if (!CrossBox(i)) b.push_back(NetWidthField + i);
     }
     for (int i = 2; i <= n - 1; ++i)
         if (CrossBox(i)) {
-            b.push_back(5040 + i);
-            b.push_back(7040 + i);
+            b.push_back(CrossShareField + i);
+            b.push_back(CrossBoardWidthField + i);
         }
-    for (int i = 1; i <= n; ++i) b.push_back(5030 + i);
-    for (int i = 1; i <= n; ++i) b.push_back(5020 + i);
-    for (int c : {6009, 6007, 6002}) b.push_back(c);
-    LastFocusedControl = 6002;
+    for (int i = 1; i <= n; ++i) b.push_back(LayerThicknessField + i);
+    for (int i = 1; i <= n; ++i) b.push_back(WoodGradeChoice + i);
+    for (int c : {AdditionalWeightField, ElementWidthField, LayerNumberChoice}) b.push_back(c);
+    LastFocusedControl = LayerNumberChoice;
 }
 
 int32_t NextInFocusOrder(const std::vector<int32_t> &list, int32_t from, bool forward) {
@@ -90,8 +90,8 @@ void NavigateSectionEditor(int command) {
     case 2222:
     case 3333: list = &FocusOrderListA; break;
     case 4444: list = &FocusOrderListA; forward = false; break;
-    case 5555: list = &FocusOrderListB; break;
-    case 6666: list = &FocusOrderListB; forward = false; break;
+    case FocusUpCommand: list = &FocusOrderListB; break;
+    case FocusDownCommand: list = &FocusOrderListB; forward = false; break;
     default: return;  // Return (11111) and every other command do nothing here
     }
     int32_t target = NextInFocusOrder(*list, LastFocusedControl, forward);
@@ -114,7 +114,7 @@ void Tail() {
 }
 
 void OnLayerCount() {
-    int chosen = EditorState(6002) + 1;
+    int chosen = EditorState(LayerNumberChoice) + 1;
     if (chosen == LayerCount || chosen < 1 || chosen > kMaxLayers) return;
     NewSectionMark = 0;
     HideLayerGrid();
@@ -146,11 +146,11 @@ void OnBoardWidthMode() {
 }
 
 void OnAdditionalWeight() {
-    std::string text = EditorText(6009);
+    std::string text = EditorText(AdditionalWeightField);
     CommasToPoints(text);
     AdditionalSelfWeight = TextToFloat(text);
-    if (!text.empty()) SetEditorText(6009, RightAligned(FloatToText(AdditionalSelfWeight, 2), 14));
-    GuiSelectAllText(CurrentEditorWindow, 6009);
+    if (!text.empty()) SetEditorText(AdditionalWeightField, RightAligned(FloatToText(AdditionalSelfWeight, 2), 14));
+    GuiSelectAllText(CurrentEditorWindow, AdditionalWeightField);
 }
 
 // Clearing the chosen option of a group leaves none chosen; the group's "none" option takes over.
@@ -163,11 +163,11 @@ void OnCrossLayerBox(int i) {
     CrossLayerFlag[i] = uint8_t(CrossBox(i));
     bool on = CrossBox(i);
     if (on) {
-        ClearOption(5190 + i, 5190);
-        ClearOption(5189 + i, 5190);
-        ClearOption(5290 + i, 5291);
+        ClearOption(BlockJointOption + i, NoBlockJointOption);
+        ClearOption(BlockJointOption + i - 1, NoBlockJointOption);
+        ClearOption(BsshOption + i, NoBsshOption);
     }
-    for (int c : {5190 + i, 5189 + i, 5290 + i}) EnableEditorControl(c, !on);
+    for (int c : {BlockJointOption + i, BlockJointOption + i - 1, BsshOption + i}) EnableEditorControl(c, !on);
     ApplyCrossLayerRow(i);
     UpdateCrossLayerList(i);
     if (Individual()) {
@@ -188,17 +188,17 @@ void OnCrossLayerBox(int i) {
 
 void OnAcousticBoardChoice() {
     int n = LayerCount;
-    if (EditorState(5021) == 3) {
-        SetEditorState(5012, 1);
-        EnableEditorControl(5012, false);
-        SetEditorState(8043, 0);
-        EnableEditorControl(8043, false);
+    if (EditorState(WoodGradeChoice + 1) == 3) {
+        SetEditorState(CrossLayerCheck + 2, 1);
+        EnableEditorControl(CrossLayerCheck + 2, false);
+        SetEditorState(FingerJointBottomCheck, 0);
+        EnableEditorControl(FingerJointBottomCheck, false);
         FingerJointStates[0] = 0;
         CrossLayerFlag[2] = 1;
         if (CrossShare[2] == 0) CrossShare[2] = 100;
-        SetEditorState(5013, 0);
+        SetEditorState(CrossLayerCheck + 3, 0);
         CrossLayerFlag[3] = 0;
-        if (n > 4 && EditorState(5015) != 1) EnableEditorControl(5014, true);
+        if (n > 4 && EditorState(CrossLayerCheck + 5) != 1) EnableEditorControl(CrossLayerCheck + 4, true);
         for (int i = 1; i <= n; ++i) UpdateCrossLayerList(i);
         UpdateBsshOptions();
         ReadBsshFlags();
@@ -207,25 +207,25 @@ void OnAcousticBoardChoice() {
         if (Individual()) {
             for (int j = 1; j <= 11; ++j) {
                 if (j == 6) continue;
-                SetEditorText(5050 + 10 * j + 2, "");
-                EnableEditorControl(5050 + 10 * j + 2, false);
+                SetEditorText(BoardWidthField + 10 * j + 2, "");
+                EnableEditorControl(BoardWidthField + 10 * j + 2, false);
             }
-            for (int c : {5172, 5182}) {
+            for (int c : {BoardWidthField + 10 * 12 + 2, NetWidthField + 2}) {
                 EnableEditorControl(c, false);
                 SetEditorText(c, "0");
             }
         } else {
-            SetEditorText(5052, "");
-            SetEditorText(5172, "");
-            SetEditorText(5182, "");
-            EnableEditorControl(5182, false);
-            EnableEditorControl(5183, true);
+            SetEditorText(BoardWidthField + 2, "");
+            SetEditorText(BoardWidthField + 10 * 12 + 2, "");
+            SetEditorText(NetWidthField + 2, "");
+            EnableEditorControl(NetWidthField + 2, false);
+            EnableEditorControl(NetWidthField + 3, true);
         }
         TrimEditorFields();
         SelectAllEditorFields();
     } else {
-        EnableEditorControl(5012, true);
-        EnableEditorControl(8043, true);
+        EnableEditorControl(CrossLayerCheck + 2, true);
+        EnableEditorControl(FingerJointBottomCheck, true);
         for (int i = 1; i <= n; ++i) UpdateCrossLayerList(i);
         ReadBsshFlags();
         UpdateBsshMaterialNames();
@@ -264,7 +264,9 @@ void OnBoardOrJointWidth() {
 bool InLayerRange(int c, int base, int first, int last) { return c >= base + first && c <= base + last; }
 
 // Controls whose events leave the error flag alone.
-bool KeepsErrorFlag(int c) { return c == 6009 || c == 5190 || InLayerRange(c, 9040, 2, 7); }
+bool KeepsErrorFlag(int c) {
+    return c == AdditionalWeightField || c == NoBlockJointOption || InLayerRange(c, CrossBoardCheck, 2, 7);
+}
 
 // One route of the editor's events: the controls First to Last, when the route acts, and what it does
 // with the control's number. The first route that holds the control takes the event, acting or not.
@@ -278,12 +280,12 @@ struct EditorRoute {
 
 // The buttons and the design code leave the error flag as it is.
 const EditorRoute EditorButtons[] = {
-    {222, 222, RouteWhen::AnyEvent, [](int) { EditorNewSection(); }},
-    {444, 444, RouteWhen::AnyEvent, [](int) { EditorOpenFile(); }},
-    {666, 666, RouteWhen::AnyEvent, [](int) { EditorSaveFile(); }},
-    {1234, 1234, RouteWhen::AnyEvent, [](int) { EditorApply(); }},
-    {1111, 1111, RouteWhen::AnyEvent, [](int) { EditorClose(); }},
-    {6667, 6668, RouteWhen::AnyEvent, [](int) { EditorDesignCodeOption(); }},
+    {NewSectionButton, NewSectionButton, RouteWhen::AnyEvent, [](int) { EditorNewSection(); }},
+    {OpenSectionButton, OpenSectionButton, RouteWhen::AnyEvent, [](int) { EditorOpenFile(); }},
+    {SaveSectionButton, SaveSectionButton, RouteWhen::AnyEvent, [](int) { EditorSaveFile(); }},
+    {ApplySectionButton, ApplySectionButton, RouteWhen::AnyEvent, [](int) { EditorApply(); }},
+    {CloseEditorButton, CloseEditorButton, RouteWhen::AnyEvent, [](int) { EditorClose(); }},
+    {EditorDinOption, EditorEcOption, RouteWhen::AnyEvent, [](int) { EditorDesignCodeOption(); }},
 };
 
 void OnElementWidthField(int) {
@@ -295,7 +297,7 @@ void OnElementWidthField(int) {
 void OnMaterialChoice(int c) {
     ReadMaterialIndices();
     DrawCrossSection();
-    if (c == 5021 && LayerCount > 2) OnAcousticBoardChoice();
+    if (c == WoodGradeChoice + 1 && LayerCount > 2) OnAcousticBoardChoice();
 }
 
 void OnThicknessField(int) {
@@ -308,8 +310,8 @@ void OnThicknessField(int) {
 }
 
 void OnFingerJointBox(int) {
-    FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
-    FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
+    FingerJointStates[0] = uint8_t(EditorState(FingerJointBottomCheck) == 1);
+    FingerJointStates[1] = uint8_t(EditorState(FingerJointTopCheck) == 1);
 }
 
 void OnAbsorberOrDimensionField(int) {
@@ -345,45 +347,88 @@ void HandleSectionEditorEvent() {
     if (!KeepsErrorFlag(c)) SectionInputError = 0;
     // The layer rows reach as far as the section has layers.
     const EditorRoute fields[] = {
-        {6002, 6002, RouteWhen::AnyEvent, [](int) { OnLayerCount(); }},
-        {6004, 6004, RouteWhen::AnyEvent, [](int) { OnBoardWidthMode(); }},
-        {6009, 6009, RouteWhen::FocusLost, [](int) { OnAdditionalWeight(); }},
-        {5012, 5010 + n - 1, RouteWhen::AnyEvent, [](int control) { OnCrossLayerBox(control - 5010); }},
-        {6007, 6007, RouteWhen::FocusLost, OnElementWidthField},
-        {5021, 5020 + n, RouteWhen::AnyEvent, OnMaterialChoice},
-        {5031, 5030 + n, RouteWhen::FocusLost, OnThicknessField},
-        {5042, 5047, RouteWhen::FocusLost, [](int) { ReadCrossLayerShares(); Tail(); }},
-        {7042, 7047, RouteWhen::FocusLost, [](int) { ReadCrossBoardWidths(); Tail(); }},
-        {9042, 9047, RouteWhen::AnyEvent, Draw},
-        {5291, 5298, RouteWhen::AnyEvent, [](int) { ReadBsshFlags(); UpdateBsshMaterialNames(); Tail(); }},
-        {5190, 5198, RouteWhen::AnyEvent, Draw},
-        {8043, 8044, RouteWhen::AnyEvent, OnFingerJointBox},
-        {5010, 5010, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyTopCrossLayerMode); }},
-        {6010, 6010, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyBottomAcousticMode); }},
-        {9049, 9049, RouteWhen::AnyEvent, [](int) { CheckTopCrossLayerRow(); Tail(); }},
-        {6070, 6070, RouteWhen::AnyEvent, [](int) { CheckBottomAcousticRow(); Tail(); }},
-        {9040, 9040, RouteWhen::AnyEvent, [](int) { CheckBottomAcousticRow(); Tail(); }},
-        {7004, 7004, RouteWhen::AnyEvent, [](int) { ApplyFillKind(); }},
-        {7006, 7006, RouteWhen::AnyEvent, [](int) { ReadFillArea(); }},
+        {LayerNumberChoice, LayerNumberChoice, RouteWhen::AnyEvent, [](int) { OnLayerCount(); }},
+        {IndividualWidthsCheck, IndividualWidthsCheck, RouteWhen::AnyEvent, [](int) { OnBoardWidthMode(); }},
+        {AdditionalWeightField, AdditionalWeightField, RouteWhen::FocusLost, [](int) { OnAdditionalWeight(); }},
+        {CrossLayerCheck + 2, CrossLayerCheck + n - 1, RouteWhen::AnyEvent,
+         [](int control) { OnCrossLayerBox(control - CrossLayerCheck); }},
+        {ElementWidthField, ElementWidthField, RouteWhen::FocusLost, OnElementWidthField},
+        {WoodGradeChoice + 1, WoodGradeChoice + n, RouteWhen::AnyEvent, OnMaterialChoice},
+        {LayerThicknessField + 1, LayerThicknessField + n, RouteWhen::FocusLost, OnThicknessField},
+        {CrossShareField + 2, CrossShareField + 7, RouteWhen::FocusLost,
+         [](int) {
+             ReadCrossLayerShares();
+             Tail();
+         }},
+        {CrossBoardWidthField + 2, CrossBoardWidthField + 7, RouteWhen::FocusLost,
+         [](int) {
+             ReadCrossBoardWidths();
+             Tail();
+         }},
+        {CrossBoardCheck + 2, CrossBoardCheck + 7, RouteWhen::AnyEvent, Draw},
+        {BsshOption + 1, BsshOption + 8, RouteWhen::AnyEvent,
+         [](int) {
+             ReadBsshFlags();
+             UpdateBsshMaterialNames();
+             Tail();
+         }},
+        {NoBlockJointOption, BlockJointOption + 8, RouteWhen::AnyEvent, Draw},
+        {FingerJointBottomCheck, FingerJointTopCheck, RouteWhen::AnyEvent, OnFingerJointBox},
+        {TopCrossRowCheck, TopCrossRowCheck, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyTopCrossLayerMode); }},
+        {AcousticRowCheck, AcousticRowCheck, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyBottomAcousticMode); }},
+        {TopRowBoardCheck, TopRowBoardCheck, RouteWhen::AnyEvent,
+         [](int) {
+             CheckTopCrossLayerRow();
+             Tail();
+         }},
+        {AcousticSlotsCheck, AcousticSlotsCheck, RouteWhen::AnyEvent,
+         [](int) {
+             CheckBottomAcousticRow();
+             Tail();
+         }},
+        {AcousticRowBoardCheck, AcousticRowBoardCheck, RouteWhen::AnyEvent,
+         [](int) {
+             CheckBottomAcousticRow();
+             Tail();
+         }},
+        {FillKindChoice, FillKindChoice, RouteWhen::AnyEvent, [](int) { ApplyFillKind(); }},
+        {AutoFillAreaCheck, AutoFillAreaCheck, RouteWhen::AnyEvent, [](int) { ReadFillArea(); }},
         // The rest act when their field loses the focus. Fields 5060 and 5110 of the top row are
         // also board-width fields and take both steps.
-        {5030, 5030, RouteWhen::FocusLost, TopRowField},
-        {5050, 5050, RouteWhen::FocusLost, TopRowField},
-        {5060, 5060, RouteWhen::FocusLost, [](int) { OnTopRowField(); OnBoardOrJointWidth(); }},
-        {5110, 5110, RouteWhen::FocusLost, [](int) { OnTopRowField(); OnBoardOrJointWidth(); }},
-        {7049, 7049, RouteWhen::FocusLost, TopRowField},
-        {6030, 6030, RouteWhen::FocusLost, BottomRowField},
-        {6040, 6040, RouteWhen::FocusLost, BottomRowField},
-        {6050, 6050, RouteWhen::FocusLost, BottomRowField},
-        {6060, 6060, RouteWhen::FocusLost, BottomRowField},
-        {6110, 6110, RouteWhen::FocusLost, BottomRowField},
-        {7040, 7040, RouteWhen::FocusLost, BottomRowField},
-        {7052, 7052, RouteWhen::FocusLost, OnAbsorberOrDimensionField},
-        {7054, 7055, RouteWhen::FocusLost, OnAbsorberOrDimensionField},
-        {7007, 7007, RouteWhen::FocusLost, [](int) { ReadFillArea(); }},
-        {5051, 5178, RouteWhen::FocusLost, BoardOrJointWidth},
-        {5181, 5188, RouteWhen::FocusLost, [](int) { ReadNetWidths(); ReadContactWidths(); Tail(); }},
-        {5201, 5208, RouteWhen::FocusLost, [](int) { ReadContactWidths(); Tail(); }},
+        {TopRowThicknessField, TopRowThicknessField, RouteWhen::FocusLost, TopRowField},
+        {TopRowJointField, TopRowJointField, RouteWhen::FocusLost, TopRowField},
+        {TopRowShareField, TopRowShareField, RouteWhen::FocusLost,
+         [](int) {
+             OnTopRowField();
+             OnBoardOrJointWidth();
+         }},
+        {TopRowBoardField, TopRowBoardField, RouteWhen::FocusLost,
+         [](int) {
+             OnTopRowField();
+             OnBoardOrJointWidth();
+         }},
+        {TopRowBoardWidthField, TopRowBoardWidthField, RouteWhen::FocusLost, TopRowField},
+        {AcousticRowLowerField, AcousticRowLowerField, RouteWhen::FocusLost, BottomRowField},
+        {AcousticRowUpperField, AcousticRowUpperField, RouteWhen::FocusLost, BottomRowField},
+        {AcousticRowJointField, AcousticRowJointField, RouteWhen::FocusLost, BottomRowField},
+        {AcousticRowShareField, AcousticRowShareField, RouteWhen::FocusLost, BottomRowField},
+        {AcousticRowBoardField, AcousticRowBoardField, RouteWhen::FocusLost, BottomRowField},
+        {AcousticRowBoardWidthField, AcousticRowBoardWidthField, RouteWhen::FocusLost, BottomRowField},
+        {AbsorberLayersField, AbsorberLayersField, RouteWhen::FocusLost, OnAbsorberOrDimensionField},
+        {DimensionLineField, SecondDimensionLineField, RouteWhen::FocusLost, OnAbsorberOrDimensionField},
+        {FillAreaField, FillAreaField, RouteWhen::FocusLost, [](int) { ReadFillArea(); }},
+        {BoardWidthField + 1, BoardWidthField + 10 * 12 + 8, RouteWhen::FocusLost, BoardOrJointWidth},
+        {NetWidthField + 1, NetWidthField + 8, RouteWhen::FocusLost,
+         [](int) {
+             ReadNetWidths();
+             ReadContactWidths();
+             Tail();
+         }},
+        {ContactWidthField + 1, ContactWidthField + 8, RouteWhen::FocusLost,
+         [](int) {
+             ReadContactWidths();
+             Tail();
+         }},
     };
     Route(fields, std::size(fields), c, lost);
 }

@@ -35,14 +35,14 @@ void ReadEditorFields() {
 // captions are fitted to what the letters need.
 void FitEditorCaptions() {
     const int w = CurrentEditorWindow;
-    GuiEndCaptionBefore(w, 6006, 6007);
-    GuiEndCaptionBefore(w, 6088, 6009);
-    GuiPlaceBehind(w, 7008, 7009);
-    GuiPlaceBehind(w, 5400, 5402);
+    GuiEndCaptionBefore(w, ElementWidthCaption, ElementWidthField);
+    GuiEndCaptionBefore(w, AdditionalWeightCaption, AdditionalWeightField);
+    GuiPlaceBehind(w, FillAreaUnitCaption, FillAreaUnitExponent);
+    GuiPlaceBehind(w, TotalHeightCaption, TotalHeightSubscript);
     GuiPlaceBehind(w, 7190, 9190);
-    GuiEndCaptionBefore(w, 7006, 7007);
+    GuiEndCaptionBefore(w, AutoFillAreaCheck, FillAreaField);
     // The three-line captions of the right column may use the room up to the window's edge.
-    for (int caption : {7051, 7053})
+    for (int caption : {AbsorberCaption, DimensionLinesCaption})
         if (GuiControlExists(w, caption))
             GuiSetControlRect(w, caption, GuiControlX(w, caption), GuiControlY(w, caption), EditorUnits(85),
                               GuiControlHeight(w, caption));
@@ -167,30 +167,30 @@ void ColumnHead(int label, int frame, float x, float w, float labelHeight, const
 // ---------------------------------------------------------------------------------------------
 
 void BuildEditorHeader() {
-    Label(6001, 30, 18, 150, 20, "Anzahl der Lagen");
-    Combo(6002, 140, 15, 50, 120);
-    for (int k = 1; k <= 8; ++k) GuiAddItem(CurrentEditorWindow, 6002, -1, std::to_string(k));
-    SetEditorState(6002, int(LayerCount) - 1);
-    Label(6003, 240, 48, 170, 20, "Eingabe der Einzelbrettbreiten");
-    Label(6006, 30, 48, 150, 20, "Elementbreite [mm]");
-    Edit(6007, 140, 45, 50, 20, RightAligned(FloatToText(SectionWidth, 0), 14), false);
-    Box(6004, 410, 45, 40, 20, "");
-    SetEditorState(6004, 1);
-    Label(6088, 240, 18, 190, 20, "Zusätzliches Eigengewicht [kg/m]");
-    Edit(6009, 410, 15, 50, 20, RightAligned(FloatToText(AdditionalSelfWeight, 2), 14), false);
-    Label(7003, 490, 18, 160, 20, "Schüttung/Dämmung möglich?");
-    Combo(7004, 650, 15, 70, 60);
-    GuiAddItem(CurrentEditorWindow, 7004, -1, "nein");
-    GuiAddItem(CurrentEditorWindow, 7004, -1, "Schüttung");
-    GuiAddItem(CurrentEditorWindow, 7004, -1, "Dämmung");
-    SetEditorState(7004, 0);
-    Label(7005, 490, 48, 120, 20, "Schüttfläche automatisch");
-    Box(7006, 615, 45, 35, 20, "mit");
-    EnableEditorControl(7006, false);
-    Edit(7007, 650, 45, 56, 20, "", false);
-    EnableEditorControl(7007, false);
-    Label(7008, 710, 48, 15, 20, "cm");
-    Label(7009, 725, 43, 10, 15, "2", 0, 1241);
+    Label(LayerCountCaption, 30, 18, 150, 20, "Anzahl der Lagen");
+    Combo(LayerNumberChoice, 140, 15, 50, 120);
+    for (int k = 1; k <= 8; ++k) GuiAddItem(CurrentEditorWindow, LayerNumberChoice, -1, std::to_string(k));
+    SetEditorState(LayerNumberChoice, int(LayerCount) - 1);
+    Label(BoardWidthsCaption, 240, 48, 170, 20, "Eingabe der Einzelbrettbreiten");
+    Label(ElementWidthCaption, 30, 48, 150, 20, "Elementbreite [mm]");
+    Edit(ElementWidthField, 140, 45, 50, 20, RightAligned(FloatToText(SectionWidth, 0), 14), false);
+    Box(IndividualWidthsCheck, 410, 45, 40, 20, "");
+    SetEditorState(IndividualWidthsCheck, 1);
+    Label(AdditionalWeightCaption, 240, 18, 190, 20, "Zusätzliches Eigengewicht [kg/m]");
+    Edit(AdditionalWeightField, 410, 15, 50, 20, RightAligned(FloatToText(AdditionalSelfWeight, 2), 14), false);
+    Label(FillKindCaption, 490, 18, 160, 20, "Schüttung/Dämmung möglich?");
+    Combo(FillKindChoice, 650, 15, 70, 60);
+    GuiAddItem(CurrentEditorWindow, FillKindChoice, -1, "nein");
+    GuiAddItem(CurrentEditorWindow, FillKindChoice, -1, "Schüttung");
+    GuiAddItem(CurrentEditorWindow, FillKindChoice, -1, "Dämmung");
+    SetEditorState(FillKindChoice, 0);
+    Label(AutoFillAreaCaption, 490, 48, 120, 20, "Schüttfläche automatisch");
+    Box(AutoFillAreaCheck, 615, 45, 35, 20, "mit");
+    EnableEditorControl(AutoFillAreaCheck, false);
+    Edit(FillAreaField, 650, 45, 56, 20, "", false);
+    EnableEditorControl(FillAreaField, false);
+    Label(FillAreaUnitCaption, 710, 48, 15, 20, "cm");
+    Label(FillAreaUnitExponent, 725, 43, 10, 15, "2", 0, 1241);
     FillKind = 0;
     FillArea = 0.0f;
 
@@ -203,12 +203,14 @@ void BuildEditorHeader() {
     ColumnHead(7240, 7241, 260, 50, 40, "Anteil Querlage [%]");
     for (int k = 0; k <= 5; ++k) {
         int label = 7050 + 10 * k;
-        HeadWithSubscript(label, 9000 + 10 * (5 + k), 347 + 40 * k, 361 + 40 * k, 88, "b", "i," + std::to_string(k + 1));
+        HeadWithSubscript(label, 9000 + 10 * (5 + k), 347 + 40 * k, 361 + 40 * k, 88, "b",
+                          "i," + std::to_string(k + 1));
         Frame(k == 0 ? 7251 : label + 1, 343 + 40 * k, 78, 42, 30);
     }
     for (int k = 0; k <= 6; ++k) {
         int label = 7110 + 10 * k;
-        HeadWithSubscript(label, 9000 + 10 * (11 + k), 324 + 40 * k, 336 + 40 * k, 110, "f", "i," + std::to_string(k + 1));
+        HeadWithSubscript(label, 9000 + 10 * (11 + k), 324 + 40 * k, 336 + 40 * k, 110, "f",
+                          "i," + std::to_string(k + 1));
         Frame(label + 1, 320 + 40 * k, 100, 42, 30);
     }
     HeadWithSubscript(7180, 9180, 623, 637, 88, "b", "netto");
@@ -223,7 +225,7 @@ namespace {
 int LayerRowY(int layer, int n) { return (n - layer) * 50 + 160; }
 
 void FillMaterialItems(int layer, int n) {
-    int control = 5020 + layer;
+    int control = WoodGradeChoice + layer;
     GuiClearItems(CurrentEditorWindow, control);
     for (int r = 1; r <= MaterialCount - 1; ++r) GuiAddItem(CurrentEditorWindow, control, -1, MaterialNames[r][1]);
     if (layer == 1 && n > 2) GuiAddItem(CurrentEditorWindow, control, -1, "Akustik WT");
@@ -233,34 +235,34 @@ void FillMaterialItems(int layer, int n) {
 void BuildLayerRow(int i, int n, bool individual) {
     float y = float(LayerRowY(i, n));
     bool outer = (i == 1 || i == n);
-    Label(5000 + i, 30, y, 40, 20, std::to_string(i), GUI_TEXT_CENTRE);
+    Label(LayerNumberLabel + i, 30, y, 40, 20, std::to_string(i), GUI_TEXT_CENTRE);
     // The outer layers are never cross layers, whatever a larger grid left in the arrays.
     if (outer) CrossLayerFlag[i] = 0;
-    Box(5010 + i, 90, y, 20, 20, "");
-    SetEditorState(5010 + i, CrossLayerFlag[i]);
-    ShowEditorControl(5010 + i, !outer);
-    Combo(5020 + i, 130, y, 60, 80);
+    Box(CrossLayerCheck + i, 90, y, 20, 20, "");
+    SetEditorState(CrossLayerCheck + i, CrossLayerFlag[i]);
+    ShowEditorControl(CrossLayerCheck + i, !outer);
+    Combo(WoodGradeChoice + i, 130, y, 60, 80);
     FillMaterialItems(i, n);
-    Edit(5030 + i, 200, y, 50, 20, ThicknessText[i], false);
-    Edit(5040 + i, 260, y - 10, 50, 20, "", true);
-    Edit(7040 + i, 277, y + 10, 33, 20, "", true);
-    Box(9040 + i, 260, y + 10, 16, 20, "");
-    for (int c : {5040 + i, 7040 + i, 9040 + i}) {
+    Edit(LayerThicknessField + i, 200, y, 50, 20, ThicknessText[i], false);
+    Edit(CrossShareField + i, 260, y - 10, 50, 20, "", true);
+    Edit(CrossBoardWidthField + i, 277, y + 10, 33, 20, "", true);
+    Box(CrossBoardCheck + i, 260, y + 10, 16, 20, "");
+    for (int c : {CrossShareField + i, CrossBoardWidthField + i, CrossBoardCheck + i}) {
         ShowEditorControl(c, !outer);
         EnableEditorControl(c, false);
     }
     for (int k = 0; k <= 12; ++k) {
-        int control = 5050 + 10 * k + i;
+        int control = BoardWidthField + 10 * k + i;
         std::string text = std::to_string(BoardWidths[k][i]);
         if (k <= 5) Edit(control, 343 + 40 * k, y - 10, 40, 20, text, true);
         else Edit(control, 323 + 40 * (k - 6), y + 10, 40, 20, text, true);
         EnableEditorControl(control, individual && k != 12);
     }
-    Edit(5180 + i, 618, y, 40, 20, std::to_string(RoundedMm(NetWidth[i])), true);
-    EnableEditorControl(5180 + i, !individual);
-    Edit(5200 + i, 672, y + 25, 40, 20, std::to_string(ContactWidth[i]), true);
-    EnableEditorControl(5200 + i, !individual);
-    ShowEditorControl(5200 + i, i != 1);
+    Edit(NetWidthField + i, 618, y, 40, 20, std::to_string(RoundedMm(NetWidth[i])), true);
+    EnableEditorControl(NetWidthField + i, !individual);
+    Edit(ContactWidthField + i, 672, y + 25, 40, 20, std::to_string(ContactWidth[i]), true);
+    EnableEditorControl(ContactWidthField + i, !individual);
+    ShowEditorControl(ContactWidthField + i, i != 1);
 }
 
 // A short caption and the entry field right of it.
@@ -284,27 +286,31 @@ void BuildExtraRowTail(int base, int boardBox, int boardEdit, float y) {
 // afresh with it: a new layer count starts them off, hidden and empty, like a new section.
 void BuildExtraRows(int n) {
     float yTop = float(n * 50 + 156), yBottom = float(n * 50 + 178);
-    for (int c : {5010, 6010, 7051, 7052, 7053, 7054, 7055}) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : {TopCrossRowCheck, AcousticRowCheck, AbsorberCaption, AbsorberLayersField, DimensionLinesCaption,
+                  DimensionLineField, SecondDimensionLineField})
+        GuiRemoveControl(CurrentEditorWindow, c);
     for (int c : TopRowControls) GuiRemoveControl(CurrentEditorWindow, c);
     for (int c : BottomRowControls) GuiRemoveControl(CurrentEditorWindow, c);
-    Box(5010, 280, yTop, 100, 20, "Querlage oben");
-    CaptionedEdit(5039, 5030, 380, yTop, "d = ", 50, "0", false);
-    BuildExtraRowTail(5000, 9049, 7049, yTop);
-    Box(6010, 280, yBottom, 100, 20, "Akustik Fi unten");
-    CaptionedEdit(6039, 6030, 380, yBottom, "du = ", 50, "0", false);
-    CaptionedEdit(6049, 6040, 460, yBottom, "do = ", 50, "0", false);
-    BuildExtraRowTail(6000, 9040, 7040, yBottom);
-    Box(6070, 825, yBottom, 80, 20, "Schlitze");
-    Label(7051, 910, 320, 60, 50, "Absorber zwischen d. Längslagen");
-    Edit(7052, 910, 370, 60, 20, "", true);
-    Label(7053, 910, 420, 60, 50, "Bemaßungs- linien im Querschnitt");
-    Edit(7054, 910, 470, 20, 20, "", true);
-    Edit(7055, 950, 470, 20, 20, "", true);
+    Box(TopCrossRowCheck, 280, yTop, 100, 20, "Querlage oben");
+    CaptionedEdit(TopRowThicknessCaption, TopRowThicknessField, 380, yTop, "d = ", 50, "0", false);
+    BuildExtraRowTail(TopRowBase, TopRowBoardCheck, TopRowBoardWidthField, yTop);
+    Box(AcousticRowCheck, 280, yBottom, 100, 20, "Akustik Fi unten");
+    CaptionedEdit(AcousticRowLowerCaption, AcousticRowLowerField, 380, yBottom, "du = ", 50, "0", false);
+    CaptionedEdit(AcousticRowUpperCaption, AcousticRowUpperField, 460, yBottom, "do = ", 50, "0", false);
+    BuildExtraRowTail(AcousticRowBase, AcousticRowBoardCheck, AcousticRowBoardWidthField, yBottom);
+    Box(AcousticSlotsCheck, 825, yBottom, 80, 20, "Schlitze");
+    Label(AbsorberCaption, 910, 320, 60, 50, "Absorber zwischen d. Längslagen");
+    Edit(AbsorberLayersField, 910, 370, 60, 20, "", true);
+    Label(DimensionLinesCaption, 910, 420, 60, 50, "Bemaßungs- linien im Querschnitt");
+    Edit(DimensionLineField, 910, 470, 20, 20, "", true);
+    Edit(SecondDimensionLineField, 950, 470, 20, 20, "", true);
     for (int c : TopRowControls) ShowEditorControl(c, false);
     for (int c : BottomRowControls) ShowEditorControl(c, false);
     // The rows and the absorber and dimension-line fields exist for board widths only.
-    bool individual = EditorState(6004) == 1;
-    for (int c : {5010, 6010, 7051, 7052, 7053, 7054, 7055}) EnableEditorControl(c, individual);
+    bool individual = EditorState(IndividualWidthsCheck) == 1;
+    for (int c : {TopCrossRowCheck, AcousticRowCheck, AbsorberCaption, AbsorberLayersField, DimensionLinesCaption,
+                  DimensionLineField, SecondDimensionLineField})
+        EnableEditorControl(c, individual);
 }
 
 void BuildGridFrames(int n) {
@@ -325,61 +331,67 @@ void BuildGridFrames(int n) {
 
 } // namespace
 
-const int TopRowControls[10] = {5039, 5030, 5059, 5050, 5119, 5110, 5069, 5060, 9049, 7049};
-const int BottomRowControls[13] = {6039, 6030, 6049, 6040, 6059, 6050, 6119, 6110, 6069, 6060, 9040, 7040, 6070};
+const int TopRowControls[10] = {TopRowThicknessCaption, TopRowThicknessField, TopRowJointCaption, TopRowJointField,
+                                TopRowBoardCaption,     TopRowBoardField,     TopRowShareCaption, TopRowShareField,
+                                TopRowBoardCheck,       TopRowBoardWidthField};
+const int BottomRowControls[13] = {AcousticRowLowerCaption, AcousticRowLowerField,   AcousticRowUpperCaption,
+                                   AcousticRowUpperField,   AcousticRowJointCaption, AcousticRowJointField,
+                                   AcousticRowBoardCaption, AcousticRowBoardField,   AcousticRowShareCaption,
+                                   AcousticRowShareField,   AcousticRowBoardCheck,   AcousticRowBoardWidthField,
+                                   AcousticSlotsCheck};
 
 void BuildLayerGrid() {
-    int n = TextToInt(EditorText(6002));
+    int n = TextToInt(EditorText(LayerNumberChoice));
     if (n < 1 || n > kMaxLayers) n = (LayerCount >= 1 && LayerCount <= kMaxLayers) ? LayerCount : 3;
     LayerCount = uint8_t(n);
-    bool individual = EditorState(6004) == 1;
+    bool individual = EditorState(IndividualWidthsCheck) == 1;
     BuildGridFrames(n);
     for (int i = n; i >= 1; --i) BuildLayerRow(i, n, individual);
     // The block-joint options form one group, the BSSH options another: nothing else is created
     // between the members of a group.
     int offset = 25;  // below the row, unscaled
-    Option(5190, 750, float(LayerRowY(1, n)), 100, 20, "keine Blockfuge", true, offset);
+    Option(NoBlockJointOption, 750, float(LayerRowY(1, n)), 100, 20, "keine Blockfuge", true, offset);
     for (int i = n - 1; i >= 1; --i)
-        Option(5190 + i, 750, float(LayerRowY(i + 1, n)), 100, 20, "Blockfuge", false, offset);
-    SetEditorState(5190, 1);
-    Option(5291, 820, float(LayerRowY(1, n)), 70, 20, "kein BSSH", true);
-    for (int i = n - 1; i >= 2; --i) Option(5290 + i, 820, float(LayerRowY(i, n)), 50, 20, "BSSH", false);
-    SetEditorState(5291, 1);
+        Option(BlockJointOption + i, 750, float(LayerRowY(i + 1, n)), 100, 20, "Blockfuge", false, offset);
+    SetEditorState(NoBlockJointOption, 1);
+    Option(NoBsshOption, 820, float(LayerRowY(1, n)), 70, 20, "kein BSSH", true);
+    for (int i = n - 1; i >= 2; --i) Option(BsshOption + i, 820, float(LayerRowY(i, n)), 50, 20, "BSSH", false);
+    SetEditorState(NoBsshOption, 1);
     BuildExtraRows(n);
     float yh = float(n * 50 + 160);
-    Label(5400, 129, yh, 8, 20, "h");
-    Label(5402, 137, yh + 5, 22, 15, "ges", 0, 1241);
-    Label(5403, 160, yh, 40, 20, "[mm]  =");
-    Label(5401, 200, yh, 50, 20, "", GUI_TEXT_RIGHT);
+    Label(TotalHeightCaption, 129, yh, 8, 20, "h");
+    Label(TotalHeightSubscript, 137, yh + 5, 22, 15, "ges", 0, 1241);
+    Label(TotalHeightUnit, 160, yh, 40, 20, "[mm]  =");
+    Label(TotalHeightLabel, 200, yh, 50, 20, "", GUI_TEXT_RIGHT);
 }
 
 void ResetExtraRows() {
-    for (int c : {5010, 6010}) GuiRemoveControl(CurrentEditorWindow, c);
+    for (int c : {TopCrossRowCheck, AcousticRowCheck}) GuiRemoveControl(CurrentEditorWindow, c);
     for (int c : TopRowControls) GuiRemoveControl(CurrentEditorWindow, c);
     for (int c : BottomRowControls) GuiRemoveControl(CurrentEditorWindow, c);
-    for (int c : {7052, 7054, 7055}) SetEditorText(c, "");
+    for (int c : {AbsorberLayersField, DimensionLineField, SecondDimensionLineField}) SetEditorText(c, "");
 }
 
 void BuildFingerJointBoxes() {
-    Box(8043, 750, 20, 140, 20, "Keilzinkung unten");
-    Box(8044, 750, 40, 140, 20, "Keilzinkung oben");
-    SetEditorState(8043, FingerJointStates[0]);
-    SetEditorState(8044, FingerJointStates[1]);
+    Box(FingerJointBottomCheck, 750, 20, 140, 20, "Keilzinkung unten");
+    Box(FingerJointTopCheck, 750, 40, 140, 20, "Keilzinkung oben");
+    SetEditorState(FingerJointBottomCheck, FingerJointStates[0]);
+    SetEditorState(FingerJointTopCheck, FingerJointStates[1]);
 }
 
 void HideLayerGrid() {
     for (int i = 1; i <= kMaxLayers; ++i) {
         for (int j = 0; j <= 20; ++j)
-            if (j != 19) ShowEditorControl(5000 + 10 * j + i, false);
-        ShowEditorControl(7040 + i, false);
-        ShowEditorControl(9040 + i, false);
-        ShowEditorControl(5190 + i, false);
-        ShowEditorControl(5290 + i, false);
+            if (j != 19) ShowEditorControl(LayerGridBase + 10 * j + i, false);
+        ShowEditorControl(CrossBoardWidthField + i, false);
+        ShowEditorControl(CrossBoardCheck + i, false);
+        ShowEditorControl(BlockJointOption + i, false);
+        ShowEditorControl(BsshOption + i, false);
     }
     for (int f = 7301; f <= 7316; ++f) ShowEditorControl(f, false);
-    SetEditorState(8043, 1);
-    SetEditorState(8044, 1);
-    EnableEditorControl(8043, true);
+    SetEditorState(FingerJointBottomCheck, 1);
+    SetEditorState(FingerJointTopCheck, 1);
+    EnableEditorControl(FingerJointBottomCheck, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -416,10 +428,10 @@ void ReturnToMainWindow(int designDin, int designEc, int applied) {
 void ClearEditorToNewSection() {
     NewSectionMark = 1;
     AdditionalSelfWeight = 0.0f;
-    SetEditorText(6009, RightAligned("0.00", 14));
-    SetEditorState(6004, 1);
+    SetEditorText(AdditionalWeightField, RightAligned("0.00", 14));
+    SetEditorState(IndividualWidthsCheck, 1);
     ResetSectionDefaults();
-    SetEditorText(6007, RightAligned("625", 14));
+    SetEditorText(ElementWidthField, RightAligned("625", 14));
     HideLayerGrid();
 }
 
@@ -432,16 +444,16 @@ std::string g_sectionFile;
 
 void StartNewSection() {
     g_sectionFile.clear();
-    EnableEditorControl(1234, true);
+    EnableEditorControl(ApplySectionButton, true);
     ClearEditorToNewSection();
     ResetExtraRows();
-    SetEditorState(6002, 2);
+    SetEditorState(LayerNumberChoice, 2);
     BuildLayerGrid();
     ReadEditorFields();
     ReadBsshFlags();
-    SetEditorState(7004, 0);
-    SetEditorText(7007, "");
-    SetEditorState(7006, 0);
+    SetEditorState(FillKindChoice, 0);
+    SetEditorText(FillAreaField, "");
+    SetEditorState(AutoFillAreaCheck, 0);
     FillKind = 0;
     ApplyFillKind();
     ReadFillArea();
@@ -454,17 +466,18 @@ void StartNewSection() {
 }
 
 void OpenCrossSectionEditor() {
-    if (GuiControlExists(MainWindow, SketchImageControl)) GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);
+    if (GuiControlExists(MainWindow, SketchImageControl))
+        GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);
     GuiEnableWindow(MainWindow, false);
     CurrentEditorWindow = SectionEditorWindow;
     GuiOpenWindow(SectionEditorWindow, 0, 5, EditorUnits(1000), EditorUnits(955), "Querschnittsprogramm",
                   GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE);
     GuiCentreWindowOn(SectionEditorWindow, MainWindow);
-    Button(222, 20, "Neu");
-    Button(444, 80, "Öffnen");
-    Button(666, 140, "Speichern");
-    Button(1234, 200, "Anwenden");
-    Button(1111, 260, "Beenden");
+    Button(NewSectionButton, 20, "Neu");
+    Button(OpenSectionButton, 80, "Öffnen");
+    Button(SaveSectionButton, 140, "Speichern");
+    Button(ApplySectionButton, 200, "Anwenden");
+    Button(CloseEditorButton, 260, "Beenden");
     // The canvas follows the scale of this opening, never that of an earlier one.
     CreateDrawingCanvas(EditorUnits(976), EditorUnits(336));
     GuiCreatePicture(SectionEditorWindow, SectionDrawingControl, EditorUnits(10), EditorUnits(600),
@@ -473,11 +486,11 @@ void OpenCrossSectionEditor() {
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_TAB, 2222);
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_RIGHT, 3333);
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_LEFT, 4444);
-    GuiAddShortcut(SectionEditorWindow, GUI_KEY_UP, 5555);
-    GuiAddShortcut(SectionEditorWindow, GUI_KEY_DOWN, 6666);
-    Option(6667, 750, 85, 140, 20, "Berechnung nach DIN", true);
-    Option(6668, 750, 105, 140, 20, "Berechnung nach EC", false);
-    SetEditorState(6668, 1);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_UP, FocusUpCommand);
+    GuiAddShortcut(SectionEditorWindow, GUI_KEY_DOWN, FocusDownCommand);
+    Option(EditorDinOption, 750, 85, 140, 20, "Berechnung nach DIN", true);
+    Option(EditorEcOption, 750, 105, 140, 20, "Berechnung nach EC", false);
+    SetEditorState(EditorEcOption, 1);
 
     LoadMaterialTable();
     BuildEditorHeader();
@@ -489,11 +502,11 @@ void OpenCrossSectionEditor() {
     DrawCrossSection();
     FinishEditorFields();
     ElementSource = 1;
-    EnableEditorControl(1234, true);
+    EnableEditorControl(ApplySectionButton, true);
 
     // A new section, as "Neu" starts it; the fill controls are still in their start state.
     ClearEditorToNewSection();
-    SetEditorState(6002, 2);
+    SetEditorState(LayerNumberChoice, 2);
     BuildLayerGrid();
     ReadEditorFields();
     ReadBsshFlags();
@@ -522,15 +535,15 @@ void EditorOpenFile() {
     ResetSectionDefaults();
     HideLayerGrid();
     ResetExtraRows();
-    SetEditorState(7004, 0);
-    SetEditorText(7007, "");
-    SetEditorState(7006, 0);
+    SetEditorState(FillKindChoice, 0);
+    SetEditorText(FillAreaField, "");
+    SetEditorState(AutoFillAreaCheck, 0);
     FillKind = 0;
     ApplyFillKind();
     ApplySectionFileRecord(record);
-    if (EditorState(6004) != 1) {
+    if (EditorState(IndividualWidthsCheck) != 1) {
         for (int i = 1; i <= LayerCount; ++i)
-            if (EditorState(5010 + i) == 1) SetEditorText(5180 + i, "");
+            if (EditorState(CrossLayerCheck + i) == 1) SetEditorText(NetWidthField + i, "");
     }
     ReadThicknessesAndTotalHeight();
     ReadBsshFlags();
@@ -554,7 +567,7 @@ void ValidateWholeSection() {
     ReadThicknessesAndTotalHeight();
     ReadCrossLayerShares();
     ReadCrossBoardWidths();
-    if (EditorState(6004) == 1) {
+    if (EditorState(IndividualWidthsCheck) == 1) {
         ReadBoardAndJointWidths();
         ComputeContactWidthsFromJoints();
     }
@@ -575,8 +588,8 @@ void EditorApply() {
         ElementSource = 1;
         return;
     }
-    FingerJointStates[0] = uint8_t(EditorState(8043) == 1);
-    FingerJointStates[1] = uint8_t(EditorState(8044) == 1);
+    FingerJointStates[0] = uint8_t(EditorState(FingerJointBottomCheck) == 1);
+    FingerJointStates[1] = uint8_t(EditorState(FingerJointTopCheck) == 1);
     ApplySectionToAnalysis();
     // The editor evaluates at its own span (0) and the position last used.
     EvaluateSectionAtPosition(SectionSpanInput, SectionPositionIndex);
@@ -588,7 +601,7 @@ void EditorApply() {
         ElementSource = 1;
         return;
     }
-    int din = EditorState(6667), ec = EditorState(6668);
+    int din = EditorState(EditorDinOption), ec = EditorState(EditorEcOption);
     CreateDrawingCanvas(976, 336);
     SectionPictureHandle = SectionDrawingImage;
     DrawCrossSection();
@@ -599,7 +612,7 @@ void EditorApply() {
 }
 
 void EditorClose() {
-    int din = EditorState(6667), ec = EditorState(6668);
+    int din = EditorState(EditorDinOption), ec = EditorState(EditorEcOption);
     ReturnToMainWindow(din, ec, 0);
     if (GuiControlExists(MainWindow, SketchImageControl))
         GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);

@@ -27,7 +27,7 @@ void EditorToSectionFileRecord(CrossSectionFile &f) {
     f.LayerCount = uint8_t(n);
     f.ElementWidth = SectionWidth;
     f.ReservedFloat = 0.0f;
-    f.BoardWidthMode = StateByte(6004);
+    f.BoardWidthMode = StateByte(IndividualWidthsCheck);
     for (int i = 1; i <= n; ++i) {
         CrossSectionFileLayer &l = f.Layers[i - 1];
         l.CrossFlag = CrossLayerFlag[i];
@@ -44,44 +44,44 @@ void EditorToSectionFileRecord(CrossSectionFile &f) {
     f.ReferenceMoment = ReferenceForces[1];
     f.Span = SectionSpanInput;
     f.StrengthFactor1 = StrengthFactors[0];
-    f.FingerJointBottom = StateByte(8043);
+    f.FingerJointBottom = StateByte(FingerJointBottomCheck);
     f.StrengthFactor2 = StrengthFactors[1];
     f.AdditionalSelfWeight = AdditionalSelfWeight;
     f.MaterialDivisor = MaterialDivisor;
-    f.FingerJointTop = StateByte(8044);
-    for (int k = 0; k < n; ++k) f.BlockJointStates[k] = StateByte(5190 + k);
+    f.FingerJointTop = StateByte(FingerJointTopCheck);
+    for (int k = 0; k < n; ++k) f.BlockJointStates[k] = StateByte(BlockJointOption + k);
     f.Marker = 9;
     for (int i = 1; i <= n - 1; ++i) {
-        bool exists = EditorControlExists(5290 + i);
-        f.BsshState[i - 1] = exists ? StateByte(5290 + i) : 0;
-        f.BsshMaterialState[i - 1] = exists ? StateByte(5020 + i) : 0;
+        bool exists = EditorControlExists(BsshOption + i);
+        f.BsshState[i - 1] = exists ? StateByte(BsshOption + i) : 0;
+        f.BsshMaterialState[i - 1] = exists ? StateByte(WoodGradeChoice + i) : 0;
     }
-    f.TopRowOn = StateByte(5010);
-    f.TopRowD = FieldFloat(5030);
-    f.TopRowF = FieldFloat(5050);
-    f.TopRowB = FieldFloat(5110);
-    f.BottomRowOn = StateByte(6010);
-    f.BottomRowDu = FieldFloat(6030);
-    f.BottomRowDo = FieldFloat(6040);
-    f.BottomRowF = FieldFloat(6050);
-    f.BottomRowB = FieldFloat(6110);
-    f.TopRowShare = FieldFloat(5060);
-    f.BottomRowShare = FieldFloat(6060);
-    f.BottomRowSlots = StateByte(6070);
-    f.FillKind = StateByte(7004);
-    f.AutoFillArea = StateByte(7006);
-    f.FillArea = FieldFloat(7007);
+    f.TopRowOn = StateByte(TopCrossRowCheck);
+    f.TopRowD = FieldFloat(TopRowThicknessField);
+    f.TopRowF = FieldFloat(TopRowJointField);
+    f.TopRowB = FieldFloat(TopRowBoardField);
+    f.BottomRowOn = StateByte(AcousticRowCheck);
+    f.BottomRowDu = FieldFloat(AcousticRowLowerField);
+    f.BottomRowDo = FieldFloat(AcousticRowUpperField);
+    f.BottomRowF = FieldFloat(AcousticRowJointField);
+    f.BottomRowB = FieldFloat(AcousticRowBoardField);
+    f.TopRowShare = FieldFloat(TopRowShareField);
+    f.BottomRowShare = FieldFloat(AcousticRowShareField);
+    f.BottomRowSlots = StateByte(AcousticSlotsCheck);
+    f.FillKind = StateByte(FillKindChoice);
+    f.AutoFillArea = StateByte(AutoFillAreaCheck);
+    f.FillArea = FieldFloat(FillAreaField);
     for (int i = 2; i <= n - 1; ++i) {
-        f.CrossBoardWidth[i - 1] = EditorInt(7040 + i);
-        f.CrossBoardBox[i - 1] = StateByte(9040 + i);
+        f.CrossBoardWidth[i - 1] = EditorInt(CrossBoardWidthField + i);
+        f.CrossBoardBox[i - 1] = StateByte(CrossBoardCheck + i);
     }
-    f.TopRowBoardWidth = EditorInt(7049);
-    f.TopRowBoardBox = StateByte(9049);
-    f.BottomRowBoardWidth = EditorInt(7040);
-    f.BottomRowBoardBox = StateByte(9040);
-    f.AbsorberLayers = EditorInt(7052);
-    f.DimensionLayer1 = EditorInt(7054);
-    f.DimensionLayer2 = EditorInt(7055);
+    f.TopRowBoardWidth = EditorInt(TopRowBoardWidthField);
+    f.TopRowBoardBox = StateByte(TopRowBoardCheck);
+    f.BottomRowBoardWidth = EditorInt(AcousticRowBoardWidthField);
+    f.BottomRowBoardBox = StateByte(AcousticRowBoardCheck);
+    f.AbsorberLayers = EditorInt(AbsorberLayersField);
+    f.DimensionLayer1 = EditorInt(DimensionLineField);
+    f.DimensionLayer2 = EditorInt(SecondDimensionLineField);
 }
 
 std::string SectionFilePathWithExtension(const std::string &name) {
@@ -101,7 +101,8 @@ void ShowSaveFailure(SaveFileResult result) {
     // No file could be made, or the name was refused before any was.
     const bool nothingWritten = result != SaveFileResult::NoSpace && result != SaveFileResult::WriteFailed &&
                                 result != SaveFileResult::ReadOnly;
-    const std::string headline = nothingWritten ? "Datei konnte nicht erstellt werden!" : German(WriteFailedHeadlineLine);
+    const std::string headline =
+        nothingWritten ? "Datei konnte nicht erstellt werden!" : German(WriteFailedHeadlineLine);
     GuiMessageBox("Information", headline + "\r" + German(SaveFileReasonLine(result)), GUI_MB_OK);
 }
 
@@ -151,25 +152,25 @@ namespace {
 // run in between as they do when a person sets the boxes.
 void PutLayer(const CrossSectionFileLayer &l, const SectionEditorLayerEntries &e, int i) {
     CrossLayerFlag[i] = uint8_t(l.CrossFlag);
-    SetEditorState(5010 + i, e.CrossBox);
+    SetEditorState(CrossLayerCheck + i, e.CrossBox);
     ApplyCrossLayerRow(i);
     UpdateCrossLayerList(i);
     MaterialIndex[i] = uint8_t(l.MaterialIndex);
-    SetEditorState(5020 + i, e.MaterialChoice);
+    SetEditorState(WoodGradeChoice + i, e.MaterialChoice);
     LayerThickness[i] = l.Thickness;
     ThicknessText[i] = FloatToText(l.Thickness, 1);
-    SetEditorText(5030 + i, e.Thickness);
+    SetEditorText(LayerThicknessField + i, e.Thickness);
     CrossShare[i] = l.CrossShare;
-    SetEditorText(5040 + i, EditorState(5010 + i) == 1 ? e.Share : std::string());
+    SetEditorText(CrossShareField + i, EditorState(CrossLayerCheck + i) == 1 ? e.Share : std::string());
     for (int j = 0; j < 13; ++j) {
         BoardWidths[j][i] = l.Widths[j];
-        SetEditorText(5050 + 10 * j + i, e.Widths[j]);
+        SetEditorText(BoardWidthField + 10 * j + i, e.Widths[j]);
     }
     NetWidth[i] = float(l.NetWidth);
-    SetEditorText(5180 + i, e.NetWidth);
+    SetEditorText(NetWidthField + i, e.NetWidth);
     LayerReserved[i] = l.Reserved;
     ContactWidth[i] = l.ContactWidth;
-    SetEditorText(5200 + i, e.ContactWidth);
+    SetEditorText(ContactWidthField + i, e.ContactWidth);
     ContactWidthAbove[i] = l.ContactWidthAbove;
 }
 
@@ -180,21 +181,21 @@ void PutElementOptions(const CrossSectionFile &f, const SectionEditorEntries &e)
     SectionSpanInput = 0.0f;
     StrengthFactors[0] = 1.0f;
     FingerJointStates[0] = f.FingerJointBottom;
-    SetEditorState(8043, e.FingerJointBoxes[0]);
+    SetEditorState(FingerJointBottomCheck, e.FingerJointBoxes[0]);
     StrengthFactors[1] = 1.0f;
     AdditionalSelfWeight = f.AdditionalSelfWeight;
-    SetEditorText(6009, e.AdditionalWeight);
+    SetEditorText(AdditionalWeightField, e.AdditionalWeight);
     MaterialDivisor = 1.0f;
     FingerJointStates[1] = f.FingerJointTop;
-    SetEditorState(8044, e.FingerJointBoxes[1]);
+    SetEditorState(FingerJointTopCheck, e.FingerJointBoxes[1]);
 }
 
 void PutBlockJoints(const SectionEditorEntries &e, int n) {
     for (int k = 0; k < n; ++k)
-        if (e.BlockJointOptions[k]) SetEditorState(5190 + k, 1);
+        if (e.BlockJointOptions[k]) SetEditorState(BlockJointOption + k, 1);
     for (int i = 2; i <= n - 1; ++i) {
-        if (EditorState(5010 + i) != 1) continue;
-        for (int c : {5190 + i, 5189 + i}) {
+        if (EditorState(CrossLayerCheck + i) != 1) continue;
+        for (int c : {BlockJointOption + i, BlockJointOption + i - 1}) {
             SetEditorState(c, 0);
             EnableEditorControl(c, false);
         }
@@ -205,9 +206,9 @@ void PutBlockJoints(const SectionEditorEntries &e, int n) {
 void PutBsshStates(const SectionEditorEntries &e, int n) {
     BsshMaterialFromFile = -1;
     for (int i = 1; i <= n - 1; ++i) {
-        if (!EditorControlExists(5290 + i)) continue;
-        SetEditorState(5290 + i, e.BsshOptions[i]);
-        if (EditorState(5290 + i) == 1 && i >= 2) BsshMaterialFromFile = e.BsshMaterials[i];
+        if (!EditorControlExists(BsshOption + i)) continue;
+        SetEditorState(BsshOption + i, e.BsshOptions[i]);
+        if (EditorState(BsshOption + i) == 1 && i >= 2) BsshMaterialFromFile = e.BsshMaterials[i];
     }
     UpdateBsshMaterialNames();
     BsshMaterialFromFile = -1;
@@ -217,31 +218,32 @@ void PutBsshStates(const SectionEditorEntries &e, int n) {
 // 26.5 mm are catalogue values): whole millimetres would analyse another section than the one stored.
 void PutRows(const SectionEditorEntries &e, bool individual) {
     if (individual) {
-        SetEditorState(5010, e.TopRowBox);
+        SetEditorState(TopCrossRowCheck, e.TopRowBox);
         ApplyTopCrossLayerMode();
-        if (EditorState(5010) == 1) {
+        if (EditorState(TopCrossRowCheck) == 1) {
             int k = 0;
-            for (int c : {5030, 5050, 5110}) SetEditorText(c, e.TopRow[k++]);
+            for (int c : {TopRowThicknessField, TopRowJointField, TopRowBoardField}) SetEditorText(c, e.TopRow[k++]);
         }
     }
     ApplyBottomAcousticMode();
     if (individual) {
-        SetEditorState(6010, e.BottomRowBox);
+        SetEditorState(AcousticRowCheck, e.BottomRowBox);
         ApplyBottomAcousticMode();
-        if (EditorState(6010) == 1) {
+        if (EditorState(AcousticRowCheck) == 1) {
             int k = 0;
-            for (int c : {6030, 6040, 6050, 6110}) SetEditorText(c, e.BottomRow[k++]);
+            for (int c : {AcousticRowLowerField, AcousticRowUpperField, AcousticRowJointField, AcousticRowBoardField})
+                SetEditorText(c, e.BottomRow[k++]);
         }
     }
-    if (EditorState(5010) == 1) SetEditorText(5060, e.TopRowShare);
-    if (EditorState(6010) == 1) SetEditorText(6060, e.BottomRowShare);
+    if (EditorState(TopCrossRowCheck) == 1) SetEditorText(TopRowShareField, e.TopRowShare);
+    if (EditorState(AcousticRowCheck) == 1) SetEditorText(AcousticRowShareField, e.BottomRowShare);
 }
 
 void PutFillFields(const SectionEditorEntries &e) {
     ApplyFillKind();
-    SetEditorState(7004, e.FillChoice);
-    SetEditorState(7006, e.AutoFillBox);
-    SetEditorText(7007, e.FillArea);
+    SetEditorState(FillKindChoice, e.FillChoice);
+    SetEditorState(AutoFillAreaCheck, e.AutoFillBox);
+    SetEditorText(FillAreaField, e.FillArea);
     ReadFillArea();
 }
 
@@ -250,36 +252,36 @@ void PutCrossBoardWidths(const CrossSectionFile &f, const SectionEditorEntries &
     const int n = f.LayerCount;
     for (int i = 2; individual && i <= n - 1; ++i) {
         CrossBoardWidth[i] = f.CrossBoardWidth[i - 1];
-        SetEditorText(7040 + i, e.CrossBoardWidths[i]);
+        SetEditorText(CrossBoardWidthField + i, e.CrossBoardWidths[i]);
         UpdateCrossLayerList(i);
-        SetEditorState(9040 + i, e.CrossBoardBoxes[i]);
+        SetEditorState(CrossBoardCheck + i, e.CrossBoardBoxes[i]);
     }
-    if (EditorState(5010) == 1) {
+    if (EditorState(TopCrossRowCheck) == 1) {
         CrossBoardWidth[9] = f.TopRowBoardWidth;
-        SetEditorText(7049, e.TopBoardWidth);
+        SetEditorText(TopRowBoardWidthField, e.TopBoardWidth);
         ApplyTopCrossLayerMode();
-        SetEditorState(9049, e.TopBoardBox);
+        SetEditorState(TopRowBoardCheck, e.TopBoardBox);
     }
-    if (EditorState(6010) == 1) {
+    if (EditorState(AcousticRowCheck) == 1) {
         CrossBoardWidth[0] = f.BottomRowBoardWidth;
-        SetEditorText(7040, e.BottomBoardWidth);
+        SetEditorText(AcousticRowBoardWidthField, e.BottomBoardWidth);
         ApplyBottomAcousticMode();
-        SetEditorState(9040, e.BottomBoardBox);
-        SetEditorState(6070, e.SlotsBox);  // showing the row cleared it
+        SetEditorState(AcousticRowBoardCheck, e.BottomBoardBox);
+        SetEditorState(AcousticSlotsCheck, e.SlotsBox);  // showing the row cleared it
     }
 }
 
 void PutExtension(const CrossSectionFile &f, const SectionEditorEntries &e, StoredRecordSource source) {
-    const bool individual = EditorState(6004) == 1;
+    const bool individual = EditorState(IndividualWidthsCheck) == 1;
     PutBsshStates(e, f.LayerCount);
     ApplyTopCrossLayerMode();
     PutRows(e, individual);
     PutFillFields(e);
     PutCrossBoardWidths(f, e, individual);
     if (!individual) return;
-    SetEditorText(7052, e.AbsorberLayers);
-    SetEditorText(7054, e.DimensionLayers[0]);
-    SetEditorText(7055, e.DimensionLayers[1]);
+    SetEditorText(AbsorberLayersField, e.AbsorberLayers);
+    SetEditorText(DimensionLineField, e.DimensionLayers[0]);
+    SetEditorText(SecondDimensionLineField, e.DimensionLayers[1]);
     if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::AfterDimensionFields);
 }
 
@@ -290,17 +292,17 @@ void PutStoredRecordIntoEditor(const CrossSectionFile &f, StoredRecordSource sou
     AcousticReductionApplied = 0;
     const int n = f.LayerCount;
     LayerCount = uint8_t(n);
-    SetEditorState(6002, e.LayerCountChoice);
+    SetEditorState(LayerNumberChoice, e.LayerCountChoice);
     SectionWidth = f.ElementWidth;
-    SetEditorText(6007, e.ElementWidth);
-    SetEditorState(6004, e.IndividualWidthsBox);
+    SetEditorText(ElementWidthField, e.ElementWidth);
+    SetEditorState(IndividualWidthsCheck, e.IndividualWidthsBox);
     BuildLayerGrid();
     for (int i = 1; i <= n; ++i) PutLayer(f.Layers[i - 1], e.Layers[i], i);
     PutElementOptions(f, e);
     PutBlockJoints(e, n);
-    if (EditorState(5021) == 3) {
-        SetEditorState(8043, 0);
-        EnableEditorControl(8043, false);
+    if (EditorState(WoodGradeChoice + 1) == 3) {
+        SetEditorState(FingerJointBottomCheck, 0);
+        EnableEditorControl(FingerJointBottomCheck, false);
         FingerJointStates[0] = 0;
     }
     if (source == StoredRecordSource::Catalogue) CatalogueRecordSteps(CatalogueRecordStage::BeforeMarker);
@@ -314,9 +316,9 @@ void CatalogueRecordSteps(CatalogueRecordStage stage) {
         CheckAbsorberAndDimensionLayers();
         return;
     }
-    if (EditorState(6004) != 1) {
+    if (EditorState(IndividualWidthsCheck) != 1) {
         for (int i = 1; i <= LayerCount; ++i)
-            if (EditorState(5010 + i) == 1) SetEditorText(5180 + i, "");
+            if (EditorState(CrossLayerCheck + i) == 1) SetEditorText(NetWidthField + i, "");
     }
     ReadThicknessesAndTotalHeight();
 }
@@ -327,6 +329,6 @@ void ApplySectionFileRecord(const CrossSectionFile &f) {
     DrawCrossSection();
     // Only board widths give contact widths; with net widths only they are the file's own, and the
     // unused board widths (all 0) would otherwise zero every contact joint.
-    if (EditorState(6004) == 1) ComputeContactWidthsFromJoints();
+    if (EditorState(IndividualWidthsCheck) == 1) ComputeContactWidthsFromJoints();
     ReadContactWidths();
 }
