@@ -646,6 +646,25 @@ constexpr int TotalHeightCaption = 5400;         // "h" with the subscript "ges"
 constexpr int TotalHeightSubscript = 5402;
 constexpr int TotalHeightUnit = 5403;            // "[mm]  ="
 constexpr int TotalHeightLabel = 5401;           // the total height
+
+// The grid's column heads (each with its frame at head + 1; the first board head's frame is 7251,
+// since 7051 is the absorber caption), the subscripts of the heads b and f (head + 2000) and the frames.
+constexpr int LayerHead = 7000;           // "Lage"
+constexpr int CrossLayerHead = 7010;      // "Querlage"
+constexpr int WoodGradeHead = 7020;       // "Holzgüte"
+constexpr int ThicknessHead = 7030;       // "Lagendicke [mm]"
+constexpr int CrossShareHead = 7240;      // "Anteil Querlage [%]"
+constexpr int BoardWidthHead = 7050;      // + 10 k: "b" with "i,k+1", k = 0..5
+constexpr int FirstBoardHeadFrame = 7251;
+constexpr int JointWidthHead = 7110;      // + 10 k: "f" with "i,k+1", k = 0..6
+constexpr int NetWidthHead = 7180;        // "b" with "netto"
+constexpr int ContactWidthHead = 7190;    // "b" with "kontakt"
+constexpr int HeadSubscriptOffset = 2000;
+constexpr int HeadRowFrame = 7300;
+constexpr int GridFrame = 7301;           // around the grid
+constexpr int ColumnFrame = 7302;         // + c, c = 0..5
+constexpr int RowFrame = 7308;            // + r, one a layer, and one more below
+constexpr int LastGridFrame = 7316;
 extern int32_t BsshMaterialFromFile;         // material item of the BSSH layer while a record is read; -1 otherwise
 extern std::vector<int32_t> FocusOrderListA; // Tab, Right, Left
 extern std::vector<int32_t> FocusOrderListB; // Up, Down

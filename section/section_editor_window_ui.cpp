@@ -39,7 +39,7 @@ void FitEditorCaptions() {
     GuiEndCaptionBefore(w, AdditionalWeightCaption, AdditionalWeightField);
     GuiPlaceBehind(w, FillAreaUnitCaption, FillAreaUnitExponent);
     GuiPlaceBehind(w, TotalHeightCaption, TotalHeightSubscript);
-    GuiPlaceBehind(w, 7190, 9190);
+    GuiPlaceBehind(w, ContactWidthHead, ContactWidthHead + HeadSubscriptOffset);
     GuiEndCaptionBefore(w, AutoFillAreaCheck, FillAreaField);
     // The three-line captions of the right column may use the room up to the window's edge.
     for (int caption : {AbsorberCaption, DimensionLinesCaption})
@@ -196,28 +196,28 @@ void BuildEditorHeader() {
 
     // Column heads. The share heading and the first board head's frame have numbers of their own,
     // because 7040, 7041 and 7051 are fields and a label of the grid.
-    ColumnHead(7000, 7001, 30, 40, 20, "Lage");
-    ColumnHead(7010, 7011, 70, 55, 20, "Querlage");
-    ColumnHead(7020, 7021, 134, 55, 20, "Holzgüte");
-    ColumnHead(7030, 7031, 197, 60, 40, "Lagendicke [mm]");
-    ColumnHead(7240, 7241, 260, 50, 40, "Anteil Querlage [%]");
+    ColumnHead(LayerHead, LayerHead + 1, 30, 40, 20, "Lage");
+    ColumnHead(CrossLayerHead, CrossLayerHead + 1, 70, 55, 20, "Querlage");
+    ColumnHead(WoodGradeHead, WoodGradeHead + 1, 134, 55, 20, "Holzgüte");
+    ColumnHead(ThicknessHead, ThicknessHead + 1, 197, 60, 40, "Lagendicke [mm]");
+    ColumnHead(CrossShareHead, CrossShareHead + 1, 260, 50, 40, "Anteil Querlage [%]");
     for (int k = 0; k <= 5; ++k) {
-        int label = 7050 + 10 * k;
-        HeadWithSubscript(label, 9000 + 10 * (5 + k), 347 + 40 * k, 361 + 40 * k, 88, "b",
+        int label = BoardWidthHead + 10 * k;
+        HeadWithSubscript(label, label + HeadSubscriptOffset, 347 + 40 * k, 361 + 40 * k, 88, "b",
                           "i," + std::to_string(k + 1));
-        Frame(k == 0 ? 7251 : label + 1, 343 + 40 * k, 78, 42, 30);
+        Frame(k == 0 ? FirstBoardHeadFrame : label + 1, 343 + 40 * k, 78, 42, 30);
     }
     for (int k = 0; k <= 6; ++k) {
-        int label = 7110 + 10 * k;
-        HeadWithSubscript(label, 9000 + 10 * (11 + k), 324 + 40 * k, 336 + 40 * k, 110, "f",
+        int label = JointWidthHead + 10 * k;
+        HeadWithSubscript(label, label + HeadSubscriptOffset, 324 + 40 * k, 336 + 40 * k, 110, "f",
                           "i," + std::to_string(k + 1));
         Frame(label + 1, 320 + 40 * k, 100, 42, 30);
     }
-    HeadWithSubscript(7180, 9180, 623, 637, 88, "b", "netto");
-    Frame(7181, 618, 78, 50, 52);
-    HeadWithSubscript(7190, 9190, 674, 688, 88, "b", "kontakt");
-    Frame(7191, 668, 78, 52, 52);
-    Frame(7300, 29, 78, 692, 52);
+    HeadWithSubscript(NetWidthHead, NetWidthHead + HeadSubscriptOffset, 623, 637, 88, "b", "netto");
+    Frame(NetWidthHead + 1, 618, 78, 50, 52);
+    HeadWithSubscript(ContactWidthHead, ContactWidthHead + HeadSubscriptOffset, 674, 688, 88, "b", "kontakt");
+    Frame(ContactWidthHead + 1, 668, 78, 52, 52);
+    Frame(HeadRowFrame, 29, 78, 692, 52);
 }
 
 namespace {
@@ -314,19 +314,19 @@ void BuildExtraRows(int n) {
 }
 
 void BuildGridFrames(int n) {
-    for (int f = 7301; f <= 7316; ++f)
+    for (int f = GridFrame; f <= LastGridFrame; ++f)
         if (EditorControlExists(f)) GuiRemoveControl(CurrentEditorWindow, f);
     float gridHeight = float(n * 50 + 14);
-    Frame(7301, 29, 135, 692, gridHeight);
+    Frame(GridFrame, 29, 135, 692, gridHeight);
     const float xs[6] = {29, 69, 124, 194, 254, 314};
     const float ws[6] = {42, 57, 72, 62, 62, 298};
-    for (int c = 0; c < 6; ++c) Frame(7302 + c, xs[c], 135, ws[c], gridHeight);
+    for (int c = 0; c < 6; ++c) Frame(ColumnFrame + c, xs[c], 135, ws[c], gridHeight);
     for (int r = 0; r < n; ++r) {
         float y = (r == 0) ? 135.0f : float((r + 1 - 2) * 50 + 188);
         float h = (n == 1) ? 64.0f : (r == 0 || r == n - 1) ? 61.0f : 58.0f;
-        Frame(7308 + r, 29, y, 637, h);
+        Frame(RowFrame + r, 29, y, 637, h);
     }
-    Frame(7308 + n, 124, float((n - 1) * 50 + 191), 132, 47);
+    Frame(RowFrame + n, 124, float((n - 1) * 50 + 191), 132, 47);
 }
 
 } // namespace
@@ -388,7 +388,7 @@ void HideLayerGrid() {
         ShowEditorControl(BlockJointOption + i, false);
         ShowEditorControl(BsshOption + i, false);
     }
-    for (int f = 7301; f <= 7316; ++f) ShowEditorControl(f, false);
+    for (int f = GridFrame; f <= LastGridFrame; ++f) ShowEditorControl(f, false);
     SetEditorState(FingerJointBottomCheck, 1);
     SetEditorState(FingerJointTopCheck, 1);
     EnableEditorControl(FingerJointBottomCheck, true);
