@@ -66,33 +66,6 @@ struct Digest {
     }
 };
 
-// The per-position tables without the three that no reader takes (zero-line and underside heights,
-// the whole section's centroid stress) and without the report's appendix tables, which the section
-// model is to lose; field by field, in the record's order.
-inline void AddPositionResultTables(Digest &d) {
-    const PositionResultTablesRecord &t = PositionResultTables;
-    d.Add(t.Gamma); d.Add(t.CentroidDistance); d.Add(t.Stiffness); d.Add(t.Flipped);
-    d.Add(t.Height); d.Add(t.Area); d.Add(t.Modulus);
-    d.Add(t.CrossGr); d.Add(t.CrossContactWidth); d.Add(t.CrossShare); d.Add(t.CrossThickness);
-    d.Add(t.CentroidHeight); d.Add(t.SecondMoment);
-    d.Add(t.BottomStress); d.Add(t.TopStress); d.Add(t.CentroidStress);
-    d.Add(t.ZeroLineWidth);
-    d.Add(t.ZeroLineFirstMoment); d.Add(t.ZeroLineShear);
-    d.Add(t.JointShear); d.Add(t.CumulativeFirstMoment);
-    d.Add(t.SingleHeight); d.Add(t.SingleArea); d.Add(t.SingleCentroidHeight); d.Add(t.SingleSecondMoment);
-    d.Add(t.SingleBottomStress); d.Add(t.SingleTopStress);
-    d.Add(t.SingleModulus);
-    d.Add(t.JointCrossShare);
-    d.Add(t.FirstStiffness); d.Add(t.FirstFlipped);
-    d.Add(t.FirstHeight); d.Add(t.FirstArea); d.Add(t.FirstModulus);
-    d.Add(t.FirstCentroidHeight); d.Add(t.FirstSecondMoment);
-    d.Add(t.FirstGamma); d.Add(t.FirstCentroidDistance);
-    d.Add(t.FirstCrossGr); d.Add(t.FirstCrossContactWidth); d.Add(t.FirstCrossShare); d.Add(t.FirstCrossThickness);
-    d.Add(t.FirstSingleHeight); d.Add(t.FirstSingleArea); d.Add(t.FirstSingleModulus);
-    d.Add(t.FirstSingleCentroidHeight); d.Add(t.FirstSingleSecondMoment);
-    d.Add(t.FirstConnectionStiffness); d.Add(t.FirstSubSectionCount); d.Add(t.FirstCrossLayerCount);
-}
-
 // Every value of the section model, of the values taken over for the analysis and of the section
 // routines' results: what a load leaves behind.
 inline void AddSectionModel(Digest &d) {
@@ -112,7 +85,7 @@ inline void AddSectionModel(Digest &d) {
     d.Add(SectionMassPerMetre); d.Add(SectionFlipped); d.Add(GammaPassState); d.Add(GammaLayerThickness);
     d.Add(GammaNetWidth); d.Add(GammaContactWidth); d.Add(SubSectionValues); d.Add(CrossLayerValues);
     d.Add(LayerSectionValues); d.Add(NeutralAxisHeight); d.Add(GammaCrossLayerCount); d.Add(SubSectionCount);
-    AddPositionResultTables(d); d.Add(UnitUtilisations); d.Add(JointShearFactors);
+    d.Add(PositionResultTables); d.Add(UnitUtilisations); d.Add(JointShearFactors);
     d.Add(AbsorberLayerFlags); d.Add(DimensionLineLayers); d.Add(SectionHeight); d.Add(SectionInputError);
 }
 
