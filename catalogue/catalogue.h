@@ -221,6 +221,10 @@ extern int32_t CatalogueLoadPauseMs;
 // Run once a record is taken over or refused, while the loader still holds its entries (tests read
 // them there; the program leaves it empty).
 extern void (*CatalogueLoadFinishedHook)();
+// The loader's invisible editor: the entries the editor's procedures check and complete a record
+// in, before the section model is computed from them. A load starts it afresh.
+struct EditorEntriesRecord;
+extern EditorEntriesRecord CatalogueLoaderEntries;
 // Stand-ins for the selections of the fire classes "R-30", "R-60" and "R-90" by element type A, B, C
 // ([class - 1][type]); a set entry takes the place of the built-in one. Where neither exists, every
 // element with an "R-0" record counts as not available for fire design in that class.

@@ -1,7 +1,7 @@
 // Loading the catalogue element chosen on the Material tab: the selection tree of the element type
-// and fire class, the chosen record read field by field into the hidden section-loader window (an
-// invisible copy of the cross-section editor), checked, computed and drawn there, and the element
-// width and self weight that follow from the loaded section.
+// and fire class, the chosen record read field by field into the loader's entries (an invisible
+// copy of the cross-section editor, with no window), checked and completed there by the editor's
+// procedures, the section computed and drawn, and the element width and self weight that follow.
 #include "catalogue/catalogue.h"
 
 #include "program/windows.h"
@@ -18,6 +18,7 @@
 
 int32_t CatalogueLoadPauseMs = 1000;
 void (*CatalogueLoadFinishedHook)() = nullptr;
+EditorEntriesRecord CatalogueLoaderEntries;
 float FireElementColdMass = 0.0f;
 int32_t SelfWeightOfColdElement = 0;
 CatalogueSelection FireClassSelections[3][3] = {};
@@ -170,12 +171,14 @@ void RememberChoice() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The loader window: built and put into the state of a new section as the editor does
+// The loader's entries: built and put into the state of a new section as the editor does
 // ---------------------------------------------------------------------------------------------
 
+// The loader's options have the window's default font, as the loader window gave them.
 void CreateDesignCodeOption(int control, float y, const char *caption, bool newGroup) {
-    GuiCreateOption(SectionLoaderWindow, control, EditorUnits(750), EditorUnits(y), EditorUnits(140), EditorUnits(20),
-                    caption, 0, newGroup);
+    EditorControlSpec s = EditorSpec(control, EDITOR_OPTION, 750, y, 140, 20, caption, 0);
+    s.NewGroup = newGroup;
+    CreateEditorControl(s);
 }
 
 void ReadAllEditorFields() {
@@ -183,10 +186,12 @@ void ReadAllEditorFields() {
     ReadEditorFields();
 }
 
-void OpenLoaderWindow(int din, int ec) {
+// The editor's procedures work on the loader's entries until the load ends; no window is made.
+void OpenLoaderEntries(int din, int ec) {
     CurrentEditorWindow = SectionLoaderWindow;
-    GuiOpenWindow(SectionLoaderWindow, 0, 5, EditorUnits(1000), EditorUnits(955), "Querschnittsprogramm",
-                  GUI_WINDOW_TITLE | GUI_WINDOW_INVISIBLE);
+    CatalogueLoaderEntries = EditorEntriesRecord{};
+    CurrentEditorEntries = &CatalogueLoaderEntries;
+    EditorWindowSide = &kEditorWindowControls;  // the editor's messages
     SectionDrawingWidth = 976;
     SectionDrawingHeight = 336;
     SectionDrawingImage = 1;
@@ -214,14 +219,14 @@ void OpenLoaderWindow(int din, int ec) {
     SectionFileName = "neu.qxs";
 }
 
-void CloseLoaderWindow() {
-    GuiCloseWindow(SectionLoaderWindow);
+void CloseLoaderEntries() {
+    CurrentEditorEntries = nullptr;
     CurrentEditorWindow = SectionEditorWindow;
     GuiEnableWindow(MainWindow, true);
 }
 
 // ---------------------------------------------------------------------------------------------
-// The record into the loader window and the model
+// The record into the loader's entries and the model
 // ---------------------------------------------------------------------------------------------
 
 // The editor's own way from a stored record, with the loader's steps on the way; then the BSSH
@@ -261,7 +266,7 @@ void LoadSelectedRecord(const std::string &designationBefore) {
     const int din = State(DesignCodeDinOption), ec = State(DesignCodeEcOption);
     GuiEnableWindow(MainWindow, false);
     std::unique_ptr<SectionBefore> before = SaveSection();
-    OpenLoaderWindow(din, ec);
+    OpenLoaderEntries(din, ec);
     // Whatever the build of a new section reported concerned the section before; this record starts
     // with a clean flag, so one refused record never blocks the next load.
     SectionInputError = 0;
@@ -286,7 +291,7 @@ void LoadSelectedRecord(const std::string &designationBefore) {
         FireElementColdMass = ColdElementMassForFireClass();
         GuiFreeImage(PreviousSectionPicture);
         AfterSectionHook();
-        CloseLoaderWindow();
+        CloseLoaderEntries();
         ComputeLoadsAndDrawLoadSketch();
         // Another tab keeps its sketch; the Material tab shows the new section.
         if (GuiGetState(MainWindow, InputPanel) == 0)
@@ -296,7 +301,7 @@ void LoadSelectedRecord(const std::string &designationBefore) {
     // A refused record: the section before stays in force, the program goes on, and the user hears
     // of it once. The choice on the tab no longer matches the section, so it starts again.
     const std::string reason = SectionInputErrorText;
-    CloseLoaderWindow();
+    CloseLoaderEntries();
     RestoreSection(*before);
     ElementDesignation = designationBefore;
     SectionInputError = 0;

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <map>
+#include <vector>
 
 constexpr int kMaxLayers = 8;
 constexpr int kPositionCount = 12;  // rows of the per-position tables: 0..6 fields, 7..11 spans 1..5
@@ -46,12 +48,12 @@ enum MaterialVariant { kMaterialDin = 1, kMaterialEc = 2 };
 void LoadMaterialTableVariant(int variant);
 // The built-in texts themselves (CR LF lines), for tests and the report.
 const std::string &MaterialTableText(int variant);
-// Reads options 6667 (DIN) / 6668 (EC) of the current editor window and loads that variant;
-// with neither set the table stays as loaded last. (Window code, apply_section_ui.cpp.)
+// Reads options 6667 (DIN) / 6668 (EC) of the current editor and loads that variant;
+// with neither set the table stays as loaded last. (editor_states.cpp)
 void LoadMaterialTable();
 
-// The editor window the editor procedures work on: SectionEditorWindow (11) or the hidden
-// SectionLoaderWindow (12).
+// The editor window the editor procedures work on: SectionEditorWindow (11), or SectionLoaderWindow
+// (12) while the catalogue loader's entries are current (it has no window).
 extern int32_t CurrentEditorWindow;
 // Where the section in the model came from: 0 catalogue, 1 free mode without section, 2 own section.
 extern int32_t ElementSource;
@@ -101,7 +103,7 @@ struct SectionEditorStates {
 };
 // Core of ApplySectionToAnalysis: dimensions (zeroes) the per-position tables and copies the states.
 void ApplySectionStatesToAnalysis(const SectionEditorStates &states);
-// Reads the controls of CurrentEditorWindow and runs the core above (window code).
+// Reads the states of the current editor and runs the core above (editor_states.cpp).
 void ReadSectionEditorStates(SectionEditorStates &states);
 void ApplySectionToAnalysis();
 
@@ -539,9 +541,55 @@ int32_t RoundedMm(float value);              // whole mm, half to even; NaN 0, c
 std::string RightAligned(const std::string &text, int width);
 // --- end of the editor's checks
 
-// --- cross-section editor (section_editor_*_ui.cpp)
-// The editor window (11) and the hidden loader window (12) share every routine below: they address
-// controls by number in CurrentEditorWindow. Texts are UTF-8; numbers in fields as the editor shows them.
+// --- the editor's controls as plain entries (editor_entries.cpp, Qt-free)
+// What the editor's procedures read and write of a control: its kind, text, state, whether it is
+// enabled and shown, a list's items and an option's group. The catalogue loader keeps its
+// invisible editor in such a record; the visible editor keeps its controls in its window.
+// Kinds numbered as the gui layer numbers them.
+enum EditorControlKind {
+    EDITOR_NONE = 0, EDITOR_BUTTON, EDITOR_PICTURE_BUTTON, EDITOR_CHECK_BOX, EDITOR_OPTION, EDITOR_GROUP_BOX,
+    EDITOR_LABEL, EDITOR_PICTURE, EDITOR_EDIT, EDITOR_COMBO
+};
+struct EditorEntry {
+    EditorControlKind Kind = EDITOR_NONE;
+    std::string Text;                      // caption, field text; a list shows its selected item instead
+    int State = 0;                         // box and option 0/1; list: selected item, -1 none
+    bool Enabled = true;
+    bool Shown = true;
+    std::vector<std::string> Items;        // a list's items
+    int Group = 0;                         // options created one after another share a group
+};
+struct EditorEntriesRecord {
+    std::map<int, EditorEntry> Controls;
+    int OpenGroup = 0;                     // the group the next option joins; 0 after any other control
+    int Groups = 0;
+};
+// Creating replaces a control of that number; an option joins the open group unless newGroup.
+void CreateEntry(EditorEntriesRecord &r, int control, EditorControlKind kind, const std::string &text,
+                 bool newGroup = false);
+void RemoveEntry(EditorEntriesRecord &r, int control);
+EditorControlKind EntryKind(const EditorEntriesRecord &r, int control);
+// On a missing control: nothing, "" or 0, as on a window.
+std::string EntryTextOf(const EditorEntriesRecord &r, int control);
+void SetEntryText(EditorEntriesRecord &r, int control, const std::string &text);  // a list: selects that item
+int EntryState(const EditorEntriesRecord &r, int control);
+// An option set clears the others of its group; a list outside its items selects none.
+void SetEntryState(EditorEntriesRecord &r, int control, int state);
+bool EntryEnabled(const EditorEntriesRecord &r, int control);
+void EnableEntry(EditorEntriesRecord &r, int control, bool on);
+bool EntryShown(const EditorEntriesRecord &r, int control);
+void ShowEntry(EditorEntriesRecord &r, int control, bool on);
+// List items: inserted before `index` (-1 or beyond: appended), the selection staying on its item.
+void AddEntryItem(EditorEntriesRecord &r, int control, int index, const std::string &text);
+void RemoveEntryItem(EditorEntriesRecord &r, int control, int index);
+void ClearEntryItems(EditorEntriesRecord &r, int control);
+int CountEntryItems(const EditorEntriesRecord &r, int control);
+std::string EntryItemText(const EditorEntriesRecord &r, int control, int index);
+// --- end of the editor's controls as plain entries
+
+// --- cross-section editor (editor_*.cpp Qt-free, section_editor_*_ui.cpp the window)
+// The editor window (11) and the catalogue loader's entries share every routine below: they address
+// controls by number in the current editor (see CurrentEditorEntries). Texts are UTF-8; numbers in fields as the editor shows them.
 #include <vector>
 
 constexpr int SectionDrawingControl = 1000;  // picture control of the drawing in the editor window
@@ -660,8 +708,57 @@ extern const int BottomRowControls[13];      // the controls of the row "Akustik
 // set by the shell. The editor itself has already set the design-code options 317/318.
 extern void (*SectionEditorClosedHook)(int applied);
 
-// Helpers on CurrentEditorWindow.
+// Where the procedures' controls live: the loader's record while it reads a catalogue record
+// (CurrentEditorEntries), else the editor window CurrentEditorWindow through EditorWindowSide,
+// which the window code provides (editor_access.cpp dispatches).
+extern EditorEntriesRecord *CurrentEditorEntries;
+enum EditorTextAlign { EDITOR_ALIGN_LEFT, EDITOR_ALIGN_CENTRE, EDITOR_ALIGN_RIGHT };
+struct EditorControlSpec {
+    int Control = 0;
+    EditorControlKind Kind = EDITOR_LABEL;
+    int X = 0, Y = 0, W = 0, H = 0;        // pixels, for a window only
+    std::string Text;
+    EditorTextAlign Align = EDITOR_ALIGN_LEFT;
+    bool Digits = false;                   // an entry field that takes digits only
+    int Font = 0;                          // 0: the window's own
+    bool NewGroup = false;                 // an option that starts a group
+};
+struct EditorWindowControls {
+    void (*Create)(int window, const EditorControlSpec &spec);
+    void (*Remove)(int window, int control);
+    EditorControlKind (*Kind)(int window, int control);
+    std::string (*Text)(int window, int control);
+    void (*SetText)(int window, int control, const std::string &text);
+    int (*State)(int window, int control);
+    void (*SetState)(int window, int control, int state);
+    void (*Enable)(int window, int control, bool on);
+    void (*Show)(int window, int control, bool on);
+    void (*AddItem)(int window, int control, int index, const std::string &text);
+    void (*RemoveItem)(int window, int control, int index);
+    void (*ClearItems)(int window, int control);
+    int (*CountItems)(int window, int control);
+    void (*SelectAll)(int window, int control);
+    void (*Focus)(int window, int control);  // only while the editor window is shown
+    void (*FitCaptions)(int window);
+    void (*Message)(const std::string &title, const std::string &text);
+};
+extern const EditorWindowControls *EditorWindowSide;
+extern const EditorWindowControls kEditorWindowControls;  // the gui layer's (section_editor_window_ui.cpp)
+
+// Helpers on the current editor: its record or its window.
 int EditorUnits(float units);                // editor units to pixels (EditorGuiScale, half to even)
+// A control at a place in editor units, in the editor's font unless another is named.
+EditorControlSpec EditorSpec(int control, EditorControlKind kind, float ux, float uy, float uw, float uh,
+                             const std::string &text, int font = 1240);
+void CreateEditorControl(const EditorControlSpec &spec);
+void RemoveEditorControl(int control);
+EditorControlKind EditorControlKindOf(int control);
+void AddEditorItem(int control, int index, const std::string &text);
+void RemoveEditorItem(int control, int index);
+void ClearEditorItems(int control);
+int CountEditorItems(int control);
+void SelectEditorText(int control);          // a window's field: its text selected
+void FitEditorCaptions();                    // a window's captions fitted to its fonts
 std::string EditorText(int control);
 void SetEditorText(int control, const std::string &text);
 int EditorState(int control);
@@ -677,13 +774,15 @@ void FocusEditorControl(int control);
 
 // Window and buttons (section_editor_window_ui.cpp).
 void OpenCrossSectionEditor();               // the main window's editor button 246
+// Building the controls (editor_controls.cpp).
 void BuildEditorHeader();
 void BuildLayerGrid();
 void BuildFingerJointBoxes();
 void HideLayerGrid();
 // Removes the two extra rows (they are built again with the grid) and empties 7052, 7054, 7055:
-// a new or opened section, or a fresh record in the loader window, starts from there.
+// a new or opened section, or a fresh record in the loader, starts from there.
 void ResetExtraRows();
+// The editor window's "Neu" and the rest of its buttons (section_editor_window_ui.cpp).
 void StartNewSection();
 void EditorNewSection();                     // 222 "Neu"
 void EditorOpenFile();                       // 444 "Öffnen"
@@ -693,7 +792,7 @@ void EditorClose();                          // 1111 "Beenden"
 void EditorDesignCodeOption();               // 6667, 6668
 void ValidateWholeSection();                 // every check again (run by "Anwenden")
 
-// Reading and checking the fields (section_editor_fields_ui.cpp).
+// Reading and checking the fields (editor_fields.cpp, Qt-free).
 void ReadElementWidth();
 void ReadCrossLayerFlags();
 void ReadBsshFlags();
@@ -721,7 +820,7 @@ void EnableCrossLayerFields();
 void TrimEditorFields();
 void SelectAllEditorFields();
 // The fields of a freshly built layer grid, read in the order every rebuild of the grid needs
-// (section_editor_window_ui.cpp).
+// (editor_controls.cpp).
 void ReadEditorFields();
 // Trimmed, selected and put in focus order: how every rebuild of the fields ends.
 void FinishEditorFields();
@@ -732,7 +831,7 @@ void ClearEditorToNewSection();
 // Drawing (section_drawing_ui.cpp): into SectionDrawingImage at its present size.
 void DrawCrossSection();
 
-// Events and navigation (section_editor_navigation_ui.cpp).
+// The focus orders (editor_focus_order.cpp), events and navigation (section_editor_navigation_ui.cpp).
 void BuildEditorFocusOrder();
 // The entry after (or before) `from` in the list, wrapping round; from the last entry when `from`
 // is not in the list.
@@ -755,8 +854,8 @@ void EditorToSectionFileRecord(CrossSectionFile &file);
 bool SaveSectionFile();                       // false when nothing was saved
 bool ReadSectionFileRecord(const std::string &path, CrossSectionFile &record);  // shows its message
 // One stored record (an opened ".qxs" file or a catalogue record) into the editor's controls and the
-// model, the grid built for its layers: the one way both take. A catalogue record read into the
-// hidden loader window takes the loader's own steps at two points on the way (CatalogueRecordSteps).
+// model, the grid built for its layers: the one way both take (stored_record_editor.cpp). A catalogue
+// record read into the loader's entries takes the loader's own steps at two points on the way (CatalogueRecordSteps).
 enum class StoredRecordSource { SectionFile, Catalogue };
 void PutStoredRecordIntoEditor(const CrossSectionFile &file, StoredRecordSource source);
 // The loader's own steps: before the marker, the simple mode's cross-layer net widths emptied and the

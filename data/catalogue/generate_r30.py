@@ -16,7 +16,8 @@
 #      narrower boards, wider slots;
 #   5. the other fields follow the kept layers (joint and BSSH options, cross boards, dimension lines);
 #      no bottom finger joint (but Morna Q and one Sonvara keep theirs), no bottom acoustic row, no
-#      absorber and no absorber weight once the acoustic bottom is gone;
+#      absorber and no absorber weight once the acoustic bottom is gone; the drawing data of the
+#      office's 30-minute sheets (the overlap above the top layer, narrow cross boards) as noted below;
 #   6. no kept layer is thicker, wider, in better contact or of a stronger grade than in the cold
 #      record: the fire section is never stronger than what is left of the element.
 # A removal that would cut through a layer stops the script: the cold record then does not carry its
@@ -115,7 +116,48 @@ FINGER_JOINT_STAYS = {("Sonvara Q3 Kl 435 FI", 1)}
 C24_IN_FIRE = {"Tiska Q4 Z1+ 116 Akustik FI"}
 
 
-def r30_record(rec):
+# Drawing data of the office's 30-minute sheets; the section values read neither (the cross board
+# width only draws the boards of a cross layer, the overlap above a layer is never read).
+# The sheets of the elements with one or two additional layers (Z1, Z2) repeat the overlap of the
+# top layer with the layer below (the smaller of their net widths) as its overlap above; the Velda
+# Q3 sheets and those of the lowest Z2 element of Tiska Q3 and Tiska Q4 do not.
+TOP_OVERLAP_LAYERS = ("Z1", "Z2")
+NO_TOP_OVERLAP_SERIES = ("Velda Q3",)
+NO_TOP_OVERLAP_LOWEST_Z2 = ("Tiska Q3", "Tiska Q4")
+# The sheets of these (series, soffit) draw the cross layer left in the section in 62-mm boards
+# where the cold element's has 115-mm ones.
+NARROW_CROSS_BOARD_SHEETS = {("Morna Q3", "reflektierend")}
+NARROW_CROSS_BOARD = 62
+
+
+def series_of(name):
+    return " ".join(name.split()[:2])
+
+
+def height_of(name):
+    return int(next(x for x in name.split() if x.isdigit()))
+
+
+def lowest_z2_heights(cold):
+    """The lowest height of the two-layer elements (Z2) per series."""
+    out = {}
+    for rec in cold:
+        name = rec["names"][0]
+        if designation_parts(name)[1] == "Z2":
+            s = series_of(name)
+            out[s] = min(out.get(s, 10 ** 6), height_of(name))
+    return out
+
+
+def has_top_overlap(name, lowest_z2):
+    layer = designation_parts(name)[1]
+    s = series_of(name)
+    if layer not in TOP_OVERLAP_LAYERS or s in NO_TOP_OVERLAP_SERIES:
+        return False
+    return not (layer == "Z2" and s in NO_TOP_OVERLAP_LOWEST_Z2 and height_of(name) == lowest_z2.get(s))
+
+
+def r30_record(rec, lowest_z2):
     kept, gone = reduce_layers(rec)
     classic, layer, surface, _ = designation_parts(rec["names"][0])
     name = rec["names"][0]
@@ -139,6 +181,8 @@ def r30_record(rec):
             fail("%s: layer %d has no contact width" % (name, i + 1))
     for i in range(n - 1):
         kept[i]["above"] = kept[i + 1]["contact"]
+    if n > 1 and has_top_overlap(name, lowest_z2):
+        kept[-1]["above"] = min(kept[-1]["net"], kept[-2]["net"])
     # The BSSH option stays with its layer while that layer is kept below the top; else "kein BSSH".
     pairs = [list(p) for p in rec["bssh"][gone:gone + n - 1]]
     for p, L in zip(pairs, kept):
@@ -159,10 +203,15 @@ def r30_record(rec):
     dims = (1, 0) if n == 1 else (renumbered(cold_first), renumbered(cold_second))
     acoustic_bottom_gone = classic or surface == "Akustik"
     finger_stays = name.startswith("Morna Q ") or (name, rec["profile_code"]) in FINGER_JOINT_STAYS
+    crossboards = [list(cb) for cb in rec["crossboards"][gone:gone + max(n - 2, 0)]]
+    if (series_of(name), surface) in NARROW_CROSS_BOARD_SHEETS:
+        for i, cb in enumerate(crossboards):
+            if kept[i + 1]["cross"] and cb[0] == 115:
+                cb[0] = NARROW_CROSS_BOARD
     return dict(profile_code=rec["profile_code"], layers=kept, finger=rec["finger"] if finger_stays else 0,
                 weight=0.0 if acoustic_bottom_gone else rec["weight"], blockjoints=joints, bssh=pairs,
                 top=rec["top"], bottom=None, fill=rec["fill"], area=r30_fill_area(rec),
-                crossboards=rec["crossboards"][gone:gone + max(n - 2, 0)], absorber=0, dims=dims)
+                crossboards=crossboards, absorber=0, dims=dims)
 
 
 # Fill areas the drawing office measured on the 30-minute sections, cm2 added to the cold fill: the
@@ -194,10 +243,11 @@ def main():
            "# record and run the generator again. Same line format as r0_catalogue.txt.",
            ""]
     number = 0
+    lowest_z2 = lowest_z2_heights(cold)
     for rec in cold:
         if has_r30(rec):
             number += 1
-            write_record(r30_record(rec), number, rec["names"], "", out)
+            write_record(r30_record(rec, lowest_z2), number, rec["names"], "", out)
     sys.stdout.write("\n".join(out))
 
 

@@ -293,8 +293,11 @@ def r60_records():
             out[i] = (out[i][0], copy.deepcopy(by_key[(series, "Z1", lower, "GE")]))
         elif cls == "Z2" and soffit != "GE":
             # The profiled element has the upper layers of the closed one of its height, and with
-            # them the overlap above the top layer.
-            out[i][1]["layers"][-1]["above"] = by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
+            # them the overlap above the top layer; a profiled section of one or two layers under
+            # no top cross row (the lowest Tiska Q4 elements) is drawn without it.
+            fire = out[i][1]
+            thin = len(fire["layers"]) <= 2 and not fire["top"]
+            fire["layers"][-1]["above"] = 0 if thin else by_key[(series, "Z2", h, "GE")]["layers"][-1]["above"]
     for (series, cls, h, soffit, _), (names, rec) in zip(order(), out):
         never_stronger(rec, cold[(series, cls, h, soffit)][1], fill_balance=series in (1, 2, 7))
     return out

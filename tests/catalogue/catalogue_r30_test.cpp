@@ -201,6 +201,52 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
     EXPECT_EQ(coldOfR30.size(), size_t(CatalogueR30RecordCount));
 }
 
+// Drawing data of the office's 30-minute sheets, which no section value reads: the overlap above
+// the top layer, where a sheet gives one, is the top layer's overlap with the layer below (never
+// wider than either); a cross layer keeps the board width of its cold layer, but the 115-mm boards
+// are drawn as 62-mm ones in some sheets.
+TEST(CatalogueR30Records, OverlapAboveTheTopLayerAndCrossBoardWidthsOfTheFireSheets) {
+    std::set<int> seen;
+    int withOverlap = 0, narrowed = 0;
+    std::map<std::string, int> overlapOf;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const int k = CatalogueR30RecordNumber(e.RecordNumber);
+        if (!k || !seen.insert(k).second) continue;
+        const CrossSectionFile fire = R30(k), cold = Cold(e.RecordNumber);
+        const int n = fire.LayerCount, gone = cold.LayerCount - n;
+        const int above = fire.Layers[n - 1].ContactWidthAbove;
+        overlapOf[e.Designation] = above;
+        if (above != 0) {
+            ++withOverlap;
+            ASSERT_GE(n, 2) << e.Designation;
+            EXPECT_EQ(above, std::min(fire.Layers[n - 1].NetWidth, fire.Layers[n - 2].NetWidth)) << e.Designation;
+        }
+        bool narrow = false;
+        for (int i = 1; i + 1 < n; ++i) {
+            if (!fire.Layers[i].CrossFlag) continue;
+            const int was = cold.CrossBoardWidth[i + gone], is = fire.CrossBoardWidth[i];
+            EXPECT_TRUE(is == was || (was == 115 && is == 62)) << e.Designation << " layer " << i + 1;
+            EXPECT_EQ(fire.CrossBoardBox[i], cold.CrossBoardBox[i + gone]) << e.Designation << " layer " << i + 1;
+            narrow = narrow || is != was;
+        }
+        narrowed += narrow;
+    }
+    EXPECT_EQ(withOverlap, 443);
+    EXPECT_EQ(narrowed, 26);
+    // The closed two-layer elements, whose 60- and 90-minute sheets give theirs.
+    const std::pair<const char *, int> cases[] = {
+        {"Morna Q3 Z2 169 GE FI", 525},  {"Morna Q3 Z2 302 GE FI", 525}, {"Velda Q4 Z2 169 GE FI", 290},
+        {"Velda Q4 Z2 302 GE FI", 290},  {"Tiska Q3 Z2 143 GE FI", 0},   {"Tiska Q3 Z2 169 GE FI", 335},
+        {"Tiska Q3 Z2 309 GE FI", 335},  {"Tiska Q3 Z2 435 GE FI", 335}, {"Tiska Q4 Z2 116 GE FI", 0},
+        {"Tiska Q4 Z2 143 GE FI", 353},  {"Tiska Q4 Z2 302 GE FI", 353}, {"Velda Q3 Z2 169 GE FI", 0},
+        {"Velda Q3 Z2 249 GE FI", 0},
+    };
+    for (const auto &[designation, overlap] : cases) {
+        ASSERT_TRUE(overlapOf.count(designation)) << designation;
+        EXPECT_EQ(overlapOf[designation], overlap) << designation;
+    }
+}
+
 // Five elements once stored with more section than the fire leaves, now reduced like the rest.
 TEST(CatalogueR30Records, ElementsOnceStoredUnreducedHaveTheirCharredDepthRemoved) {
     struct Case {

@@ -212,7 +212,7 @@ TEST(CatalogueR60Store, ProfilesOfAHeightAreOneSectionAndTheStoreHolds155Content
 
 // The overlap above the top layer: 0 or one of the family values; a profiled two-layer element has
 // that of the closed one of its height (same upper layers), unless its whole section is that of a
-// closed one-layer element.
+// closed one-layer element or it keeps no more than two layers under no top cross row.
 TEST(CatalogueR60Store, OverlapAboveTheTopLayerTakesTheFamilyValues) {
     std::map<int, int> counts;
     for (int position = 1; position <= FireCatalogueRecordCount(CatalogueR60Store()); ++position) {
@@ -223,16 +223,22 @@ TEST(CatalogueR60Store, OverlapAboveTheTopLayerTakesTheFamilyValues) {
         const int allowed[] = {0, 123, 275, 290, 335, 353, 392, 400};
         EXPECT_NE(std::find(std::begin(allowed), std::end(allowed), value), std::end(allowed)) << value;
     }
-    EXPECT_EQ(338 - counts[0], 134);
-    for (const char *designation : {"Velda Q4 Z2 196 Akustik FI", "Tiska Q3 Z2 222 reflektierend WT",
-                                    "Tiska Q4 Z2 143 Akustik WT", "Velda Q3 Z2 169 reflektierend FI"}) {
+    EXPECT_EQ(338 - counts[0], 126);
+    const std::pair<const char *, bool> cases[] = {
+        {"Velda Q4 Z2 196 Akustik FI", true},        {"Tiska Q3 Z2 222 reflektierend WT", true},
+        {"Tiska Q4 Z2 196 Akustik WT", true},        {"Velda Q3 Z2 169 reflektierend FI", true},
+        {"Tiska Q4 Z2 116 Akustik FI", false},       {"Tiska Q4 Z2 116 reflektierend WT", false},
+        {"Tiska Q4 Z2 143 Akustik WT", false},       {"Tiska Q4 Z2 143 reflektierend FI", false},
+    };
+    for (const auto &[designation, takenOver] : cases) {
         const std::string stem = std::string(designation).substr(0, std::string(designation).find(' ', 12));
         const CrossSectionFile profiled = ReadB(CatalogueR60RecordOf(Entry(designation)));
         const CrossSectionFile closed = ReadB(CatalogueR60RecordOf(Entry(stem + " GE FI")));
-        EXPECT_EQ(profiled.Layers[profiled.LayerCount - 1].ContactWidthAbove,
-                  closed.Layers[closed.LayerCount - 1].ContactWidthAbove)
+        const int closedAbove = closed.Layers[closed.LayerCount - 1].ContactWidthAbove;
+        EXPECT_EQ(profiled.Layers[profiled.LayerCount - 1].ContactWidthAbove, takenOver ? closedAbove : 0)
             << designation;
-        EXPECT_NE(closed.Layers[closed.LayerCount - 1].ContactWidthAbove, 0) << stem;
+        EXPECT_EQ(profiled.LayerCount <= 2 && !profiled.TopRowOn, !takenOver) << designation;
+        EXPECT_NE(closedAbove, 0) << stem;
     }
 }
 

@@ -25,7 +25,7 @@ void SelectGivenRecord(const CatalogueKey &) {
 
 void DigestLoaderEntries() {
     section_digest::Digest d;
-    section_digest::AddEditorEntries(d, SectionLoaderWindow);
+    section_digest::AddEditorEntries(d, CatalogueLoaderEntries);
     g_entries = d.Hex();
 }
 

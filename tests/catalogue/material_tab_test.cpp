@@ -352,6 +352,61 @@ TEST_F(MaterialTabTest, RecordValuesAsTheCatalogueDescribesThem) {
     EXPECT_EQ(FillKind, 0);
 }
 
+// What the loader's entries hold when the record is taken over: the editor's procedures have checked
+// and completed the record there, and no window was made for it.
+namespace {
+
+struct LoaderEntriesSeen {
+    bool LoaderWindow = true;
+    bool OnEntries = false;
+    std::string Layers, ThirdThickness, SecondShare, TopRowThickness, TotalHeight;
+    bool SecondShareEnabled = false, TopRowShown = false, FirstCrossBoxShown = true;
+};
+LoaderEntriesSeen g_loaderSeen;
+
+std::string Trimmed(const std::string &text) {
+    const size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
+}
+
+void SeeLoaderEntries() {
+    const EditorEntriesRecord &e = CatalogueLoaderEntries;
+    g_loaderSeen.LoaderWindow = GuiWindowExists(SectionLoaderWindow);
+    g_loaderSeen.OnEntries = CurrentEditorEntries == &CatalogueLoaderEntries;
+    g_loaderSeen.Layers = EntryTextOf(e, LayerNumberChoice);
+    g_loaderSeen.ThirdThickness = Trimmed(EntryTextOf(e, LayerThicknessField + 3));
+    g_loaderSeen.SecondShare = Trimmed(EntryTextOf(e, CrossShareField + 2));
+    g_loaderSeen.SecondShareEnabled = EntryEnabled(e, CrossShareField + 2);
+    g_loaderSeen.TopRowThickness = Trimmed(EntryTextOf(e, TopRowThicknessField));
+    g_loaderSeen.TopRowShown = EntryShown(e, TopRowThicknessField);
+    g_loaderSeen.TotalHeight = Trimmed(EntryTextOf(e, TotalHeightLabel));
+    g_loaderSeen.FirstCrossBoxShown = EntryShown(e, CrossLayerCheck + 1);
+}
+
+} // namespace
+
+TEST_F(MaterialTabTest, TheLoaderChecksTheRecordInItsEntriesWithoutAWindow) {
+    g_loaderSeen = LoaderEntriesSeen{};
+    CatalogueLoadFinishedHook = SeeLoaderEntries;
+    for (const Choice &step : std::vector<Choice>{{9, 1}, {11, 1}, {12, 1}, {13, 1}}) Choose(step.control, step.item);
+    CatalogueLoadFinishedHook = nullptr;
+    ASSERT_EQ(ElementDesignation, "Velda Q3 Z1 143 GE FI");
+    EXPECT_FALSE(g_loaderSeen.LoaderWindow);
+    EXPECT_TRUE(g_loaderSeen.OnEntries);
+    EXPECT_EQ(CurrentEditorEntries, nullptr) << "after the load the procedures address the editor window again";
+    EXPECT_EQ(g_loaderSeen.Layers, "5");
+    EXPECT_EQ(g_loaderSeen.ThirdThickness, "26.5");
+    // The cross layer's share field was shown and enabled by the cross-layer list, the top row's
+    // fields by the row mode, and the outer layer's cross box stays hidden.
+    EXPECT_EQ(g_loaderSeen.SecondShare, "100");
+    EXPECT_TRUE(g_loaderSeen.SecondShareEnabled);
+    EXPECT_EQ(g_loaderSeen.TopRowThickness, "24.5");
+    EXPECT_TRUE(g_loaderSeen.TopRowShown);
+    EXPECT_FALSE(g_loaderSeen.FirstCrossBoxShown);
+    // The loader reads the thicknesses before the rows behind the marker are shown: the five layers.
+    EXPECT_EQ(g_loaderSeen.TotalHeight, "118.5") << "19 + 20 + 3 x 26.5 mm";
+}
+
 TEST_F(MaterialTabTest, WaitingPictureAndFillCheckboxOfTheLoadedElement) {
     for (const Choice &step : std::vector<Choice>{{9, 4}, {11, 1}, {12, 1}, {10, 2}}) Choose(step.control, step.item);
     ASSERT_EQ(ElementDesignation, "Sonvara Q3 Kl 196 FI");

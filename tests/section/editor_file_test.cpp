@@ -330,9 +330,9 @@ TEST_F(EditorTest, OpeningResetsReferenceForcesAndFactors) {
     std::remove(path.c_str());
 }
 
-// The hidden loader window takes a record the one way the editor takes a file, with the loader's own
-// steps: the record fills the model and draws the section without the visible editor.
-TEST_F(EditorTest, LoaderWindowTakesARecordOverTheEditorsOwnWay) {
+// The loader's entries take a record the one way the editor takes a file, with the loader's own
+// steps: the record fills the model and draws the section without any window.
+TEST_F(EditorTest, LoaderEntriesTakeARecordOverTheEditorsOwnWay) {
     BuildRichSection();
     std::string path = TempPath("loader.qxs");
     SaveAs(path);
@@ -345,7 +345,8 @@ TEST_F(EditorTest, LoaderWindowTakesARecordOverTheEditorsOwnWay) {
     CrossSectionFile record{};
     std::string why;
     ASSERT_TRUE(ParseSectionFile(bytes.data(), bytes.size(), record, why)) << why;
-    ASSERT_TRUE(GuiOpenWindow(SectionLoaderWindow, 0, 0, 1000, 955, "", GUI_WINDOW_INVISIBLE));
+    EditorEntriesRecord entries;
+    CurrentEditorEntries = &entries;
     CurrentEditorWindow = SectionLoaderWindow;
     LoadMaterialTable();
     BuildEditorHeader();
@@ -354,16 +355,16 @@ TEST_F(EditorTest, LoaderWindowTakesARecordOverTheEditorsOwnWay) {
     GuiCreateImage(SectionDrawingImage, 976, 336);
     PutStoredRecordIntoEditor(record, StoredRecordSource::Catalogue);
     DrawCrossSection();
+    CurrentEditorEntries = nullptr;
+    CurrentEditorWindow = SectionEditorWindow;
     EXPECT_EQ(LayerCount, 4);
     EXPECT_EQ(SectionWidth, 600.0f);
     EXPECT_EQ(CrossLayerFlag[2], 1);
     EXPECT_EQ(CrossShare[2], 80);
     EXPECT_EQ(AdditionalSelfWeight, 12.5f);
-    EXPECT_EQ(GuiGetText(SectionLoaderWindow, 7052), "34");
+    EXPECT_EQ(EntryTextOf(entries, 7052), "34");
     EXPECT_EQ(SectionHeight, 17.0f + 20 + 26.5f + 26.5f + 20 + 5 + 10);
-    EXPECT_FALSE(GuiWindowVisible(SectionLoaderWindow));
-    GuiCloseWindow(SectionLoaderWindow);
-    CurrentEditorWindow = SectionEditorWindow;
+    EXPECT_FALSE(GuiWindowExists(SectionLoaderWindow));
 }
 
 // A section of net widths only keeps its contact widths through saving and opening: the joints

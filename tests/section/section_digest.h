@@ -103,6 +103,20 @@ inline void AddEditorEntries(Digest &d, int window) {
     }
 }
 
+// The same content of a record of entries (the loader's, which has no window): equal entries give
+// the digest their window would give.
+inline void AddEditorEntries(Digest &d, const EditorEntriesRecord &r) {
+    for (const auto &[c, e] : r.Controls) {
+        if (c < 1 || c >= 10000 || e.Kind == EDITOR_NONE) continue;
+        d.Add(c); d.Add(int(e.Kind)); d.Add(EntryTextOf(r, c)); d.Add(EntryState(r, c));
+        d.Add(EntryEnabled(r, c)); d.Add(EntryShown(r, c));
+        if (e.Kind != EDITOR_COMBO) continue;
+        const int items = CountEntryItems(r, c);
+        d.Add(items);
+        for (int k = 0; k < items; ++k) d.Add(EntryItemText(r, c, k));
+    }
+}
+
 inline void AddMessagesShown(Digest &d) {
     for (const GuiShown &s : GuiTestShown())
         if (s.Kind == GUI_SHOWN_MESSAGE) d.Add(s.Title + "|" + s.Text);

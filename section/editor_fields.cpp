@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/gui.h"
 #include "program/conventions.h"
 #include "program/events.h"
 
@@ -65,7 +64,7 @@ void ReadElementWidth() {
     for (int round = 0; round <= n + 1; ++round) {
         SectionWidth = float(EditorInt(ElementWidthField));
         ShowNumber(ElementWidthField, RoundedMm(SectionWidth));
-        GuiSelectAllText(CurrentEditorWindow, ElementWidthField);
+        SelectEditorText(ElementWidthField);
         int32_t largest = 0;
         for (int i = 1; i <= n; ++i)
             if (!CrossBox(i)) largest = std::max(largest, RoundedMm(NetWidth[i]));
@@ -120,7 +119,7 @@ void ReadThicknessesAndTotalHeight() {
         LayerThickness[i] = TextToFloat(text);
         if (!Trimmed(text).empty())
             SetEditorText(LayerThicknessField + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
-        GuiSelectAllText(CurrentEditorWindow, LayerThicknessField + i);
+        SelectEditorText(LayerThicknessField + i);
         total += LayerThickness[i];
     }
     if (EditorState(TopCrossRowCheck) == 1) total += EditorDecimal(TopRowThicknessField);
@@ -410,7 +409,7 @@ void ReadFillArea() {
     CommasToPoints(text);
     float area = TextToFloat(text);
     SetEditorText(FillAreaField, text.empty() ? "" : RightAligned(FloatToText(area, 2), 14));
-    GuiSelectAllText(CurrentEditorWindow, FillAreaField);
+    SelectEditorText(FillAreaField);
     FillArea = area / 10000.0f;
 }
 
@@ -578,9 +577,9 @@ void SetMaterialItemTexts(int layer, const char *a, const char *b, const char *c
     int control = WoodGradeChoice + layer;
     int state = EditorState(control);
     const char *texts[3] = {a, b, c};
-    for (int k = 0; k < 3 && k < GuiCountItems(CurrentEditorWindow, control); ++k) {
-        GuiRemoveItem(CurrentEditorWindow, control, k);
-        GuiAddItem(CurrentEditorWindow, control, k, texts[k]);
+    for (int k = 0; k < 3 && k < CountEditorItems(control); ++k) {
+        RemoveEditorItem(control, k);
+        AddEditorItem(control, k, texts[k]);
     }
     SetEditorState(control, state);
 }
@@ -654,7 +653,7 @@ void EnableCrossLayerFields() {
 
 void TrimEditorFields() {
     ForEachEditorField([](int c) {
-        if (GuiGetControlKind(CurrentEditorWindow, c) != GUI_CONTROL_EDIT) return;
+        if (EditorControlKindOf(c) != EDITOR_EDIT) return;
         std::string text = EditorText(c), trimmed = Trimmed(text);
         if (trimmed != text) SetEditorText(c, trimmed);
     });
@@ -662,7 +661,7 @@ void TrimEditorFields() {
 
 void SelectAllEditorFields() {
     auto select = [](int c) {
-        if (GuiGetControlKind(CurrentEditorWindow, c) == GUI_CONTROL_EDIT) GuiSelectAllText(CurrentEditorWindow, c);
+        if (EditorControlKindOf(c) == EDITOR_EDIT) SelectEditorText(c);
     };
     ForEachEditorField(select);
     for (int c : {ElementWidthField, AdditionalWeightField}) select(c);
