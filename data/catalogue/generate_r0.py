@@ -31,28 +31,32 @@ def run(a, b):
 # Standard series: designation stem, height lists per additional-layer class, and the number of
 # layers of the closed build-up (closed soffit GE or silver-fir soffit) as thresholds: every
 # threshold at or below the height adds one layer to the base count. The spruce soffits replace
-# the two lowest layers by the bottom acoustic row, so they have two layers fewer.
+# the two lowest layers by the bottom acoustic row, so they have two layers fewer. The plain
+# elements with a profiled soffit ("none A" acoustic, "none R" reflecting) have thresholds of their
+# own where their ribs run deeper than those of the closed element (Morna Q3, Tiska Q3/Q4); the
+# Velda lines keep one rib layer (Q3: plate, rib, cap; Q4: rib and deck) at every height, as their
+# elements with additional layers do.
 STANDARD = {
     1: dict(stem="Velda Q3", heights={"none": run(143, 302), "Z1": run(143, 302), "Z1p": run(143, 302),
                                        "Z2": run(169, 302)},
-            base=5, steps={"none": [249], "Z1": [169], "Z1p": [302], "Z2": [302]}, group=3, toprow=True),
+            base=5, steps={"none": [], "Z1": [169], "Z1p": [302], "Z2": [302]}, group=3, toprow=True),
     2: dict(stem="Velda Q4", heights={"none": run(143, 302), "Z1": run(143, 302), "Z1p": run(143, 302),
                                        "Z2": run(169, 302)},
-            base=4, steps={"none": [249], "Z1": [222], "Z1p": [275], "Z2": [275]}, group=4, toprow=True),
+            base=4, steps={"none": [], "Z1": [222], "Z1p": [275], "Z2": [275]}, group=4, toprow=True),
     5: dict(stem="Morna Q", heights={"none": run(70, 143)},
             base=3, steps={"none": [90, 116]}, group=0, toprow=False),
     6: dict(stem="Morna Q3", heights={"none": run(143, 435), "Z1": run(143, 435), "Z1p": run(143, 435),
                                        "Z2": run(169, 435)},
-            base=6, steps={"none": [169, 375], "Z1": [309, 435], "Z1p": [169, 309], "Z2": [375]}, group=3,
-            toprow=False),
+            base=6, steps={"none": [395, 395], "none A": [], "none R": [], "Z1": [309, 435], "Z1p": [169, 309],
+                           "Z2": [375]}, group=3, toprow=False),
     7: dict(stem="Tiska Q3", heights={"none": run(116, 435), "Z1": run(116, 435), "Z1p": run(143, 435),
                                        "Z2": run(143, 435)},
-            base=5, steps={"none": [196, 395], "Z1": [222, 415], "Z1p": [143, 309], "Z2": [143, 302]}, group=3,
-            toprow=False),
+            base=5, steps={"none": [169, 309], "none A": [143, 309], "none R": [143, 309], "Z1": [222, 415],
+                           "Z1p": [143, 309], "Z2": [143, 302]}, group=3, toprow=False),
     8: dict(stem="Tiska Q4", heights={"none": run(90, 302), "Z1": run(116, 302), "Z1p": run(116, 302),
                                        "Z2": run(116, 302)},
-            base=4, steps={"none": [143, 196, 249], "Z1": [116, 143, 222], "Z1p": [116, 169, 275],
-                           "Z2": [116, 169, 249]}, group=4, toprow=False),
+            base=4, steps={"none": [275], "none A": [116], "none R": [143], "Z1": [116, 143, 222],
+                           "Z1p": [116, 169, 275], "Z2": [116, 169, 249]}, group=4, toprow=False),
 }
 CLASS_PART = {"none": "", "Z1": "Z1", "Z1p": "Z1+", "Z2": "Z2"}
 CLASS_LAYERS = {"none": 0, "Z1": 1, "Z1p": 1, "Z2": 2}
@@ -185,13 +189,14 @@ def acoustic_classic_bottom(profile, series=4):
     return l1, (slats, joints)
 
 
-def split_free(total, k):
-    """k free thicknesses summing to total, as even as the planed sizes allow."""
+def split_free(total, k, near=7):
+    """k free thicknesses summing to total, as even as the planed sizes allow (from the sizes nearest
+    the even split; all sizes where those give none)."""
     best = None
     if k == 0:
         return [] if abs(total) < 1e-9 else None
     target = total / k
-    cands = sorted(RIB_THICKNESSES, key=lambda t: abs(t - target))[:7]
+    cands = sorted(RIB_THICKNESSES, key=lambda t: abs(t - target))[:near]
     for combo in itertools.combinations_with_replacement(sorted(cands), k - 1):
         last = total - sum(combo)
         if last not in RIB_THICKNESSES:
@@ -200,6 +205,8 @@ def split_free(total, k):
         score = parts[-1] - parts[0]
         if best is None or score < best[0]:
             best = (score, parts)
+    if best is None and near < len(RIB_THICKNESSES):
+        return split_free(total, k, len(RIB_THICKNESSES))
     return best[1] if best else None
 
 
@@ -226,13 +233,23 @@ TOP_T = [24.5, 26.5, 24.0, 27.0, 28.0]
 ROW_T = [24.5, 24.0]
 
 
-def layer_count(series, cls, h):
+# Heights at which the plain elements of a series lay a cross layer on the bottom plate, under the
+# ribs (the tall Tiska Q3 elements, whose ribs stand far apart): plate and cross layer span both
+# ways between the ribs.
+PLATE_CROSS = {7: run(309, 435)}
+
+
+def layer_count(series, cls, h, soffit="GE"):
+    """Layers of the closed build-up of the element (GE or the silver-fir WT soffit)."""
     s = STANDARD[series]
-    return s["base"] + sum(1 for t in s["steps"][cls] if t <= h)
+    steps = s["steps"][cls]
+    if soffit != "GE":
+        steps = s["steps"].get("%s %s" % (cls, soffit[0]), steps)
+    return s["base"] + sum(1 for t in steps if t <= h)
 
 
 def body_layers(series, cls, h, soffit):
-    g = layer_count(series, cls, h)
+    g = layer_count(series, cls, h, soffit)
     n = g - 2 if soffit.endswith("FI") else g
     return n if soffit.endswith("FI") else n - 2
 
@@ -292,7 +309,7 @@ def build_standard(series, cls, h, soffit, pins):
     if series != 5 and cls in ("Z1", "Z1p", "Z2"):
         return fire_stacked(series, cls, h, soffit)
     s = STANDARD[series]
-    g = layer_count(series, cls, h)
+    g = layer_count(series, cls, h, soffit)
     fi = soffit.endswith("FI")
     acoustic = soffit.startswith("A")
     n = g - 2 if fi else g
@@ -326,6 +343,10 @@ def build_standard(series, cls, h, soffit, pins):
             # The "plus" layer lies under the top deck.
             roles = ["plate"] + ["free"] * k + ["extra"] * e + ["top"]
             fixed += [PLATE_T] + [[26.5, 24.5, 27.0]] * e + [TOP_T]
+        elif cls == "none" and h in PLATE_CROSS.get(series, ()):
+            roles = ["plate", "cross"] + ["free"] * (k - 1) + ["top"]
+            fixed += [PLATE_T, [26.5], TOP_T]
+            k -= 1
         else:
             roles = ["plate"] + ["extra"] * e + ["free"] * k + ["top"]
             fixed += [PLATE_T] + [[26.5, 24.5, 27.0]] * e + [TOP_T]
@@ -350,6 +371,10 @@ def build_standard(series, cls, h, soffit, pins):
             layout = THIN_ACOUSTIC if m == 1 and fi else PLATE
         else:
             mat = GL24H
+            if r == "cross":
+                # Sawn under the closed soffit, as the cross layer below it; glulam over the profiled ones.
+                rec["layers"].append(cross(C24 if soffit == "GE" else GL24H, t, 100, WIDTH, "plate cross"))
+                continue
             layout = {"plate": PLATE, "extra": PLATE, "free": rib, "top": cap}[r]
         rec["layers"].append(longitudinal(mat, t, layout, r))
     if s["toprow"]:
@@ -371,6 +396,11 @@ def build_standard(series, cls, h, soffit, pins):
     else:
         rec["dims"] = (1, n) if n > 1 else (1, 0)
     return rec
+
+
+# Acoustic-classic Q3 elements by profile code: the highest element with six layers and the highest
+# with seven (one, two or three rib layers above the slats and the lower cross layer).
+CLASSIC_LAYERS = {1: (275, 355), 2: (275, 355), 3: (302, 395), 4: (302, 395)}
 
 
 def build_acoustic_classic(series, cls, h, profile, pins):
@@ -402,7 +432,8 @@ def build_acoustic_classic(series, cls, h, profile, pins):
         fill, weight = 2, 3.35
     else:
         if cls == "none":
-            n = 6 if h <= 196 else 7 if h <= 302 else 8
+            six, seven = CLASSIC_LAYERS[profile]
+            n = 6 if h <= six else 7 if h <= seven else 8
             if h == 435 and profile == 1:
                 n = 7  # the tallest narrow-profile element has two deep ribs instead of three
         else:
@@ -414,7 +445,12 @@ def build_acoustic_classic(series, cls, h, profile, pins):
         top = chosen[-1]
         for t in free:
             layers.append(longitudinal(GL24H if cls == "Z1" else C24, t, KL_RIB, "free"))
-        layers += [cross(C24, 26.5, 50, 563), longitudinal(C24, top, KL_TOP, "top")]
+        # As with "Z1", the tall ones carry a glulam plate under a glulam deck instead of a second cross
+        # layer under a sawn one.
+        if h <= 302:
+            layers += [cross(C24, 26.5, 50, 563), longitudinal(C24, top, KL_TOP, "top")]
+        else:
+            layers += [longitudinal(GL24H, 26.5, ([575], [25]), "plate"), longitudinal(GL24H, top, KL_TOP, "top")]
         fill, weight = 2, 1.72
     assert len(layers) == n
     return dict(n=n, layers=layers, top=None, bottom=None, fill=fill, weight=weight, finger=1,
@@ -696,7 +732,7 @@ def fire_r90_cold(series, h):
     joints = [0] * n
     if fire["blockjoints"][2] if len(fire["blockjoints"]) > 2 else 0:
         joints[6] = 1
-    elif not (series == 6 and h in (169, 196)):
+    elif not (series == 6 and h <= 302):  # two cross layers: no joint option set
         joints[0] = 1
     pairs = [[0, L["mat"]] for L in layers[:-1]]
     fire_bssh = [i for i, p in enumerate(fire["bssh"]) if p[0] == 1]
@@ -762,7 +798,7 @@ def office_edits(rec, meta, seen):
         rec["finger"] = 0
     if kind == "st" and cls == "none" and series in (6, 7):
         for i in range(1, len(layers) - 1):
-            if layers[i]["cross"] and rec["crossboards"][i - 1] == (115, 0):
+            if layers[i]["cross"] and layers[i]["role"] != "plate cross" and rec["crossboards"][i - 1] == (115, 0):
                 if first("board65", 1):
                     rec["crossboards"][i - 1] = (65, 0)
                 elif first("board62", 4):

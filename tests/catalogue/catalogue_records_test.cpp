@@ -60,10 +60,9 @@ TEST(CatalogueCopies, EachCopyIs994RecordsBackToBackEndingOnItsLastByte) {
         const CopyRecords &c = Copy(type);
         EXPECT_TRUE(c.ok) << type;
         EXPECT_EQ(c.records.size(), 994u) << type;
-        // The additional-layer elements carry their charring layers whole at the bottom, which takes
-        // 154 more layers (14,168 bytes) than a build-up that shares them with the ribs.
-        EXPECT_EQ(c.end, 566512u) << type;
-        EXPECT_EQ(CatalogueR0CopyStart(type).CopySize, 566512u) << type;
+        // 5322 layers in 994 records with their extra rows.
+        EXPECT_EQ(c.end, 552436u) << type;
+        EXPECT_EQ(CatalogueR0CopyStart(type).CopySize, 552436u) << type;
         for (int k = 1; k <= 994; ++k) ASSERT_EQ(CatalogueR0RecordOffset(k), c.offsets[size_t(k - 1)]) << k;
     }
     EXPECT_EQ(CatalogueR0RecordOffset(0), 0u);
@@ -71,12 +70,11 @@ TEST(CatalogueCopies, EachCopyIs994RecordsBackToBackEndingOnItsLastByte) {
 }
 
 TEST(CatalogueCopies, RecordLengthsFollowLayerCountAndExtraRows) {
-    // Layer count -> (records, lengths): the 18 lengths of the plant's catalogue; the counts lean to
-    // more layers because every additional-layer element keeps its charring layers whole.
+    // Layer count -> (records, lengths): the 18 lengths and the distribution of the plant's catalogue.
     const std::map<int, std::pair<int, std::set<size_t>>> expected = {
-        {1, {2, {172}}},           {2, {28, {259, 280}}},     {3, {72, {325, 351, 372}}},
-        {4, {165, {417, 438, 443, 464}}}, {5, {218, {509, 530, 535}}}, {6, {207, {601, 622, 627}}},
-        {7, {207, {693}}},         {8, {95, {785}}}};
+        {1, {2, {172}}},           {2, {33, {259, 280}}},     {3, {79, {325, 351, 372}}},
+        {4, {190, {417, 438, 443, 464}}}, {5, {208, {509, 530, 535}}}, {6, {227, {601, 622, 627}}},
+        {7, {185, {693}}},         {8, {70, {785}}}};
     std::map<int, std::pair<int, std::set<size_t>>> seen;
     const CopyRecords &c = Copy('B');
     for (size_t k = 0; k < c.records.size(); ++k) {
@@ -612,11 +610,10 @@ TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
     EXPECT_EQ(abovePairs - aboveEqual, 20);
     EXPECT_EQ(topAbove, 2);
     EXPECT_EQ(offGrades, 14);
-    // Where the whole charring layers at the bottom of the additional-layer elements move a count.
-    EXPECT_EQ(crossPerRecord, (std::map<int, int>{{0, 325}, {1, 539}, {2, 130}}));
-    EXPECT_EQ(crossShares, (std::map<int, int>{{50, 412}, {100, 387}}));
-    EXPECT_EQ(crossBoards[115], 590);
-    EXPECT_EQ(materials[0], 1473);
-    EXPECT_EQ(materials[2], 3643);
-    EXPECT_EQ(jointOptions, (std::map<int, int>{{0, 126}, {1, 868}}));
+    EXPECT_EQ(crossPerRecord, (std::map<int, int>{{0, 311}, {1, 560}, {2, 123}}));
+    EXPECT_EQ(crossShares, (std::map<int, int>{{50, 384}, {100, 422}}));
+    EXPECT_EQ(crossBoards[115], 597);
+    EXPECT_EQ(materials[0], 1394);
+    EXPECT_EQ(materials[2], 3569);
+    EXPECT_EQ(jointOptions, (std::map<int, int>{{0, 123}, {1, 871}}));
 }
