@@ -227,7 +227,6 @@ void DrawAppendixLoop() {
     // The loop keeps its own counter: the section routines' position index is not the report's.
     for (int p = 0; p <= last; ++p) {
         if (ReportPrintFailedFlag != 0) return;  // the printer gave up: nothing more reaches paper
-        ResetPositionResistances(p);
         const AppendixPosition a = ReadAppendixPosition(p, AppendixDataSet::Resistance);
         if (a.Length < 100) continue;
         DrawAppendixPositionHead(a, false);

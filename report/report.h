@@ -343,14 +343,6 @@ struct ShearDerivation {
 ShearDerivation DeriveShearResistances(const AppendixPosition &p);
 ShearDerivation DeriveWholeSectionShear(const AppendixPosition &p);
 
-// --- appendix: the candidate and resistance tables (appendix_tables.cpp)
-// MomentResistanceCandidates are ReportAppendixTables.Tables4[0..7] (sagging upper, centroid, lower,
-// governing; hogging the same), the zero-line candidates Tables4[8], the joint candidates Table9.
-void StoreMomentDerivation(int position, const MomentDerivation &d, bool wholeSection);
-void StoreShearDerivation(int position, const ShearDerivation &d);
-// +-1e14 at the start of a position, as the appendix loop does.
-void ResetPositionResistances(int position);
-
 // --- appendix: layer build-up and weights (appendix_layers.cpp)
 struct AppendixLayerRow {
     std::string Number;                              // "X" for the extra rows
@@ -383,20 +375,10 @@ int AppendixLastPosition(int layer1MaterialState, int vibrationCheckState);
 
 
 // --- section derivation text file (section_derivation_file.cpp)
-// What one position's derivation leaves in the resistance tables.
-struct PositionDerivation {
-    int Position = 0;
-    bool WholeSection = false;
-    MomentDerivation Moments;
-    ShearDerivation Shear;
-};
-// The whole text (UTF-8 lines) for the positions 0..11 that exist, with their derivations.
-std::vector<std::string> SectionDerivationLines(std::vector<PositionDerivation> *derived);
-// The tables as the appendix leaves them: every position reset, the derived ones stored.
-void StoreDerivations(const std::vector<PositionDerivation> &derived);
-// Writes "Erweiterung_Ausdruck.txt" in `folder` (CP-1252, CR LF) through the file-replacing routine
-// and then fills the resistance tables; false when it could not be written: the old file and the
-// tables then stay as they were.
+// The whole text (UTF-8 lines) for the positions 0..11 that exist.
+std::vector<std::string> SectionDerivationLines();
+// Writes "Erweiterung_Ausdruck.txt" in `folder` (CP-1252, CR LF) through the file-replacing routine;
+// false when it could not be written: the old file then stays as it was.
 bool WriteSectionDerivationFile(const std::string &folder);
 // The command: writes the file in the current directory; on failure the "Information" box with
 // "Konnte Datei nicht erstellen!" (section_derivation_file_ui.cpp).

@@ -219,7 +219,6 @@ void DrawEdgeStress(int label, float value, float mRef, float advance) {
 
 void DrawMomentDerivation(const AppendixPosition &a) {
     const MomentDerivation d = DeriveMomentResistances(a);
-    StoreMomentDerivation(a.Position, d, false);
     DrawMomentDirection(d.Sagging, 1045, "+", true);
     DrawMomentDirection(d.Hogging, 1046, "-", false);
     DrawNotes(1052);
@@ -228,7 +227,6 @@ void DrawMomentDerivation(const AppendixPosition &a) {
 
 void DrawShearDerivation(const AppendixPosition &a, int lastPosition) {
     const ShearDerivation d = DeriveShearResistances(a);
-    StoreShearDerivation(a.Position, d);
     DrawShearLines(d, false);
     EndPosition(lastPosition);
 }
@@ -272,7 +270,6 @@ void DrawWholeSectionPosition(const AppendixPosition &a, int lastPosition) {
     Check();
 
     const MomentDerivation m = DeriveWholeSectionMoments(a);
-    StoreMomentDerivation(p, m, true);
     const MomentGroup &sag = m.Sagging.Groups[0], &hog = m.Hogging.Groups[0];
     DrawReportLine(4.5f, TextTable[1045], ReportFont60Underlined);
     AdvanceReportLine(2);
@@ -295,7 +292,6 @@ void DrawWholeSectionPosition(const AppendixPosition &a, int lastPosition) {
     Check();
 
     const ShearDerivation v = DeriveWholeSectionShear(a);
-    StoreShearDerivation(p, v);
     DrawShearLines(v, true);
     EndPosition(lastPosition);
 }

@@ -237,7 +237,7 @@ void WholeSectionValueLines(const AppendixPosition &a, Lines &out) {
     out.push_back("Biegerandspannung unten im Gesamtquerschnitt: " + N(a.WholeBottomStress / m, 3) + "*M N/mm2");
 }
 
-void PositionLines(const AppendixPosition &a, PositionDerivation &d, Lines &out) {
+void PositionLines(const AppendixPosition &a, Lines &out) {
     out.push_back(kRule);
     out.push_back(PositionName(a.Position));
     out.push_back("Länge = " + I(a.Length) + " mm");
@@ -248,53 +248,31 @@ void PositionLines(const AppendixPosition &a, PositionDerivation &d, Lines &out)
     } else {
         out.push_back("Die Nummerierung der Querschnittsteile erfolgt von unten nach oben");
     }
-    d.Position = a.Position;
-    d.WholeSection = a.SubSectionCount < 2;
-    if (d.WholeSection) {
-        WholeSectionValueLines(a, out);
-        d.Moments = DeriveWholeSectionMoments(a);
-        d.Shear = DeriveWholeSectionShear(a);
-    } else {
-        SubSectionValueLines(a, out);
-        d.Moments = DeriveMomentResistances(a);
-        d.Shear = DeriveShearResistances(a);
-    }
-    MomentLines(d.Moments, d.WholeSection, out);
-    ShearLines(d.Shear, d.WholeSection, out);
+    const bool whole = a.SubSectionCount < 2;
+    if (whole) WholeSectionValueLines(a, out);
+    else SubSectionValueLines(a, out);
+    MomentLines(whole ? DeriveWholeSectionMoments(a) : DeriveMomentResistances(a), whole, out);
+    ShearLines(whole ? DeriveWholeSectionShear(a) : DeriveShearResistances(a), whole, out);
 }
 
 }  // namespace
 
-std::vector<std::string> SectionDerivationLines(std::vector<PositionDerivation> *derived) {
+std::vector<std::string> SectionDerivationLines() {
     Lines out;
     LayerLines(out);
     CountAndFingerJointLines(out);
     for (int p = 0; p < kAppendixPositions; ++p) {
         const AppendixPosition a = ReadAppendixPosition(p, AppendixDataSet::Resistance);
         if (a.EffectiveLength < 100) continue;
-        PositionDerivation d;
-        PositionLines(a, d, out);
-        if (derived) derived->push_back(d);
+        PositionLines(a, out);
     }
     return out;
 }
 
-void StoreDerivations(const std::vector<PositionDerivation> &derived) {
-    for (int p = 0; p < kAppendixPositions; ++p) ResetPositionResistances(p);
-    for (const PositionDerivation &d : derived) {
-        StoreMomentDerivation(d.Position, d.Moments, d.WholeSection);
-        StoreShearDerivation(d.Position, d.Shear);
-    }
-}
-
 bool WriteSectionDerivationFile(const std::string &folder) {
-    std::vector<PositionDerivation> derived;
-    const Lines lines = SectionDerivationLines(&derived);
+    const Lines lines = SectionDerivationLines();
     std::string text;
     for (const std::string &line : lines) text += Utf8ToCp1252(line) + "\r\n";
     const std::string path = folder.empty() ? std::string("Erweiterung_Ausdruck.txt") : folder + "/Erweiterung_Ausdruck.txt";
-    if (WriteFileReplacing(path, std::vector<unsigned char>(text.begin(), text.end())) != SaveFileResult::Saved)
-        return false;
-    StoreDerivations(derived);
-    return true;
+    return WriteFileReplacing(path, std::vector<unsigned char>(text.begin(), text.end())) == SaveFileResult::Saved;
 }

@@ -5,7 +5,6 @@
 void ApplySectionStatesToAnalysis(const SectionEditorStates &states) {
     // Re-dimensioning: the results of the previous section must not survive into this one.
     PositionResultTables = PositionResultTablesRecord{};
-    ReportAppendixTables = ReportAppendixTablesRecord{};
     AppliedLayerMaterials = AppliedLayerMaterialsRecord{};
     for (uint8_t &b : AppliedJointOptions) b = 0;
     for (uint8_t &b : AppliedCrossLayerBoxes) b = 0;

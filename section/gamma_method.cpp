@@ -406,8 +406,6 @@ void StoreSeveralSubSections() {
         t.TopStress[p][k] = s.TopStress;
         t.CentroidStress[p][k] = s.CentroidStress;
         t.ZeroLineWidth[p][k] = s.ZeroLineWidth;
-        t.ZeroLineHeight[p][k] = s.ZeroLine;
-        t.UndersideHeight[p][k] = s.Underside;
         t.ZeroLineFirstMoment[p][k] = s.ZeroLineFirstMoment;
         t.ZeroLineShear[p][k] = s.ZeroLineShear;
     }
@@ -555,7 +553,6 @@ void ComputeSingleSection() {
     t.SingleSecondMoment[p] = inertia;
     t.SingleBottomStress[p] = s.BottomStress;
     t.SingleTopStress[p] = s.TopStress;
-    t.SingleCentroidStress[p] = s.CentroidStress;
     // The report's whole-section shear reads the zero line per position, as for several sub-sections.
     t.ZeroLineFirstMoment[p][1] = first;
     t.ZeroLineShear[p][1] = s.ZeroLineShear;
@@ -638,8 +635,7 @@ void ClearPositionRow(int p) {
         t.CrossGr[p][k] = t.CrossContactWidth[p][k] = t.CrossShare[p][k] = t.CrossThickness[p][k] = 0.0f;
         t.CentroidHeight[p][k] = t.SecondMoment[p][k] = 0.0f;
         t.BottomStress[p][k] = t.TopStress[p][k] = t.CentroidStress[p][k] = 0.0f;
-        t.ZeroLineWidth[p][k] = t.ZeroLineHeight[p][k] = t.UndersideHeight[p][k] = 0.0f;
-        t.ZeroLineFirstMoment[p][k] = t.ZeroLineShear[p][k] = t.SingleModulus[p][k] = 0.0f;
+        t.ZeroLineWidth[p][k] = t.ZeroLineFirstMoment[p][k] = t.ZeroLineShear[p][k] = t.SingleModulus[p][k] = 0.0f;
         t.FirstHeight[p][k] = t.FirstArea[p][k] = t.FirstModulus[p][k] = 0.0f;
         t.FirstCentroidHeight[p][k] = t.FirstSecondMoment[p][k] = t.FirstGamma[p][k] = 0.0f;
         t.FirstCentroidDistance[p][k] = t.FirstCrossGr[p][k] = t.FirstCrossContactWidth[p][k] = 0.0f;
@@ -647,7 +643,7 @@ void ClearPositionRow(int p) {
     }
     for (int i = 0; i < 9; ++i) t.JointShear[p][i] = t.CumulativeFirstMoment[p][i] = t.JointCrossShare[p][i] = 0.0f;
     t.Stiffness[p] = t.SingleHeight[p] = t.SingleArea[p] = t.SingleCentroidHeight[p] = 0.0f;
-    t.SingleSecondMoment[p] = t.SingleBottomStress[p] = t.SingleTopStress[p] = t.SingleCentroidStress[p] = 0.0f;
+    t.SingleSecondMoment[p] = t.SingleBottomStress[p] = t.SingleTopStress[p] = 0.0f;
     t.FirstStiffness[p] = t.FirstSingleHeight[p] = t.FirstSingleArea[p] = 0.0f;
     t.FirstSingleCentroidHeight[p] = t.FirstSingleSecondMoment[p] = 0.0f;
     t.Flipped[p] = t.FirstFlipped[p] = 0;

@@ -167,15 +167,13 @@ struct PositionResultTablesRecord {
     float CrossShare[kPositionCount][4], CrossThickness[kPositionCount][4];
     float CentroidHeight[kPositionCount][4], SecondMoment[kPositionCount][4];
     float BottomStress[kPositionCount][4], TopStress[kPositionCount][4], CentroidStress[kPositionCount][4];
-    float ZeroLineWidth[kPositionCount][4], ZeroLineHeight[kPositionCount][4];
-    float UndersideHeight[kPositionCount][4];
+    float ZeroLineWidth[kPositionCount][4];
     float ZeroLineFirstMoment[kPositionCount][4], ZeroLineShear[kPositionCount][4];
     float JointShear[kPositionCount][9], CumulativeFirstMoment[kPositionCount][9];
     // Section without cross layers.
     float SingleHeight[kPositionCount], SingleArea[kPositionCount];
     float SingleCentroidHeight[kPositionCount], SingleSecondMoment[kPositionCount];
     float SingleBottomStress[kPositionCount], SingleTopStress[kPositionCount];
-    float SingleCentroidStress[kPositionCount];
     float SingleModulus[kPositionCount][4];         // column 1
     // Cross-layer shares at the joints examined by the resistances (column = cross layer's layer).
     float JointCrossShare[kPositionCount][9];
@@ -193,16 +191,6 @@ struct PositionResultTablesRecord {
     float FirstConnectionStiffness[4];              // K_1..K_3, not per position
     int32_t FirstSubSectionCount;
     int32_t FirstCrossLayerCount;
-};
-
-// The report's appendix tables: dimensioned (zeroed) with the section, filled only by the report.
-struct ReportAppendixTablesRecord {
-    float Tables4[9][kPositionCount][4];
-    float Table9[kPositionCount][9];
-    float SpanResistanceMPos[kPositionCount];
-    float SpanResistanceMNeg[kPositionCount];
-    float SpanResistanceV[kPositionCount];
-    float LayerTables[3][9];
 };
 
 // Ratios of the reference actions' stresses to the strengths, in the section's own order.
@@ -289,7 +277,6 @@ struct SectionModelRecord {
     int32_t GammaCrossLayerCount = 0;            // 0..2
     int32_t SubSectionCount = 1;                 // count + 1
     PositionResultTablesRecord PositionResultTables{};
-    ReportAppendixTablesRecord ReportAppendixTables{};
     UnitUtilisationsRecord UnitUtilisations{};
     float JointShearFactors[9]{};                // 2 at the "Blockfuge" joint, else 1
     // The editor's drawing values (section_drawing_ui.cpp, the editor's field readers).
@@ -363,7 +350,6 @@ inline float &NeutralAxisHeight = SectionModel.NeutralAxisHeight;
 inline int32_t &GammaCrossLayerCount = SectionModel.GammaCrossLayerCount;
 inline int32_t &SubSectionCount = SectionModel.SubSectionCount;
 inline PositionResultTablesRecord &PositionResultTables = SectionModel.PositionResultTables;
-inline ReportAppendixTablesRecord &ReportAppendixTables = SectionModel.ReportAppendixTables;
 inline UnitUtilisationsRecord &UnitUtilisations = SectionModel.UnitUtilisations;
 inline float (&JointShearFactors)[9] = SectionModel.JointShearFactors;
 inline uint8_t (&AbsorberLayerFlags)[9] = SectionModel.AbsorberLayerFlags;

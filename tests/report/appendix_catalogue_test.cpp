@@ -2,6 +2,7 @@
 // resistances it derives are the ones the verification used (and the field table printed), and the
 // long print-out of a catalogue element printed to PDF reads back with its appendix.
 #include "tests/catalogue/material_tab_fixture.h"
+#include "tests/report/appendix_resistances.h"
 #include "tests/report/page_content.h"
 #include "tests/report/report_pdf.h"
 
@@ -201,11 +202,8 @@ TEST_F(CatalogueAppendix, LongPrintOutOfAnAcousticElementPrintsToPdfWithItsAppen
     EXPECT_TRUE(Contains(all, "Anzahl der Teilquerschnitte = 2"));
     for (int p : {1, 2, 3})
         EXPECT_TRUE(Contains(all, "EI ef,ser = " + FloatToText(FieldStiffness[p] / 1.0e9f, 2) + " kNm")) << p;
-    // The resistances the appendix leaves are those of the field table.
-    for (int p : {0, 1, 2, 3, 6}) {
-        EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[p] * 1.0e6f, FieldMomentResistancePos[p]) << p;
-        EXPECT_EQ(ReportAppendixTables.SpanResistanceV[p] * 1.0e3f, FieldShearResistance[p]) << p;
-    }
+    // The resistances the appendix derives are those of the field table.
+    for (int p : {0, 1, 2, 3, 6}) ExpectTheFieldTablesResistances(p);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The appendix of the long print-out drawn from real section values: which positions it prints and
-// in what form, the footer on every page it ends, what it leaves in the resistance tables, and
-// that the report changes nothing the calculation reads.
+// in what form, the footer on every page it ends, the resistances it derives and prints, and that
+// the report changes nothing the calculation reads.
+#include "tests/report/appendix_resistances.h"
 #include "tests/report/report_fixture.h"
 #include "tests/section/section_fixture.h"
 
@@ -45,6 +46,23 @@ protected:
         DrawReportBody();
     }
     static int Footers() { return CountText(TextTable[664] + ReportControls.ProjectFileName); }
+    // Every position of the beam derives the field table's resistances bit for bit, and the governing
+    // lines show them, position by position, as the field table prints them.
+    static void ExpectTheFieldTablesResistancesDerivedAndPrinted() {
+        std::vector<std::string> expected, printed;
+        for (int p = 0; p <= 6; ++p) {
+            if (EffectiveLengthTables.PositionLengths[p] < 100) continue;
+            ExpectTheFieldTablesResistances(p);
+            expected.push_back("-> +M   = " + StoredResistanceNumber(FieldMomentResistancePos[p], 1.0e6f, 2) + " kNm");
+            expected.push_back("-> -M   = " + StoredResistanceNumber(FieldMomentResistanceNeg[p], 1.0e6f, 2) + " kNm");
+            expected.push_back("-> V   = " + StoredResistanceNumber(FieldShearResistance[p], 1.0e3f, 2) + " kN");
+        }
+        for (const GuiDrawn &d : GuiTestDrawn())
+            if (d.Kind == GUI_DRAWN_TEXT && d.Font == ReportFont60Underlined && d.Text.rfind("-> ", 0) == 0)
+                printed.push_back(d.Text);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(printed, expected);
+    }
     std::vector<ReportSection> sections_;
 };
 
@@ -112,15 +130,10 @@ TEST_F(Appendix, EveryPageOfTheAppendixCarriesItsFooter) {
     }
 }
 
-TEST_F(Appendix, LeavesTheResistancesTheFieldTablePrinted) {
+TEST_F(Appendix, DerivesAndPrintsTheResistancesTheFieldTablePrinted) {
     Design(kTurnedThreeParts, 3, true, true, 1, 1, 4);
     Draw();
-    for (int p = 0; p <= 6; ++p) {
-        if (EffectiveLengthTables.PositionLengths[p] < 100) continue;
-        EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[p] * 1.0e6f, FieldMomentResistancePos[p]) << p;
-        EXPECT_EQ(ReportAppendixTables.SpanResistanceMNeg[p] * 1.0e6f, FieldMomentResistanceNeg[p]) << p;
-        EXPECT_EQ(ReportAppendixTables.SpanResistanceV[p] * 1.0e3f, FieldShearResistance[p]) << p;
-    }
+    ExpectTheFieldTablesResistancesDerivedAndPrinted();
     EXPECT_TRUE(Drawn(TextTable[1021])) << "the turned section is said so";
 }
 
@@ -137,8 +150,7 @@ TEST_F(Appendix, OneSubSectionPrintsTheWholeSectionForm) {
     const GuiDrawn note = FindText(TextTable[1071]);
     EXPECT_EQ(note.Font, ReportFont80);
     EXPECT_FALSE(Drawn(TextTable[1052])) << "one span without cantilevers has no support notes";
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
+    ExpectTheFieldTablesResistancesDerivedAndPrinted();
 }
 
 TEST_F(Appendix, APositionWithoutSubSectionsShowsItsTitleAndSpansOnly) {
@@ -150,7 +162,7 @@ TEST_F(Appendix, APositionWithoutSubSectionsShowsItsTitleAndSpansOnly) {
     EXPECT_FALSE(Drawn(TextTable[1072] + ":")) << "no whole-section values";
     EXPECT_FALSE(Drawn(TextTable[1045])) << "no moment derivation";
     EXPECT_FALSE(Drawn(TextTable[1055])) << "no shear derivation";
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1], 1.0e14f) << "the start value stays";
+    EXPECT_FALSE(Drawn(TextTable[1051])) << "no governing value";
     EXPECT_EQ(Footers(), 1) << "the appendix still ends with its footer";
 }
 
@@ -230,8 +242,7 @@ TEST_F(Appendix, TwoSubSectionsHaveOneCrossLayerOneConnectionAndGamma2One) {
     EXPECT_TRUE(Drawn("  = 1")) << "gamma_2 = 1";
     EXPECT_TRUE(Drawn("f      = 50 %")) << "the cross layer's share";
     EXPECT_EQ(CountText(TextTable[1047] + " 2"), 3) << "sagging, hogging and zero-line group of the top sub-section";
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
+    ExpectTheFieldTablesResistancesDerivedAndPrinted();
 }
 
 TEST_F(Appendix, BsshLayerAndExtraRowsAreNamedWithTheirNotes) {

@@ -1,10 +1,11 @@
 // The section derivation text file: German CP-1252 lines with CR LF, every position that exists,
-// the same resistances the appendix leaves, and a failed write that keeps the old file and tables.
+// the same resistances the appendix prints, and a failed write that keeps the old file.
 #include "analysis/analysis.h"
 #include "input/input.h"
 #include "program/conventions.h"
 #include "report/report.h"
 #include "section/section.h"
+#include "tests/report/appendix_resistances.h"
 #include "tests/section/section_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -85,43 +87,42 @@ TEST_F(SectionDerivationFile, TheCrossLayersOfThreeSubSectionsAreNumberedOneAndT
     EXPECT_EQ(text.find("\r\nAnteil der Querlage 3 in Tr"), std::string::npos);
 }
 
-TEST_F(SectionDerivationFile, LeavesTheResistancesOfTheAppendixAndReplacesTheFileOnASecondRun) {
-    for (float &v : ReportAppendixTables.SpanResistanceV) v = -7.0f;
+TEST_F(SectionDerivationFile, PrintsTheResistancesOfTheFieldTableAndReplacesTheFileOnASecondRun) {
     ASSERT_TRUE(WriteSectionDerivationFile(folder_));
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[1] * 1.0e6f, FieldMomentResistancePos[1]);
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMNeg[1] * 1.0e6f, FieldMomentResistanceNeg[1]);
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[1] * 1.0e3f, FieldShearResistance[1]);
-    // Positions that do not exist keep the start values of the moments and an untouched shear.
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMPos[0], 1.0e14f);
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceMNeg[0], -1.0e14f);
-    EXPECT_EQ(ReportAppendixTables.SpanResistanceV[0], -7.0f);
+    ExpectTheFieldTablesResistances(1);
     const std::string first = Read();
+    // The first position written is span 1: its governing lines carry the figures the field table prints.
+    const struct { const char *head; std::string figure; } lines[3] = {
+        {"\r\n+MRk = ", StoredResistanceNumber(FieldMomentResistancePos[1], 1.0e6f, 2) + " kNm\r\n"},
+        {"\r\n-MRk = ", StoredResistanceNumber(FieldMomentResistanceNeg[1], 1.0e6f, 2) + " kNm\r\n"},
+        {"\r\nQRk = ", StoredResistanceNumber(FieldShearResistance[1], 1.0e3f, 2) + " kN\r\n"}};
+    for (const auto &line : lines) {
+        const size_t at = first.find(line.head);
+        ASSERT_NE(at, std::string::npos) << line.head;
+        EXPECT_EQ(first.compare(at + std::strlen(line.head), line.figure.size(), line.figure), 0) << line.head << line.figure;
+    }
     ASSERT_TRUE(WriteSectionDerivationFile(folder_));
     EXPECT_EQ(Read(), first) << "the second run replaces the file with the same text";
 }
 
-TEST_F(SectionDerivationFile, AFailedWriteKeepsTheOldFileAndTheTables) {
+TEST_F(SectionDerivationFile, AFailedWriteKeepsTheOldFile) {
     {
         std::ofstream old(path_, std::ios::binary);
         old << "alt\r\n";
     }
-    for (float &v : ReportAppendixTables.SpanResistanceMPos) v = 5.0f;
     if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     chmod(folder_.c_str(), 0500);  // no new file can be made beside the old one
     EXPECT_FALSE(WriteSectionDerivationFile(folder_));
     chmod(folder_.c_str(), 0700);
     EXPECT_EQ(Read(), "alt\r\n");
-    for (float v : ReportAppendixTables.SpanResistanceMPos) EXPECT_EQ(v, 5.0f);
 }
 
-TEST_F(SectionDerivationFile, ATargetThatCannotBeReplacedStaysAndSoDoTheTables) {
+TEST_F(SectionDerivationFile, ATargetThatCannotBeReplacedStays) {
     ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);  // a folder of the file's name
-    for (float &v : ReportAppendixTables.SpanResistanceV) v = 3.0f;
     EXPECT_FALSE(WriteSectionDerivationFile(folder_));
     struct stat st {};
     ASSERT_EQ(stat(path_.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
-    for (float v : ReportAppendixTables.SpanResistanceV) EXPECT_EQ(v, 3.0f);
     rmdir(path_.c_str());
 }
 

@@ -85,7 +85,7 @@ inline void AddSectionModel(Digest &d) {
     d.Add(SectionMassPerMetre); d.Add(SectionFlipped); d.Add(GammaPassState); d.Add(GammaLayerThickness);
     d.Add(GammaNetWidth); d.Add(GammaContactWidth); d.Add(SubSectionValues); d.Add(CrossLayerValues);
     d.Add(LayerSectionValues); d.Add(NeutralAxisHeight); d.Add(GammaCrossLayerCount); d.Add(SubSectionCount);
-    d.Add(PositionResultTables); d.Add(ReportAppendixTables); d.Add(UnitUtilisations); d.Add(JointShearFactors);
+    d.Add(PositionResultTables); d.Add(UnitUtilisations); d.Add(JointShearFactors);
     d.Add(AbsorberLayerFlags); d.Add(DimensionLineLayers); d.Add(SectionHeight); d.Add(SectionInputError);
 }
 
