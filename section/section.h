@@ -589,7 +589,8 @@ std::string EntryItemText(const EditorEntriesRecord &r, int control, int index);
 
 // --- cross-section editor (editor_*.cpp Qt-free, section_editor_*_ui.cpp the window)
 // The editor window (11) and the catalogue loader's entries share every routine below: they address
-// controls by number in the current editor (see CurrentEditorEntries). Texts are UTF-8; numbers in fields as the editor shows them.
+// controls by number in the current editor (see CurrentEditorEntries). Texts are UTF-8; numbers in
+// fields as the editor shows them.
 #include <vector>
 
 constexpr int SectionDrawingControl = 1000;  // picture control of the drawing in the editor window

@@ -19,11 +19,15 @@ namespace {
 // The editor window as the procedures' controls
 // ---------------------------------------------------------------------------------------------
 
-static_assert(int(EDITOR_COMBO) == int(GUI_CONTROL_COMBO) && int(EDITOR_CHECK_BOX) == int(GUI_CONTROL_CHECK_BOX) &&
-              int(EDITOR_EDIT) == int(GUI_CONTROL_EDIT) && int(EDITOR_OPTION) == int(GUI_CONTROL_OPTION));
+static_assert(int(EDITOR_BUTTON) == int(GUI_CONTROL_BUTTON) && int(EDITOR_CHECK_BOX) == int(GUI_CONTROL_CHECK_BOX) &&
+              int(EDITOR_OPTION) == int(GUI_CONTROL_OPTION) && int(EDITOR_GROUP_BOX) == int(GUI_CONTROL_GROUP_BOX) &&
+              int(EDITOR_LABEL) == int(GUI_CONTROL_LABEL) && int(EDITOR_PICTURE) == int(GUI_CONTROL_PICTURE) &&
+              int(EDITOR_EDIT) == int(GUI_CONTROL_EDIT) && int(EDITOR_COMBO) == int(GUI_CONTROL_COMBO));
 
 void CreateWindowControl(int window, const EditorControlSpec &s) {
-    const int align = s.Align == EDITOR_ALIGN_CENTRE ? GUI_TEXT_CENTRE : s.Align == EDITOR_ALIGN_RIGHT ? GUI_TEXT_RIGHT : 0;
+    const int align = s.Align == EDITOR_ALIGN_CENTRE  ? GUI_TEXT_CENTRE
+                      : s.Align == EDITOR_ALIGN_RIGHT ? GUI_TEXT_RIGHT
+                                                      : 0;
     switch (s.Kind) {
     case EDITOR_BUTTON: GuiCreateButton(window, s.Control, s.X, s.Y, s.W, s.H, s.Text); break;
     case EDITOR_CHECK_BOX: GuiCreateCheckBox(window, s.Control, s.X, s.Y, s.W, s.H, s.Text); break;

@@ -61,10 +61,10 @@ std::string FirstDifference(const EditorEntriesRecord &record, int w, int lastCo
         for (int k = 0; same && k < GuiCountItems(w, c); ++k)
             same = EntryItemText(record, c, k) == GuiGetItemText(w, c, k);
         if (!same)
-            return "control " + std::to_string(c) + ": record kind " + std::to_string(EntryKind(record, c)) + " state " +
-                   std::to_string(EntryState(record, c)) + " text '" + EntryTextOf(record, c) + "', window kind " +
-                   std::to_string(GuiGetControlKind(w, c)) + " state " + std::to_string(GuiGetState(w, c)) +
-                   " text '" + GuiGetText(w, c) + "'";
+            return "control " + std::to_string(c) + ": record kind " + std::to_string(EntryKind(record, c)) +
+                   " state " + std::to_string(EntryState(record, c)) + " text '" + EntryTextOf(record, c) +
+                   "', window kind " + std::to_string(GuiGetControlKind(w, c)) + " state " +
+                   std::to_string(GuiGetState(w, c)) + " text '" + GuiGetText(w, c) + "'";
     }
     return "";
 }
@@ -166,7 +166,11 @@ TEST_F(EditorWindowRecordTest, TheWindowShowsItsRecordAfterEveryStepOfAPerson) {
     const std::pair<const char *, void (*)()> steps[] = {
         {"four layers", [] { Choose(LayerNumberChoice, 3); }},
         {"element width", [] { Enter(ElementWidthField, "600"); }},
-        {"board widths of layer 3", [] { Enter(BoardWidthField + 3, "250"); Enter(BoardWidthField + 10 * 6 + 3, "20"); }},
+        {"board widths of layer 3",
+         [] {
+             Enter(BoardWidthField + 3, "250");
+             Enter(BoardWidthField + 10 * 6 + 3, "20");
+         }},
         {"cross layer 2", [] { Click(CrossLayerCheck + 2); }},
         {"its share", [] { Enter(CrossShareField + 2, "80"); }},
         {"a BSSH option", [] { Click(BsshOption + 3); }},
