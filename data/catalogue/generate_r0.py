@@ -252,6 +252,40 @@ def line_extras(series, cls, soffit):
     return e
 
 
+# What fills the cavities between the ribs of a standard element (0 none, 1 granular, 2 insulation):
+# the Morna Q3 line is insulated except behind the closed and reflective soffits without additional
+# layer; the Q4 lines are insulated behind the acoustic soffits without additional layer; everything
+# else of Velda and Tiska takes granular fill. The Morna Q plates leave no cavity: the closed
+# elements from 90 mm carry an insulation mat on the plates instead (no fill area, see finish).
+# Single exceptions the plant builds: the insulated 169-mm acoustic Velda Q4 and 196-mm Tiska Q4
+# elements, and granular fill in the 309-mm silver-fir Morna Q3 elements with two additional layers.
+FILL_EXCEPTIONS = {
+    (2, "Z1", 169, "A-FI"): 2, (2, "Z1", 169, "A-WT"): 2, (2, "Z1p", 169, "A-FI"): 2, (2, "Z1p", 169, "A-WT"): 2,
+    (2, "Z2", 169, "A-FI"): 2,
+    (8, "none", 196, "R-FI"): 2, (8, "none", 196, "R-WT"): 2, (8, "Z1", 196, "A-FI"): 2, (8, "Z1", 196, "A-WT"): 2,
+    (8, "Z2", 196, "GE"): 2,
+    (6, "Z2", 309, "A-WT"): 1, (6, "Z2", 309, "R-WT"): 1,
+}
+
+
+def fill_kind(series, cls, h, soffit):
+    if (series, cls, h, soffit) in FILL_EXCEPTIONS:
+        return FILL_EXCEPTIONS[(series, cls, h, soffit)]
+    if series == 5:
+        return 2 if soffit == "GE" and h >= 90 else 0
+    if series == 6:
+        return 1 if cls == "none" and not soffit.startswith("A") else 2
+    if series in (2, 8):
+        return 2 if cls == "none" and soffit.startswith("A") else 1
+    return 1
+
+
+# In the low acoustic Tiska Q4 elements without additional layer the absorber mats fill the shallow
+# cavity behind the soffit: their weight is the additional self weight, and no fill area is left.
+def absorber_fills_cavity(series, cls, h, soffit):
+    return series == 8 and cls == "none" and soffit.startswith("A") and h <= 143
+
+
 def build_standard(series, cls, h, soffit, pins):
     if series != 5 and cls == "Z2" and soffit == "GE":
         return fire_r90_cold(series, h)
@@ -323,14 +357,7 @@ def build_standard(series, cls, h, soffit, pins):
     if fi:
         rec["bottom"] = dict(du=19.0, do=low, f=0.0, b=625.0, share=50.0 if acoustic else 100.0, slots=1,
                              bw=62 if acoustic else 115, box=1 if acoustic else 0)
-    # Fill between the ribs: granular, or insulation under the acoustic soffits of the Q4 and Morna Q3 lines.
-    if series == 5:
-        kind = 0
-    elif series in (2, 6, 8) and acoustic:
-        kind = 2
-    else:
-        kind = 1
-    rec["fill"] = kind
+    rec["fill"] = fill_kind(series, cls, h, soffit)
     rec["weight"] = 0.0
     if acoustic:
         rec["weight"] = 1.63  # absorber fleece behind the slots
@@ -591,12 +618,7 @@ def fire_stacked(series, cls, h, soffit):
         rec["bottom"] = dict(du=19.0, do=20.0, f=0.0, b=625.0, share=50.0 if acoustic else 100.0, slots=1,
                              bw=62 if acoustic else 115, box=1 if acoustic else 0)
     rec["n"] = len(rec["layers"])
-    kind = 2 if series == 6 else 1
-    if series == 6 and cls == "Z2" and h == 309 and soffit in ("A-WT", "R-WT"):
-        kind = 1
-    if series == 2 and cls == "Z2" and h == 169 and soffit == "A-FI":
-        kind = 2
-    rec["fill"] = kind
+    rec["fill"] = fill_kind(series, cls, h, soffit)
     rec["weight"] = 1.63 if acoustic else 0.0
     rec["finger"] = 1 if soffit == "GE" else 0
     rec["bssh_allowed"] = soffit != "GE"
@@ -684,7 +706,7 @@ def fire_r90_cold(series, h):
         pairs[4][0] = 1
     else:
         pairs[0][0] = 1
-    rec = dict(n=n, layers=layers, top=fire["top"], bottom=None, fill=2 if (series, h) == (8, 196) else fire["fill"],
+    rec = dict(n=n, layers=layers, top=fire["top"], bottom=None, fill=fill_kind(series, "Z2", h, "GE"),
                area=round(fire["area"] + cold_fill_offset(series, h), 4), weight=0.0,
                finger=0 if (series, h) == (7, 309) else 1, blockjoints=joints, bssh=pairs,
                crossboards=[(115 if L["cross"] else 0, 0) for L in layers[1:-1]], absorber=0,
@@ -785,6 +807,8 @@ def build_entries(with_meta=False):
             rec["area"] = pins["area"]
         meta = (kind, series, cls, h, soffit)
         office_edits(rec, meta, edits)
+        if kind == "st" and absorber_fills_cavity(series, cls, h, soffit):
+            rec["area"] = 0.0
         parts = [(number, names, VARIANTS[number][0], rec), (number, names, VARIANTS[number][1], variant(number, rec))] \
             if number in VARIANTS else [(number, names, "", rec)]
         entries += [p + (meta,) for p in parts]

@@ -16,8 +16,9 @@
 #      narrower boards, wider slots;
 #   5. the other fields follow the kept layers (joint and BSSH options, cross boards, dimension lines);
 #      no bottom finger joint (but Morna Q and one Sonvara keep theirs), no bottom acoustic row, no
-#      absorber and no absorber weight once the acoustic bottom is gone; the drawing data of the
-#      office's 30-minute sheets (the overlap above the top layer, narrow cross boards) as noted below;
+#      absorber; the drawing data of the office's 30-minute sheets (the overlap above the top layer,
+#      narrow cross boards) as noted below; the fill kind of the series, and the fill area in balance
+#      with the open area (below);
 #   6. no kept layer is thicker, wider, in better contact or of a stronger grade than in the cold
 #      record: the fire section is never stronger than what is left of the element.
 # A removal that would cut through a layer stops the script: the cold record then does not carry its
@@ -201,7 +202,6 @@ def r30_record(rec, lowest_z2):
         return min(max(d - gone, 1), n)
 
     dims = (1, 0) if n == 1 else (renumbered(cold_first), renumbered(cold_second))
-    acoustic_bottom_gone = classic or surface == "Akustik"
     finger_stays = name.startswith("Morna Q ") or (name, rec["profile_code"]) in FINGER_JOINT_STAYS
     crossboards = [list(cb) for cb in rec["crossboards"][gone:gone + max(n - 2, 0)]]
     if (series_of(name), surface) in NARROW_CROSS_BOARD_SHEETS:
@@ -209,30 +209,105 @@ def r30_record(rec, lowest_z2):
             if kept[i + 1]["cross"] and cb[0] == 115:
                 cb[0] = NARROW_CROSS_BOARD
     return dict(profile_code=rec["profile_code"], layers=kept, finger=rec["finger"] if finger_stays else 0,
-                weight=0.0 if acoustic_bottom_gone else rec["weight"], blockjoints=joints, bssh=pairs,
-                top=rec["top"], bottom=None, fill=rec["fill"], area=r30_fill_area(rec),
+                weight=r30_weight(rec), blockjoints=joints, bssh=pairs,
+                top=rec["top"], bottom=None, fill=r30_fill_kind(rec), area=r30_fill_area(rec, kept, gone),
                 crossboards=crossboards, absorber=0, dims=dims)
 
 
-# Fill areas the drawing office measured on the 30-minute sections, cm2 added to the cold fill: the
-# closed two-layer elements of Morna Q3 and Tiska Q4 and "Tiska Q3 Z2 143 GE" (their 60- and 90-minute
-# fills differ from these by the office's figures). Every other record keeps the cold fill.
-FILL_ADDED = {("Morna Q3", "Z2", "GE"): 3.12, ("Tiska Q4", "Z2", "GE"): 3.12}
-FILL_ADDED_BY_NAME = {"Tiska Q3 Z2 143 GE FI": 4.66}
+def r30_fill_kind(rec):
+    """The fire design takes the fill of the series: granular in Velda and Tiska, insulation in Morna
+    and Sonvara Q3 Kl. A cold element with granular fill or none keeps it: the fire section is never
+    given a lighter fill than the element holds."""
+    if rec["fill"] != 2:
+        return rec["fill"]
+    return 1 if series_of(rec["names"][0]).split()[0] in ("Velda", "Tiska") else 2
+
+
+# The fill of a fire section keeps its balance with the open area of the section: the layers the fire
+# takes away take the fill in their joints with them, and slots widened by charring take more. The
+# open area is reckoned against the width the fill spreads over: 617 mm in Morna Q3 and Tiska Q4, whose
+# plates and cross layers stop 8 mm short of the element edge (so a removed full-width soffit or cross
+# layer gives its 8-mm strip to the fill: 3.12 cm2 for 39 mm), 625 mm in the other series. In the
+# slotted layers of the acoustic-classic elements only the slots between the boards hold insulation.
+FILL_WIDTH = {"Morna Q3": 617, "Tiska Q4": 617}
+
+
+def open_area_of(layer, width, slotted):
+    if slotted:
+        k = sum(1 for b in layer["w"][:6] if b)
+        return sum(layer["w"][7:6 + k]) * layer["t"] / 100.0
+    return (width - layer["net"]) * layer["t"] / 100.0
+
+
+# The office draws the fill of the closed Tiska Q3 fire sections on the 392-mm flange (one additional
+# layer up to 302 mm, and the two-layer 143-mm element, whose fire section is the same as the one-layer
+# one) up to a 26.5-mm deck. The deck keeps its cold thickness here, since a thicker one would
+# overstate the resistance; the deeper fill beside it errs on the safe side.
+def fill_to_standard_deck(name):
+    w = name.split()
+    return (w[:2] == ["Tiska", "Q3"] and w[-2] == "GE" and
+            ((w[2] == "Z1" and int(w[3]) <= 302) or (w[2] == "Z2" and w[3] == "143")))
+
+
+# Two fire drawings of the office are those of a taller element; the section here is reduced by the
+# rule (the taller section would overstate the resistance), but the fill of the drawing is kept where
+# it is the larger fill load: (designation, profile code) -> the taller element.
+FILL_OF_TALLER = {("Tiska Q4 Z1 169 GE FI", 0): ("Tiska Q4 Z2 196 GE FI", 0),
+                  ("Sonvara Q3 Kl 169 FI", 3): ("Sonvara Q3 Kl 196 FI", 3)}
 # Fill areas stored as measured, cm2: (designation, profile code) -> value.
 FILL_MEASURED = {("Sonvara Q3 Kl Z1 169 FI", 1): 89.1682}
 
 
-def r30_fill_area(rec):
+def r30_fill_area(rec, kept, gone):
     name = rec["names"][0]
-    _, layer, surface, _ = designation_parts(name)
     measured = FILL_MEASURED.get((name, rec["profile_code"]))
     if measured:
         return measured
-    added = FILL_ADDED_BY_NAME.get(name) or FILL_ADDED.get((" ".join(name.split()[:2]), layer, surface))
-    if added:
-        return round(rec["area"] + added, 4)
-    return rec["area"]
+    if not rec["fill"] or not rec["area"]:
+        return rec["area"]
+    classic = designation_parts(name)[0]
+    width = FILL_WIDTH.get(series_of(name), 625)
+    removed = sum(open_area_of(L, width, classic and i == 0) for i, L in enumerate(rec["layers"][:gone]))
+    if rec["bottom"]:
+        removed += (width - rec["bottom"]["b"]) * (rec["bottom"]["du"] + rec["bottom"]["do"]) / 100.0
+    charred = sum(open_area_of(F, width, classic and i == 0) - open_area_of(C, width, classic and i == 0)
+                  for i, (F, C) in enumerate(zip(kept, rec["layers"][gone:])))
+    area = rec["area"] - removed + charred
+    if fill_to_standard_deck(name):
+        top = kept[-1]
+        area += (625 - top["net"]) * (26.5 - top["t"]) / 100.0
+    return round(area, 4)
+
+
+# Additional self weight of the fire records (the fire design takes the self weight of the cold
+# element, so the field enters no result). The office cleared the absorber weight of the acoustic
+# soffit where it goes with the soffit: in the Morna Q3 and Velda Q3 acoustic elements and in the
+# acoustic-classic elements, whose absorber lies on the soffit board; the Z1 elements of Sonvara Q3 Kl
+# keep theirs (but the re-measured 169-mm one), and the two tallest with two and three absorber mats
+# keep one mat. The reflective Velda Q4 elements and the reflective Tiska Q3 elements with one
+# additional layer have the fire record of their acoustic variant, whose absorber weight stays.
+ABSORBER_CLEARED = {"Morna Q3", "Velda Q3"}
+REFLECTIVE_AS_ACOUSTIC = {("Velda Q4", "Z1"), ("Velda Q4", "Z2"), ("Tiska Q3", "Z1")}
+ONE_MAT_LEFT = {("Sonvara Q3 Kl 435 FI", 1), ("Sonvara Q3 Kl 435 FI", 2)}
+ABSORBER_MAT = 1.72
+ACOUSTIC_FLEECE = 1.63
+
+
+def r30_weight(rec):
+    name = rec["names"][0]
+    classic, layer, surface, _ = designation_parts(name)
+    series = series_of(name)
+    if classic:
+        if (name, rec["profile_code"]) in ONE_MAT_LEFT:
+            return ABSORBER_MAT
+        if layer == "Z1" and (name, rec["profile_code"]) not in FILL_MEASURED:
+            return rec["weight"]
+        return 0.0
+    if surface == "Akustik" and series in ABSORBER_CLEARED:
+        return 0.0
+    if surface == "reflektierend" and (series, layer) in REFLECTIVE_AS_ACOUSTIC:
+        return ACOUSTIC_FLEECE
+    return rec["weight"]
 
 
 def main():
@@ -242,12 +317,13 @@ def main():
            "# the same designations. Generated by generate_r30.py from r0_catalogue.txt: change the cold",
            "# record and run the generator again. Same line format as r0_catalogue.txt.",
            ""]
-    number = 0
     lowest_z2 = lowest_z2_heights(cold)
-    for rec in cold:
-        if has_r30(rec):
-            number += 1
-            write_record(r30_record(rec, lowest_z2), number, rec["names"], "", out)
+    fire = [(rec, r30_record(rec, lowest_z2)) for rec in cold if has_r30(rec)]
+    by_key = {(rec["names"][0], rec["profile_code"]): f for rec, f in fire}
+    for key, taller in FILL_OF_TALLER.items():
+        by_key[key]["area"] = max(by_key[key]["area"], by_key[taller]["area"])
+    for number, (rec, f) in enumerate(fire, start=1):
+        write_record(f, number, rec["names"], "", out)
     sys.stdout.write("\n".join(out))
 
 

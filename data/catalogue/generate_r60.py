@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate_r0 as r0  # noqa: E402
 import generate_r90  # noqa: E402
-from catalogue_format import C24, GL24H, write_record  # noqa: E402
+from catalogue_format import C24, GL24H, WIDTH, write_record  # noqa: E402
 from fire_rules import never_stronger, open_area  # noqa: E402
 
 SERIES_ORDER = [6, 1, 2, 7, 8]
@@ -130,6 +130,7 @@ def apply_exceptions(rec, series, cls, h, soffit):
     top = layers[-1]
     profiled = soffit != "GE"
     open_before = open_area(layers)
+    thickness_before = [L["t"] for L in layers]
     if series == 6 and h <= 302 and ((cls == "Z1" and not profiled) or (cls == "Z2" and profiled)):
         for L in layers:
             if L["cross"]:
@@ -186,9 +187,15 @@ def apply_exceptions(rec, series, cls, h, soffit):
         layers[i - 1]["above"] = layers[i]["contact"]
     for i, p in enumerate(rec["bssh"]):
         p[1] = layers[i]["mat"]
-    # The fill beside the ribs keeps its balance with the open area of the section.
+    # The fill beside the ribs keeps its balance with the open area of the section. In Morna Q3 and
+    # Tiska Q4 the office's fill follows the flange thicknesses of its drawing (a thicker flange is
+    # kept at its cold thickness afterwards, so the deeper fill errs on the safe side), not the net
+    # widths it redrew.
     if series in (1, 2, 7):
         rec["area"] = round(rec["area"] + open_area(layers) - open_before, 4)
+    elif series in (6, 8):
+        deeper = sum((WIDTH - L["net"]) * (L["t"] - t) for L, t in zip(layers, thickness_before)) / 100.0
+        rec["area"] = round(rec["area"] + deeper, 4)
 
 
 # Fill areas the drawing office fixed (cm2).

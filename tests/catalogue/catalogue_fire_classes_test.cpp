@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &
 
 TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord) {
     int r30 = 0, r60 = 0, r90 = 0, keysWithR30 = 0;
+    std::set<int> fillPlus312, fillOther;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         SCOPED_TRACE(e.Designation);
         const CrossSectionFile cold = ColdRecord(e);
@@ -143,7 +145,15 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
         const bool balanced = e.Key.Series == 1 || e.Key.Series == 2 || e.Key.Series == 7;
         if (has60 && balanced && e.Designation != "Velda Q4 Z2 222 reflektierend FI")
             EXPECT_NEAR(f60.FillArea - OpenArea(f60), cold.FillArea - OpenArea(cold), 0.002f) << "R-60 fill";
+        // Morna Q3 and Tiska Q4 fill to 617 mm: the full-width 39 mm the fire takes give 3.12 cm2,
+        // unless the office's drawing has another flange thickness or the fill of another element.
+        if (has60 && (e.Key.Series == 6 || e.Key.Series == 8)) {
+            const bool plus312 = std::fabs(f60.FillArea - cold.FillArea - 3.12f) < 0.001f;
+            (plus312 ? fillPlus312 : fillOther).insert(e.RecordNumber);
+        }
     }
+    EXPECT_EQ(fillPlus312.size(), 97u);
+    EXPECT_EQ(fillPlus312.size() + fillOther.size(), 127u);
     EXPECT_EQ(r30, keysWithR30);
     EXPECT_EQ(r60, 488);
     EXPECT_EQ(r90, 94);

@@ -41,19 +41,6 @@ bool Has(const std::string &designation, const char *word) {
     return (" " + designation + " ").find(std::string(" ") + word + " ") != std::string::npos;
 }
 
-// The cold fill, except where the drawing office measured the 30-minute section: the closed
-// two-layer elements of Morna Q3 and Tiska Q4 hold 3.12 cm2 more, "Tiska Q3 Z2 143 GE" 4.66 more
-// (so that their 90-minute fills lie the office's figures below), and "Sonvara Q3 Kl Z1 169"
-// with profile 625-95-30 holds 89.1682.
-float R30FillArea(const CatalogueKeyEntry &e, float coldFill) {
-    const bool closedZ2 = Has(e.Designation, "Z2") && Has(e.Designation, "GE");
-    const auto starts = [&](const char *series) { return e.Designation.rfind(series, 0) == 0; };
-    if (e.Designation.rfind("Sonvara Q3 Kl Z1 169 ", 0) == 0 && e.Key.Profile == 1) return 89.1682f;
-    if (closedZ2 && (starts("Morna Q3 ") || starts("Tiska Q4 "))) return float(double(coldFill) + 3.12);
-    if (closedZ2 && starts("Tiska Q3 Z2 143 ")) return float(double(coldFill) + 4.66);
-    return coldFill;
-}
-
 // The depth fire takes from the bottom of the element's cold section in 30 minutes.
 float RemovedDepth(const CatalogueKeyEntry &e) {
     if (e.Key.Series == 3 || e.Key.Series == 4) return 19.0f;
@@ -161,6 +148,9 @@ TEST(CatalogueR30Records, EveryRecordIsALoadableReducedSectionOfC24AndGL24h) {
 TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
     std::map<int, int> coldOfR30;
     std::set<std::string> velda;
+    int fillKindSame = 0, fillSame = 0, fillSlightlyChanged = 0;
+    double lowest = 0.0, highest = 0.0;
+    int weightSame = 0, weightClearedAcoustic = 0, weightClearedClassic = 0, weightOneMat = 0, weightAsAcoustic = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         const int k = CatalogueR30RecordNumber(e.RecordNumber);
         EXPECT_EQ(k != 0, e.HasR30) << e.Designation;
@@ -191,14 +181,84 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
             if (i < fire.LayerCount || (e.Key.Series != 3 && e.Key.Series != 4))
                 EXPECT_EQ(a.NetWidth, b.NetWidth) << e.Designation << " layer " << fire.LayerCount - i + 1;
         }
-        EXPECT_EQ(fire.FillKind, cold.FillKind) << e.Designation;
-        const float fill = R30FillArea(e, cold.FillArea);
-        if (fill == cold.FillArea) EXPECT_EQ(fire.FillArea, fill) << e.Designation;
-        else EXPECT_NEAR(fire.FillArea, fill, 1e-3f) << e.Designation;  // a decimal sum, stored to its nearest float
+        // The fire design takes the series' fill (granular in Velda and Tiska), never a lighter one
+        // than the element holds: granular fill and no fill stay.
+        const bool granularSeries = e.Designation.rfind("Velda", 0) == 0 || e.Designation.rfind("Tiska", 0) == 0;
+        EXPECT_EQ(fire.FillKind, cold.FillKind == 2 && granularSeries ? 1 : cold.FillKind) << e.Designation;
+        fillKindSame += fire.FillKind == cold.FillKind;
+        const double change = std::round((double(fire.FillArea) - double(cold.FillArea)) * 100.0) / 100.0;
+        if (change == 0.0) ++fillSame;
+        else if (std::fabs(change) <= 5.83) {
+            ++fillSlightlyChanged;
+            lowest = std::min(lowest, change);
+            highest = std::max(highest, change);
+        } else
+            EXPECT_GT(change, 0.0) << e.Designation << ": only a larger fill load may differ this much";
+        if (fire.AdditionalSelfWeight == cold.AdditionalSelfWeight) ++weightSame;
+        else if (fire.AdditionalSelfWeight == 0.0f) ++(e.Key.Series <= 4 && e.Key.Series >= 3 ? weightClearedClassic : weightClearedAcoustic);
+        else if (fire.AdditionalSelfWeight == 1.72f) {
+            EXPECT_TRUE(cold.AdditionalSelfWeight == 3.44f || cold.AdditionalSelfWeight == 5.16f) << e.Designation;
+            ++weightOneMat;
+        } else {
+            EXPECT_TRUE(cold.AdditionalSelfWeight == 0.0f && fire.AdditionalSelfWeight == 1.63f && e.Key.Profile == 2)
+                << e.Designation;
+            ++weightAsAcoustic;
+        }
         EXPECT_EQ(fire.TopRowOn, cold.TopRowOn) << e.Designation;
         if (e.Key.Series <= 2) EXPECT_EQ(fire.TopRowOn, 1) << e.Designation;
     }
     EXPECT_EQ(coldOfR30.size(), size_t(CatalogueR30RecordCount));
+    // The fill keeps its balance with the open area of the section: the removed layers take the fill
+    // of their joints, charred slots and the office's fuller drawings add some.
+    EXPECT_EQ(fillKindSame, 762);
+    EXPECT_EQ(fillSame, 91);
+    EXPECT_EQ(fillSlightlyChanged, 678);
+    EXPECT_DOUBLE_EQ(lowest, -4.6);
+    EXPECT_DOUBLE_EQ(highest, 5.83);
+    // The additional self weight enters no fire result (the fire design takes the cold element's).
+    EXPECT_EQ(weightSame, 523);
+    EXPECT_EQ(weightClearedAcoustic, 122);
+    EXPECT_EQ(weightClearedClassic, 67);
+    EXPECT_EQ(weightOneMat, 2);
+    EXPECT_EQ(weightAsAcoustic, 56);
+}
+
+// Telling fill areas of fire sections against their cold elements (cm2): a 26.5-mm plate of net 617
+// takes 2.12 with it; Morna Q3 and Tiska Q4 fill to 617 mm, so a removed full-width 39 mm adds 3.12;
+// the closed Tiska Q3 fill is drawn to a 26.5-mm deck beside the 392-mm cap.
+TEST(CatalogueR30Records, FillAreasOfTellingElements) {
+    struct Case {
+        const char *designation;
+        int profile;
+        float cold, fire;
+    };
+    const Case cases[] = {
+        {"Velda Q3 Z1 169 Akustik FI", 0, 373.995f, 371.875f}, {"Velda Q3 Z2 169 GE FI", 0, 267.465f, 267.465f},
+        {"Sonvara Q3 Kl Z1 169 FI", 1, 85.828f, 89.1682f},
+    };
+    for (const Case &c : cases) {
+        const CatalogueKeyEntry *found = nullptr;
+        for (const CatalogueKeyEntry &e : CatalogueKeyTable())
+            if (e.Designation == c.designation && (c.profile == 0 || e.Key.Profile == c.profile)) found = &e;
+        ASSERT_NE(found, nullptr) << c.designation;
+        EXPECT_FLOAT_EQ(Cold(found->RecordNumber).FillArea, c.cold) << c.designation;
+        EXPECT_FLOAT_EQ(R30(CatalogueR30RecordNumber(found->RecordNumber)).FillArea, c.fire) << c.designation;
+    }
+    // Shifts that follow from the geometry, checked over whole groups of the catalogue.
+    std::map<std::string, std::set<double>> shifts;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const int k = CatalogueR30RecordNumber(e.RecordNumber);
+        if (!k || Has(e.Designation, "Sonvara") || Cold(e.RecordNumber).FillArea == 0.0f) continue;
+        const double d = std::round((double(R30(k).FillArea) - double(Cold(e.RecordNumber).FillArea)) * 1000.0) / 1000.0;
+        const std::string series = e.Designation.substr(0, e.Designation.find(' ', e.Designation.find(' ') + 1));
+        shifts[series + (e.Key.Profile == 1 ? " closed" : " profiled")].insert(d);
+    }
+    EXPECT_EQ(shifts["Morna Q3 closed"], (std::set<double>{3.12}));
+    EXPECT_EQ(shifts["Tiska Q4 closed"], (std::set<double>{3.12}));
+    EXPECT_EQ(shifts["Morna Q3 profiled"], (std::set<double>{3.12}));
+    EXPECT_EQ(shifts["Velda Q4 closed"], (std::set<double>{0.0}));
+    EXPECT_EQ(shifts["Velda Q3 profiled"], (std::set<double>{-2.12, -4.24}));
+    EXPECT_EQ(shifts["Tiska Q3 closed"], (std::set<double>{0.0, 4.66, 5.825}));
 }
 
 // Drawing data of the office's 30-minute sheets, which no section value reads: the overlap above

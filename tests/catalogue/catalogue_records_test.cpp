@@ -449,15 +449,28 @@ TEST(CatalogueRecords, ExtraRowsFillAndSoffitsByRecordKind) {
     EXPECT_EQ(both, 94);
     // Each profiled spruce soffit is an acoustic row, each profiled silver-fir soffit an acoustic board.
     EXPECT_EQ(acousticBoards, 358);
-    EXPECT_EQ(fill[0] + fill[1] + fill[2], 994);
-    // Series 3 and 5 carry no fill; the rest do.
+    // Granular fill, insulation and none, with nine insulated records that leave no fill area.
+    EXPECT_EQ(fill[0], 29);
+    EXPECT_EQ(fill[1], 619);
+    EXPECT_EQ(fill[2], 346);
+    int insulatedWithoutArea = 0;
+    for (const CrossSectionFile &f : Copy('B').records) insulatedWithoutArea += f.FillKind == 2 && f.FillArea == 0.0f;
+    EXPECT_EQ(insulatedWithoutArea, 9);
+    // Fill kinds by series; a fill area exactly where a fill lies in a cavity: not on the solid
+    // Morna Q plates (their insulation is a mat on top), not in the low acoustic Tiska Q4 elements
+    // whose absorber fills the cavity.
+    const std::map<int, std::set<int>> kindsOfSeries = {{1, {1}}, {2, {1, 2}}, {3, {0}}, {4, {2}},
+                                                        {5, {0, 2}}, {6, {1, 2}}, {7, {1}}, {8, {1, 2}}};
+    std::map<int, std::set<int>> kinds;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         const CrossSectionFile &f = B(e.RecordNumber);
-        const bool noFill = e.Key.Series == 3 || e.Key.Series == 5;
-        EXPECT_EQ(f.FillKind == 0, noFill) << e.Designation;
-        EXPECT_EQ(f.FillArea > 0.0f, !noFill) << e.Designation;
+        kinds[e.Key.Series].insert(f.FillKind);
+        const bool noCavity = e.Key.Series == 5 || (e.Key.Series == 8 && e.Key.Profile == 3 &&
+                                                    e.Key.LayerClass == AdditionalLayerClassNone && e.HeightMm <= 143);
+        EXPECT_EQ(f.FillArea > 0.0f, f.FillKind != 0 && !noCavity) << e.Designation;
         EXPECT_EQ(f.TopRowOn == 1, e.Key.Series == 1 || e.Key.Series == 2) << e.Designation;
     }
+    EXPECT_EQ(kinds, kindsOfSeries);
 }
 
 namespace {
