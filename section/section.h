@@ -544,7 +544,7 @@ std::string RightAligned(const std::string &text, int width);
 // --- the editor's controls as plain entries (editor_entries.cpp, Qt-free)
 // What the editor's procedures read and write of a control: its kind, text, state, whether it is
 // enabled and shown, a list's items and an option's group. The catalogue loader keeps its
-// invisible editor in such a record; the visible editor keeps its controls in its window.
+// invisible editor in such a record; the editor window shows one (see CurrentEditorEntries).
 // Kinds numbered as the gui layer numbers them.
 enum EditorControlKind {
     EDITOR_NONE = 0, EDITOR_BUTTON, EDITOR_PICTURE_BUTTON, EDITOR_CHECK_BOX, EDITOR_OPTION, EDITOR_GROUP_BOX,
