@@ -164,8 +164,9 @@ CatalogueSelection BuiltInFireClassSelection(int fireClass, char elementType);
 // --- Material tab (_ui files)
 // The element choice of the Material tab on the main window: the dependent choice lists and their
 // completeness checks (element_choice_lists_ui.cpp), the element banner and the Material-tab picture
-// (element_banner_ui.cpp), and loading the chosen record through the hidden section-loader window
-// (catalogue_loader_ui.cpp). None takes arguments: they read the controls and the shared state.
+// (element_banner_ui.cpp), and loading the chosen record through the loader's entries, an
+// invisible editor without a window (catalogue_loader_ui.cpp). None takes arguments: they read the
+// controls and the shared state.
 
 // Change detection of the Material tab: the choices last handled.
 extern int32_t ElementSelectedFlag;

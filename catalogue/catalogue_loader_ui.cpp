@@ -174,7 +174,6 @@ void RememberChoice() {
 // The loader's entries: built and put into the state of a new section as the editor does
 // ---------------------------------------------------------------------------------------------
 
-// The loader's options have the window's default font, as the loader window gave them.
 void CreateDesignCodeOption(int control, float y, const char *caption, bool newGroup) {
     EditorControlSpec s = EditorSpec(control, EDITOR_OPTION, 750, y, 140, 20, caption, 0);
     s.NewGroup = newGroup;

@@ -1,16 +1,25 @@
-// The editor procedures' way to their controls: the loader's record of entries while it reads a
-// catalogue record, else the editor window through what the window code provides. Qt-free.
+// The editor procedures' way to their controls: a record of entries (the loader's while it reads a
+// catalogue record, else the one the editor window shows), and the window that shows it. Qt-free.
 #include "section/section.h"
 
 #include "program/conventions.h"
 
 EditorEntriesRecord *CurrentEditorEntries = nullptr;
+EditorEntriesRecord EditorWindowEntries;
 const EditorWindowControls *EditorWindowSide = nullptr;
 
 namespace {
 
-EditorEntriesRecord *Record() { return CurrentEditorEntries; }
-const EditorWindowControls *Window() { return CurrentEditorEntries ? nullptr : EditorWindowSide; }
+// The editor window shows its record while it is open; a closed editor has no controls.
+const EditorWindowControls *Window() {
+    if (CurrentEditorEntries || !EditorWindowSide) return nullptr;
+    return EditorWindowSide->WindowOpen(CurrentEditorWindow) ? EditorWindowSide : nullptr;
+}
+
+EditorEntriesRecord *Record() {
+    if (CurrentEditorEntries) return CurrentEditorEntries;
+    return Window() ? &EditorWindowEntries : nullptr;
+}
 
 } // namespace
 
@@ -30,75 +39,73 @@ EditorControlSpec EditorSpec(int control, EditorControlKind kind, float ux, floa
     return s;
 }
 
+// Every change goes into the record and, when a window shows it, into the window.
 void CreateEditorControl(const EditorControlSpec &spec) {
     if (EditorEntriesRecord *r = Record()) CreateEntry(*r, spec.Control, spec.Kind, spec.Text, spec.NewGroup);
-    else if (const EditorWindowControls *w = Window()) w->Create(CurrentEditorWindow, spec);
+    if (const EditorWindowControls *w = Window()) w->Create(CurrentEditorWindow, spec);
 }
 
 void RemoveEditorControl(int control) {
     if (EditorEntriesRecord *r = Record()) RemoveEntry(*r, control);
-    else if (const EditorWindowControls *w = Window()) w->Remove(CurrentEditorWindow, control);
+    if (const EditorWindowControls *w = Window()) w->Remove(CurrentEditorWindow, control);
 }
 
+void SetEditorText(int control, const std::string &text) {
+    if (EditorEntriesRecord *r = Record()) SetEntryText(*r, control, text);
+    if (const EditorWindowControls *w = Window()) w->SetText(CurrentEditorWindow, control, text);
+}
+
+void SetEditorState(int control, int state) {
+    if (EditorEntriesRecord *r = Record()) SetEntryState(*r, control, state);
+    if (const EditorWindowControls *w = Window()) w->SetState(CurrentEditorWindow, control, state);
+}
+
+void EnableEditorControl(int control, bool on) {
+    if (EditorEntriesRecord *r = Record()) EnableEntry(*r, control, on);
+    if (const EditorWindowControls *w = Window()) w->Enable(CurrentEditorWindow, control, on);
+}
+
+void ShowEditorControl(int control, bool on) {
+    if (EditorEntriesRecord *r = Record()) ShowEntry(*r, control, on);
+    if (const EditorWindowControls *w = Window()) w->Show(CurrentEditorWindow, control, on);
+}
+
+void AddEditorItem(int control, int index, const std::string &text) {
+    if (EditorEntriesRecord *r = Record()) AddEntryItem(*r, control, index, text);
+    if (const EditorWindowControls *w = Window()) w->AddItem(CurrentEditorWindow, control, index, text);
+}
+
+void RemoveEditorItem(int control, int index) {
+    if (EditorEntriesRecord *r = Record()) RemoveEntryItem(*r, control, index);
+    if (const EditorWindowControls *w = Window()) w->RemoveItem(CurrentEditorWindow, control, index);
+}
+
+void ClearEditorItems(int control) {
+    if (EditorEntriesRecord *r = Record()) ClearEntryItems(*r, control);
+    if (const EditorWindowControls *w = Window()) w->ClearItems(CurrentEditorWindow, control);
+}
+
+// Everything the procedures read comes from the record.
 EditorControlKind EditorControlKindOf(int control) {
-    if (const EditorEntriesRecord *r = Record()) return EntryKind(*r, control);
-    const EditorWindowControls *w = Window();
-    return w ? w->Kind(CurrentEditorWindow, control) : EDITOR_NONE;
+    const EditorEntriesRecord *r = Record();
+    return r ? EntryKind(*r, control) : EDITOR_NONE;
 }
 
 bool EditorControlExists(int control) { return EditorControlKindOf(control) != EDITOR_NONE; }
 
 std::string EditorText(int control) {
-    if (const EditorEntriesRecord *r = Record()) return EntryTextOf(*r, control);
-    const EditorWindowControls *w = Window();
-    return w ? w->Text(CurrentEditorWindow, control) : std::string();
-}
-
-void SetEditorText(int control, const std::string &text) {
-    if (EditorEntriesRecord *r = Record()) SetEntryText(*r, control, text);
-    else if (const EditorWindowControls *w = Window()) w->SetText(CurrentEditorWindow, control, text);
+    const EditorEntriesRecord *r = Record();
+    return r ? EntryTextOf(*r, control) : std::string();
 }
 
 int EditorState(int control) {
-    if (const EditorEntriesRecord *r = Record()) return EntryState(*r, control);
-    const EditorWindowControls *w = Window();
-    return w ? w->State(CurrentEditorWindow, control) : 0;
-}
-
-void SetEditorState(int control, int state) {
-    if (EditorEntriesRecord *r = Record()) SetEntryState(*r, control, state);
-    else if (const EditorWindowControls *w = Window()) w->SetState(CurrentEditorWindow, control, state);
-}
-
-void EnableEditorControl(int control, bool on) {
-    if (EditorEntriesRecord *r = Record()) EnableEntry(*r, control, on);
-    else if (const EditorWindowControls *w = Window()) w->Enable(CurrentEditorWindow, control, on);
-}
-
-void ShowEditorControl(int control, bool on) {
-    if (EditorEntriesRecord *r = Record()) ShowEntry(*r, control, on);
-    else if (const EditorWindowControls *w = Window()) w->Show(CurrentEditorWindow, control, on);
-}
-
-void AddEditorItem(int control, int index, const std::string &text) {
-    if (EditorEntriesRecord *r = Record()) AddEntryItem(*r, control, index, text);
-    else if (const EditorWindowControls *w = Window()) w->AddItem(CurrentEditorWindow, control, index, text);
-}
-
-void RemoveEditorItem(int control, int index) {
-    if (EditorEntriesRecord *r = Record()) RemoveEntryItem(*r, control, index);
-    else if (const EditorWindowControls *w = Window()) w->RemoveItem(CurrentEditorWindow, control, index);
-}
-
-void ClearEditorItems(int control) {
-    if (EditorEntriesRecord *r = Record()) ClearEntryItems(*r, control);
-    else if (const EditorWindowControls *w = Window()) w->ClearItems(CurrentEditorWindow, control);
+    const EditorEntriesRecord *r = Record();
+    return r ? EntryState(*r, control) : 0;
 }
 
 int CountEditorItems(int control) {
-    if (const EditorEntriesRecord *r = Record()) return CountEntryItems(*r, control);
-    const EditorWindowControls *w = Window();
-    return w ? w->CountItems(CurrentEditorWindow, control) : 0;
+    const EditorEntriesRecord *r = Record();
+    return r ? CountEntryItems(*r, control) : 0;
 }
 
 // Selections, focus and fitted captions belong to a window; a record has none.

@@ -85,8 +85,8 @@ struct ExtraRowValuesRecord {
     int32_t BottomSlots = 0;                                                 // box 6070 "Schlitze"
 };
 
-// The control states ApplySectionToAnalysis reads, as plain values (filled by the window code from
-// whichever editor window is current, or directly by tests).
+// The control states ApplySectionToAnalysis reads, as plain values (filled from the current editor's
+// entries, or directly by tests).
 struct SectionEditorStates {
     uint8_t MaterialChoice[9] = {};        // 5020+i
     std::string MaterialText[9];           // text of 5020+i
@@ -473,7 +473,7 @@ float CrossSectionRecordMassPerMetre(const CrossSectionFile &file);
 // millimetres and thicknesses right-aligned in 14 characters; thicknesses and the rows' du, do, d
 // with one decimal, the additional weight and the fill area with two; the widths a layer does not
 // have empty) and the states of its boxes and lists. Which of them the editor keeps depends on its
-// own procedures (a refused cross layer, a row that cannot be shown): the window code decides that.
+// own procedures (a refused cross layer, a row that cannot be shown), run in stored_record_editor.cpp.
 struct SectionEditorLayerEntries {
     int CrossBox = 0;                      // 5010+i
     int MaterialChoice = 0;                // 5020+i
@@ -544,7 +544,7 @@ std::string RightAligned(const std::string &text, int width);
 // --- the editor's controls as plain entries (editor_entries.cpp, Qt-free)
 // What the editor's procedures read and write of a control: its kind, text, state, whether it is
 // enabled and shown, a list's items and an option's group. The catalogue loader keeps its
-// invisible editor in such a record; the visible editor keeps its controls in its window.
+// invisible editor in such a record; the editor window shows one (see CurrentEditorEntries).
 // Kinds numbered as the gui layer numbers them.
 enum EditorControlKind {
     EDITOR_NONE = 0, EDITOR_BUTTON, EDITOR_PICTURE_BUTTON, EDITOR_CHECK_BOX, EDITOR_OPTION, EDITOR_GROUP_BOX,
@@ -589,7 +589,8 @@ std::string EntryItemText(const EditorEntriesRecord &r, int control, int index);
 
 // --- cross-section editor (editor_*.cpp Qt-free, section_editor_*_ui.cpp the window)
 // The editor window (11) and the catalogue loader's entries share every routine below: they address
-// controls by number in the current editor (see CurrentEditorEntries). Texts are UTF-8; numbers in fields as the editor shows them.
+// controls by number in the current editor (see CurrentEditorEntries). Texts are UTF-8; numbers in
+// fields as the editor shows them.
 #include <vector>
 
 constexpr int SectionDrawingControl = 1000;  // picture control of the drawing in the editor window
@@ -708,10 +709,13 @@ extern const int BottomRowControls[13];      // the controls of the row "Akustik
 // set by the shell. The editor itself has already set the design-code options 317/318.
 extern void (*SectionEditorClosedHook)(int applied);
 
-// Where the procedures' controls live: the loader's record while it reads a catalogue record
-// (CurrentEditorEntries), else the editor window CurrentEditorWindow through EditorWindowSide,
-// which the window code provides (editor_access.cpp dispatches).
+// Where the procedures' controls live: a record of entries, either the loader's while it reads a
+// catalogue record (CurrentEditorEntries), or else EditorWindowEntries, which the editor window
+// CurrentEditorWindow shows while it is open: every change is written to the record and shown in
+// the window, and what a person changes in the window is read into the record before each of its
+// events is handled (ReadEditorWindowIntoEntries).
 extern EditorEntriesRecord *CurrentEditorEntries;
+extern EditorEntriesRecord EditorWindowEntries;
 enum EditorTextAlign { EDITOR_ALIGN_LEFT, EDITOR_ALIGN_CENTRE, EDITOR_ALIGN_RIGHT };
 struct EditorControlSpec {
     int Control = 0;
@@ -723,20 +727,18 @@ struct EditorControlSpec {
     int Font = 0;                          // 0: the window's own
     bool NewGroup = false;                 // an option that starts a group
 };
+// How the editor window shows the record: what the window code provides (section_editor_window_ui.cpp).
 struct EditorWindowControls {
+    bool (*WindowOpen)(int window);
     void (*Create)(int window, const EditorControlSpec &spec);
     void (*Remove)(int window, int control);
-    EditorControlKind (*Kind)(int window, int control);
-    std::string (*Text)(int window, int control);
     void (*SetText)(int window, int control, const std::string &text);
-    int (*State)(int window, int control);
     void (*SetState)(int window, int control, int state);
     void (*Enable)(int window, int control, bool on);
     void (*Show)(int window, int control, bool on);
     void (*AddItem)(int window, int control, int index, const std::string &text);
     void (*RemoveItem)(int window, int control, int index);
     void (*ClearItems)(int window, int control);
-    int (*CountItems)(int window, int control);
     void (*SelectAll)(int window, int control);
     void (*Focus)(int window, int control);  // only while the editor window is shown
     void (*FitCaptions)(int window);
@@ -744,6 +746,8 @@ struct EditorWindowControls {
 };
 extern const EditorWindowControls *EditorWindowSide;
 extern const EditorWindowControls kEditorWindowControls;  // the gui layer's (section_editor_window_ui.cpp)
+// The texts and states a person may have changed in the editor window, into EditorWindowEntries.
+void ReadEditorWindowIntoEntries();
 
 // Helpers on the current editor: its record or its window.
 int EditorUnits(float units);                // editor units to pixels (EditorGuiScale, half to even)

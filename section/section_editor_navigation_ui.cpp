@@ -279,6 +279,7 @@ bool Route(const EditorRoute *routes, std::size_t count, int c, bool lost) {
 
 void HandleSectionEditorEvent() {
     if (CurrentEventKind != GUI_EVENT_CONTROL) return;
+    ReadEditorWindowIntoEntries();
     const int c = CurrentEventControl;
     const int n = LayerCount;
     const bool lost = CurrentEventSubKind == GUI_SUB_FOCUS_LOST || CurrentEventType == GUI_TYPE_LOST_FOCUS;

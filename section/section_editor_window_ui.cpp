@@ -19,11 +19,15 @@ namespace {
 // The editor window as the procedures' controls
 // ---------------------------------------------------------------------------------------------
 
-static_assert(int(EDITOR_COMBO) == int(GUI_CONTROL_COMBO) && int(EDITOR_CHECK_BOX) == int(GUI_CONTROL_CHECK_BOX) &&
-              int(EDITOR_EDIT) == int(GUI_CONTROL_EDIT) && int(EDITOR_OPTION) == int(GUI_CONTROL_OPTION));
+static_assert(int(EDITOR_BUTTON) == int(GUI_CONTROL_BUTTON) && int(EDITOR_CHECK_BOX) == int(GUI_CONTROL_CHECK_BOX) &&
+              int(EDITOR_OPTION) == int(GUI_CONTROL_OPTION) && int(EDITOR_GROUP_BOX) == int(GUI_CONTROL_GROUP_BOX) &&
+              int(EDITOR_LABEL) == int(GUI_CONTROL_LABEL) && int(EDITOR_PICTURE) == int(GUI_CONTROL_PICTURE) &&
+              int(EDITOR_EDIT) == int(GUI_CONTROL_EDIT) && int(EDITOR_COMBO) == int(GUI_CONTROL_COMBO));
 
 void CreateWindowControl(int window, const EditorControlSpec &s) {
-    const int align = s.Align == EDITOR_ALIGN_CENTRE ? GUI_TEXT_CENTRE : s.Align == EDITOR_ALIGN_RIGHT ? GUI_TEXT_RIGHT : 0;
+    const int align = s.Align == EDITOR_ALIGN_CENTRE  ? GUI_TEXT_CENTRE
+                      : s.Align == EDITOR_ALIGN_RIGHT ? GUI_TEXT_RIGHT
+                                                      : 0;
     switch (s.Kind) {
     case EDITOR_BUTTON: GuiCreateButton(window, s.Control, s.X, s.Y, s.W, s.H, s.Text); break;
     case EDITOR_CHECK_BOX: GuiCreateCheckBox(window, s.Control, s.X, s.Y, s.W, s.H, s.Text); break;
@@ -37,10 +41,6 @@ void CreateWindowControl(int window, const EditorControlSpec &s) {
     default: return;
     }
     if (s.Font != 0) GuiSetControlFont(window, s.Control, s.Font);
-}
-
-EditorControlKind WindowControlKind(int window, int control) {
-    return EditorControlKind(GuiGetControlKind(window, control));
 }
 
 // Focus moves only in the visible editor; a hidden window never takes the keyboard.
@@ -69,12 +69,22 @@ void ShowMessage(const std::string &title, const std::string &text) { GuiMessage
 } // namespace
 
 const EditorWindowControls kEditorWindowControls = {
-    CreateWindowControl, GuiRemoveControl, WindowControlKind, GuiGetText,         GuiSetText,
-    GuiGetState,         GuiSetState,      GuiEnableControl,  GuiShowControl,     GuiAddItem,
-    GuiRemoveItem,       GuiClearItems,    GuiCountItems,     GuiSelectAllText,   FocusWindowControl,
-    FitWindowCaptions,   ShowMessage};
+    GuiWindowExists, CreateWindowControl, GuiRemoveControl, GuiSetText,       GuiSetState,
+    GuiEnableControl, GuiShowControl,     GuiAddItem,       GuiRemoveItem,    GuiClearItems,
+    GuiSelectAllText, FocusWindowControl, FitWindowCaptions, ShowMessage};
 // Any program that holds the editor window reaches it through these.
 [[maybe_unused]] static const bool kWindowSideInstalled = (EditorWindowSide = &kEditorWindowControls, true);
+
+// A person types into fields, ticks boxes and options and chooses items; nothing else of a control
+// changes but by the program, which writes the record first.
+void ReadEditorWindowIntoEntries() {
+    if (!GuiWindowExists(CurrentEditorWindow)) return;
+    for (auto &[control, entry] : EditorWindowEntries.Controls) {
+        if (entry.Kind == EDITOR_EDIT) entry.Text = GuiGetText(CurrentEditorWindow, control);
+        if (entry.Kind == EDITOR_CHECK_BOX || entry.Kind == EDITOR_OPTION || entry.Kind == EDITOR_COMBO)
+            entry.State = GuiGetState(CurrentEditorWindow, control);
+    }
+}
 
 namespace {
 
@@ -161,6 +171,7 @@ void OpenCrossSectionEditor() {
     GuiOpenWindow(SectionEditorWindow, 0, 5, EditorUnits(1000), EditorUnits(955), "Querschnittsprogramm",
                   GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE);
     GuiCentreWindowOn(SectionEditorWindow, MainWindow);
+    EditorWindowEntries = EditorEntriesRecord{};  // a new window shows a new record
     Button(NewSectionButton, 20, "Neu");
     Button(OpenSectionButton, 80, "Öffnen");
     Button(SaveSectionButton, 140, "Speichern");
@@ -170,6 +181,7 @@ void OpenCrossSectionEditor() {
     CreateDrawingCanvas(EditorUnits(976), EditorUnits(336));
     GuiCreatePicture(SectionEditorWindow, SectionDrawingControl, EditorUnits(10), EditorUnits(600),
                      SectionDrawingWidth, SectionDrawingHeight, SectionDrawingImage, GUI_BORDER);
+    CreateEntry(EditorWindowEntries, SectionDrawingControl, EDITOR_PICTURE, "");
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_RETURN, 11111);
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_TAB, 2222);
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_RIGHT, 3333);

@@ -822,6 +822,23 @@ def balance_taken_over_fills(entries):
             rec["area"] = round(z1["area"] - open_area(z1["layers"]) + open_area(rec["layers"]), 4)
 
 
+# The drawing office draws the deck of the profiled 335-mm Morna Q3 elements with two additional
+# layers as one 510-mm board between its edge joints. The deck is built 525 mm wide: that net width,
+# and the overlaps reckoned from it, are what the section values read; only the picture shows the
+# narrower board. Applied after finish(), which reckons the overlaps from the boards.
+DRAWN_DECK_BOARDS = {(6, "Z2", 335): 510}
+
+
+def drawn_deck_board(rec, meta):
+    kind, series, cls, h, soffit = meta
+    board = DRAWN_DECK_BOARDS.get((series, cls, h))
+    if kind != "st" or board is None or soffit == "GE":
+        return
+    deck = rec["layers"][-1]
+    assert not deck["cross"] and deck["w"][1:6] == [0] * 5 and deck["w"][0] == deck["net"], deck
+    deck["w"][0] = board
+
+
 def build_entries(with_meta=False):
     """Every entry of the source in order: (number, designations, copies, record); with_meta adds
     (kind, series, class, height, soffit or profile code) of the element, for the fire generators."""
@@ -842,6 +859,7 @@ def build_entries(with_meta=False):
         if "area" in pins:
             rec["area"] = pins["area"]
         meta = (kind, series, cls, h, soffit)
+        drawn_deck_board(rec, meta)
         office_edits(rec, meta, edits)
         if kind == "st" and absorber_fills_cavity(series, cls, h, soffit):
             rec["area"] = 0.0

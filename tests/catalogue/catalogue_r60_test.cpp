@@ -163,6 +163,20 @@ TEST(CatalogueR60Selection, TellingRecords) {
     EXPECT_EQ(morna.Layers[1].NetWidth, 617);  // the cold cross layer's width, not the office's 625
     EXPECT_EQ(morna.DimensionLayer1, 1);
     EXPECT_EQ(morna.DimensionLayer2, 3);
+    // The fire sheet draws the deck of this element as the one 525-mm board it is built with, where
+    // the cold drawing shows 510 mm; the net width, which the section values read, is 525 in both.
+    const CatalogueKeyEntry &deckKey = Entry("Morna Q3 Z2 335 reflektierend WT");
+    const CrossSectionFile fireDeck = ReadB(CatalogueR60RecordOf(deckKey));
+    CatalogueRecordPosition coldPosition = CatalogueR0CopyStart('B');
+    coldPosition.Offset = CatalogueR0RecordOffset(deckKey.RecordNumber);
+    CrossSectionFile cold{};
+    ASSERT_TRUE(ReadCatalogueRecord(coldPosition, cold));
+    const std::pair<const CrossSectionFile *, int> decks[] = {{&fireDeck, 525}, {&cold, 510}};
+    for (const auto &[f, board] : decks) {
+        const CrossSectionFileLayer &top = f->Layers[f->LayerCount - 1];
+        EXPECT_EQ(std::vector<int>(top.Widths, top.Widths + 6), (std::vector<int>{board, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(top.NetWidth, 525);
+    }
     // The acoustic-classic profiles make no difference once the slotted layers are gone.
     const CatalogueKeyEntry &sonvara = Entry("Sonvara Q3 Kl Z1 169 FI");
     const CrossSectionFile first = ReadB(CatalogueR60RecordOf(sonvara));

@@ -312,6 +312,12 @@ bool Among(float v, std::initializer_list<float> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+int BoardSum(const CrossSectionFileLayer &L) {
+    int sum = 0;
+    for (int j = 0; j < 6; ++j) sum += L.Widths[j];
+    return sum;
+}
+
 // The rules a cross-section of the catalogue keeps; the message names the first one broken.
 std::string DomainFault(const CrossSectionFile &f) {
     const int n = f.LayerCount;
@@ -347,9 +353,9 @@ std::string DomainFault(const CrossSectionFile &f) {
                 return "cross board width" + at;
         } else {
             if (L.CrossShare != 0 && L.CrossShare != 100) return "share of a longitudinal layer" + at;
-            int boards = 0;
-            for (int j = 0; j < 6; ++j) boards += L.Widths[j];
-            if (boards != L.NetWidth) return "net width is not the sum of the boards" + at;
+            // Where the net width is not the sum of the boards (the test below names those layers),
+            // the drawing shows less wood than the section values reckon with, never more.
+            if (BoardSum(L) > L.NetWidth) return "boards wider than the net width" + at;
         }
         if (i > 0) {
             const int lower = f.Layers[i - 1].NetWidth;
@@ -424,6 +430,37 @@ TEST(CatalogueRecords, EveryRecordKeepsTheValueDomainsOfTheCatalogue) {
         }
         EXPECT_EQ(DomainFault(f), "") << "record " << k + 1;
     }
+}
+
+// The section values read the net width; the board widths only draw the section. The net width of
+// a longitudinal layer is the sum of its boards in all but four layers: the decks of the profiled
+// 335-mm Morna Q3 elements with two additional layers, drawn as one 510-mm board over the 525 mm
+// they are built with. Their overlap with the layer below stays the 525 of the built deck.
+TEST(CatalogueRecords, FourDecksAreDrawnNarrowerThanTheirNetWidth) {
+    std::map<int, std::set<std::string>> names;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) names[e.RecordNumber].insert(e.Designation);
+    std::set<std::string> found;
+    const CopyRecords &b = Copy('B');
+    for (size_t k = 0; k < b.records.size(); ++k) {
+        const CrossSectionFile &f = b.records[k];
+        for (int i = 0; i < f.LayerCount; ++i) {
+            const CrossSectionFileLayer &L = f.Layers[i];
+            if (L.CrossFlag || BoardSum(L) == L.NetWidth) continue;
+            std::string where;
+            for (const std::string &name : names[int(k + 1)]) where += name + ", ";
+            where += i + 1 == f.LayerCount ? "top layer" : "layer " + std::to_string(i + 1);
+            where += ": boards";
+            for (int j = 0; j < 6 && L.Widths[j] != 0; ++j) where += " " + std::to_string(L.Widths[j]);
+            where += ", net " + std::to_string(L.NetWidth) + ", contact " + std::to_string(L.ContactWidth);
+            found.insert(where);
+        }
+    }
+    EXPECT_EQ(found, (std::set<std::string>{
+                         "Morna Q3 Z2 335 Akustik FI, top layer: boards 510, net 525, contact 525",
+                         "Morna Q3 Z2 335 Akustik WT, top layer: boards 510, net 525, contact 525",
+                         "Morna Q3 Z2 335 reflektierend FI, top layer: boards 510, net 525, contact 525",
+                         "Morna Q3 Z2 335 reflektierend WT, top layer: boards 510, net 525, contact 525",
+                     }));
 }
 
 TEST(CatalogueRecords, ExtraRowsFillAndSoffitsByRecordKind) {

@@ -1,6 +1,6 @@
 // The element choice of the Material tab on the real main window, driven through the handlers:
 // the dependent lists per series and additional layer, the completeness checks, the banner, and
-// catalogue records read through the hidden loader window into the cross-section model.
+// catalogue records read through the loader's entries into the cross-section model.
 #include "material_tab_fixture.h"
 
 #include "program/conventions.h"

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Under the address sanitizer the loader window runs several times slower: there every third distinct
+// Under the address sanitizer the loader runs several times slower: there every third distinct
 // record is taken, the normal build takes them all.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kRecordStride = 3;

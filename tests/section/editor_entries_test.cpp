@@ -1,8 +1,10 @@
-// The loader's record of editor entries must give what the editor window's controls give: the
-// same script of creations, texts, states, option groups, list items, enabling and showing is run
-// through the editor's accessors once on the record and once on a window, and every control is
-// compared afterwards.
+// A record of editor entries must give what a window's controls give: the same script of
+// creations, texts, states, option groups, list items, enabling and showing is run through the
+// editor's accessors on a record and on a window, and every control is compared after each step.
+// And the editor window shows its record: after each thing a person does, every control of the
+// window holds what the record holds.
 #include "tests/gui/gui_fixture.h"
+#include "tests/section/editor_fixture.h"
 
 #include "program/windows.h"
 #include "section/section.h"
@@ -59,10 +61,10 @@ std::string FirstDifference(const EditorEntriesRecord &record, int w, int lastCo
         for (int k = 0; same && k < GuiCountItems(w, c); ++k)
             same = EntryItemText(record, c, k) == GuiGetItemText(w, c, k);
         if (!same)
-            return "control " + std::to_string(c) + ": record kind " + std::to_string(EntryKind(record, c)) + " state " +
-                   std::to_string(EntryState(record, c)) + " text '" + EntryTextOf(record, c) + "', window kind " +
-                   std::to_string(GuiGetControlKind(w, c)) + " state " + std::to_string(GuiGetState(w, c)) +
-                   " text '" + GuiGetText(w, c) + "'";
+            return "control " + std::to_string(c) + ": record kind " + std::to_string(EntryKind(record, c)) +
+                   " state " + std::to_string(EntryState(record, c)) + " text '" + EntryTextOf(record, c) +
+                   "', window kind " + std::to_string(GuiGetControlKind(w, c)) + " state " +
+                   std::to_string(GuiGetState(w, c)) + " text '" + GuiGetText(w, c) + "'";
     }
     return "";
 }
@@ -155,6 +157,35 @@ TEST_F(EditorEntriesTest, AMixedRunGivesTheWindowsOutcomes) {
         }
     }
     ExpectTheSameOnRecordAndWindow(steps, 8);
+}
+
+using EditorWindowRecordTest = editor_test::EditorTest;
+
+TEST_F(EditorWindowRecordTest, TheWindowShowsItsRecordAfterEveryStepOfAPerson) {
+    using namespace editor_test;
+    const std::pair<const char *, void (*)()> steps[] = {
+        {"four layers", [] { Choose(LayerNumberChoice, 3); }},
+        {"element width", [] { Enter(ElementWidthField, "600"); }},
+        {"board widths of layer 3",
+         [] {
+             Enter(BoardWidthField + 3, "250");
+             Enter(BoardWidthField + 10 * 6 + 3, "20");
+         }},
+        {"cross layer 2", [] { Click(CrossLayerCheck + 2); }},
+        {"its share", [] { Enter(CrossShareField + 2, "80"); }},
+        {"a BSSH option", [] { Click(BsshOption + 3); }},
+        {"acoustic board below", [] { Choose(WoodGradeChoice + 1, 3); }},
+        {"top row with its thickness", [] { Click(TopCrossRowCheck); Enter(TopRowThicknessField, "20"); }},
+        {"fill", [] { Choose(FillKindChoice, 1); }},
+        {"net widths only", [] { Click(IndividualWidthsCheck); }},
+        {"DIN", [] { Click(EditorDinOption); }},
+        {"a new section", [] { Click(NewSectionButton); }},
+    };
+    ASSERT_EQ(FirstDifference(EditorWindowEntries, SectionEditorWindow, 9999), "") << "opened";
+    for (const auto &[what, step] : steps) {
+        step();
+        ASSERT_EQ(FirstDifference(EditorWindowEntries, SectionEditorWindow, 9999), "") << what;
+    }
 }
 
 } // namespace
