@@ -250,10 +250,14 @@ def fill_to_standard_deck(name):
 
 
 # Two fire drawings of the office are those of a taller element; the section here is reduced by the
-# rule (the taller section would overstate the resistance), but the fill of the drawing is kept where
-# it is the larger fill load: (designation, profile code) -> the taller element.
-FILL_OF_TALLER = {("Tiska Q4 Z1 169 GE FI", 0): ("Tiska Q4 Z2 196 GE FI", 0),
-                  ("Sonvara Q3 Kl 169 FI", 3): ("Sonvara Q3 Kl 196 FI", 3)}
+# rule (the taller section would overstate the resistance), but the fill the drawing shows in the
+# fuller cavity is kept, a larger fill load than the element's own: (designation, profile code) -> the
+# drawing's fill over the cold fill, cm2.
+FILL_OF_TALLER_DRAWING = {("Tiska Q4 Z1 169 GE FI", 0): 154.23,  # drawn as the Z2 196 element
+                          ("Sonvara Q3 Kl 169 FI", 3): 106.53}  # drawn as the 196 element
+# The absorber mat left in the two tallest acoustic-classic sections (ONE_MAT_LEFT) takes its room
+# of the cavity from the fill, cm2.
+ROOM_OF_LEFT_MAT = 0.67
 # Fill areas stored as measured, cm2: (designation, profile code) -> value.
 FILL_MEASURED = {("Sonvara Q3 Kl Z1 169 FI", 1): 89.1682}
 
@@ -263,6 +267,9 @@ def r30_fill_area(rec, kept, gone):
     measured = FILL_MEASURED.get((name, rec["profile_code"]))
     if measured:
         return measured
+    drawing = FILL_OF_TALLER_DRAWING.get((name, rec["profile_code"]))
+    if drawing:
+        return round(rec["area"] + drawing, 4)
     if not rec["fill"] or not rec["area"]:
         return rec["area"]
     classic = designation_parts(name)[0]
@@ -276,6 +283,8 @@ def r30_fill_area(rec, kept, gone):
     if fill_to_standard_deck(name):
         top = kept[-1]
         area += (625 - top["net"]) * (26.5 - top["t"]) / 100.0
+    if (name, rec["profile_code"]) in ONE_MAT_LEFT:
+        area -= ROOM_OF_LEFT_MAT
     return round(area, 4)
 
 
@@ -319,9 +328,6 @@ def main():
            ""]
     lowest_z2 = lowest_z2_heights(cold)
     fire = [(rec, r30_record(rec, lowest_z2)) for rec in cold if has_r30(rec)]
-    by_key = {(rec["names"][0], rec["profile_code"]): f for rec, f in fire}
-    for key, taller in FILL_OF_TALLER.items():
-        by_key[key]["area"] = max(by_key[key]["area"], by_key[taller]["area"])
     for number, (rec, f) in enumerate(fire, start=1):
         write_record(f, number, rec["names"], "", out)
     sys.stdout.write("\n".join(out))

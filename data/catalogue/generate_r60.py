@@ -121,6 +121,12 @@ def reduce(cold, series, cls, h, soffit, sonvara_area):
         rec["area"] = sonvara_area
     rec.pop("final", None)
     apply_exceptions(rec, series, cls, h, soffit)
+    if cold["fill"] == 1 and rec["fill"] == 2:
+        # The insulation mat the fire sheet lays in place of the element's granular fill also fills
+        # the 8-mm edge strips beside the kept full-width flanges, which the granular fill leaves to
+        # the edge boards: a larger fill area for the lighter fill.
+        rec["area"] = round(rec["area"] + sum((WIDTH - L["net"]) * L["t"] for L in layers
+                                              if L["net"] == 617 and not L["cross"]) / 100.0, 4)
     return rec
 
 

@@ -150,6 +150,7 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
     std::set<std::string> velda;
     int fillKindSame = 0, fillSame = 0, fillSlightlyChanged = 0;
     double lowest = 0.0, highest = 0.0;
+    std::multiset<double> larger;
     int weightSame = 0, weightClearedAcoustic = 0, weightClearedClassic = 0, weightOneMat = 0, weightAsAcoustic = 0;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         const int k = CatalogueR30RecordNumber(e.RecordNumber);
@@ -192,8 +193,10 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
             ++fillSlightlyChanged;
             lowest = std::min(lowest, change);
             highest = std::max(highest, change);
-        } else
+        } else {
             EXPECT_GT(change, 0.0) << e.Designation << ": only a larger fill load may differ this much";
+            larger.insert(change);
+        }
         if (fire.AdditionalSelfWeight == cold.AdditionalSelfWeight) ++weightSame;
         else if (fire.AdditionalSelfWeight == 0.0f) ++(e.Key.Series <= 4 && e.Key.Series >= 3 ? weightClearedClassic : weightClearedAcoustic);
         else if (fire.AdditionalSelfWeight == 1.72f) {
@@ -212,9 +215,11 @@ TEST(CatalogueR30Records, EachSectionIsItsColdSectionLessTheCharredDepth) {
     // of their joints, charred slots and the office's fuller drawings add some.
     EXPECT_EQ(fillKindSame, 762);
     EXPECT_EQ(fillSame, 91);
-    EXPECT_EQ(fillSlightlyChanged, 678);
-    EXPECT_DOUBLE_EQ(lowest, -4.6);
+    EXPECT_EQ(fillSlightlyChanged, 677);
+    EXPECT_DOUBLE_EQ(lowest, -5.27);
     EXPECT_DOUBLE_EQ(highest, 5.83);
+    // The two fire drawings of a taller element keep the fill of its fuller cavity.
+    EXPECT_EQ(larger, (std::multiset<double>{106.53, 154.23}));
     // The additional self weight enters no fire result (the fire design takes the cold element's).
     EXPECT_EQ(weightSame, 523);
     EXPECT_EQ(weightClearedAcoustic, 122);
