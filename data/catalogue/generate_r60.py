@@ -121,12 +121,6 @@ def reduce(cold, series, cls, h, soffit, sonvara_area):
         rec["area"] = sonvara_area
     rec.pop("final", None)
     apply_exceptions(rec, series, cls, h, soffit)
-    if cold["fill"] == 1 and rec["fill"] == 2:
-        # The insulation mat the fire sheet lays in place of the element's granular fill also fills
-        # the 8-mm edge strips beside the kept full-width flanges, which the granular fill leaves to
-        # the edge boards: a larger fill area for the lighter fill.
-        rec["area"] = round(rec["area"] + sum((WIDTH - L["net"]) * L["t"] for L in layers
-                                              if L["net"] == 617 and not L["cross"]) / 100.0, 4)
     return rec
 
 
@@ -209,6 +203,14 @@ def apply_exceptions(rec, series, cls, h, soffit):
 
 # Fill areas the drawing office fixed (cm2).
 SONVARA_AREA = {169: 89.3482}
+# Single sheets whose fill is not the rule's: (series, class, height, soffit) -> fill over the cold fill,
+# cm2; each a larger fill load than the rule gives.
+FILL_OVER_COLD = {
+    (8, "Z1", 169, "GE"): 154.23,  # drawn as the Z2 196 element like its 30-minute sheet: the fuller cavity
+    # Drawn to the designation height over a cold sheet 24.5 mm lower: the fill of the removed 39 mm
+    # and that beside 24.5 mm more of the 327-mm rib.
+    (8, "Z1", 302, "GE"): 3.12 + (WIDTH - 327) * 24.5 / 100.0,
+}
 
 
 def r60_from_r90(series, h):
@@ -331,6 +333,8 @@ def _r60_records():
             out.append((cold_names, r60_from_r90(series, h)))
         else:
             out.append((names or cold_names, reduce(rec, series, cls, h, soffit, sonvara_area)))
+        if key in FILL_OVER_COLD:
+            out[-1][1]["area"] = round(rec["area"] + FILL_OVER_COLD[key], 4)
     return out
 
 

@@ -108,7 +108,7 @@ std::string RelationFault(const CrossSectionFile &cold, const CrossSectionFile &
 
 TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord) {
     int r30 = 0, r60 = 0, r90 = 0, keysWithR30 = 0;
-    std::set<int> fillPlus312, fillOther, insulationForGranular;
+    std::set<int> fillPlus312, fillOther;
     for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
         SCOPED_TRACE(e.Designation);
         const CrossSectionFile cold = ColdRecord(e);
@@ -146,20 +146,13 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
         if (has60 && balanced && e.Designation != "Velda Q4 Z2 222 reflektierend FI")
             EXPECT_NEAR(f60.FillArea - OpenArea(f60), cold.FillArea - OpenArea(cold), 0.002f) << "R-60 fill";
         // Morna Q3 and Tiska Q4 fill to 617 mm: the full-width 39 mm the fire takes give 3.12 cm2,
-        // unless the office's drawing has another flange thickness or the fill of another element;
-        // insulation laid in place of the element's granular fill also fills the edge strips of the
-        // kept full-width flange (33 mm: 2.64 more), never less fill area for the lighter fill.
+        // unless the office's drawing has another flange thickness or the fill of another element.
         if (has60 && (e.Key.Series == 6 || e.Key.Series == 8)) {
             const bool plus312 = std::fabs(f60.FillArea - cold.FillArea - 3.12f) < 0.001f;
             (plus312 ? fillPlus312 : fillOther).insert(e.RecordNumber);
-            if (cold.FillKind == 1 && f60.FillKind == 2) {
-                EXPECT_NEAR(f60.FillArea - cold.FillArea, 5.76f, 0.001f) << e.Designation;
-                insulationForGranular.insert(e.RecordNumber);
-            }
         }
     }
     EXPECT_EQ(fillPlus312.size(), 95u);
-    EXPECT_EQ(insulationForGranular.size(), 2u);
     EXPECT_EQ(fillPlus312.size() + fillOther.size(), 127u);
     EXPECT_EQ(r30, keysWithR30);
     EXPECT_EQ(r60, 488);

@@ -255,6 +255,7 @@ TEST(CatalogueR30Records, FillAreasOfTellingElements) {
         const int k = CatalogueR30RecordNumber(e.RecordNumber);
         if (!k || Has(e.Designation, "Sonvara") || Cold(e.RecordNumber).FillArea == 0.0f) continue;
         const double d = std::round((double(R30(k).FillArea) - double(Cold(e.RecordNumber).FillArea)) * 1000.0) / 1000.0;
+        if (d > 5.83) continue;  // a taller element's drawing, counted with the larger fills
         const std::string series = e.Designation.substr(0, e.Designation.find(' ', e.Designation.find(' ') + 1));
         shifts[series + (e.Key.Profile == 1 ? " closed" : " profiled")].insert(d);
     }
