@@ -286,6 +286,38 @@ TEST(CatalogueRecords, TheClosedMornaQElementsRunInAscendingHeight) {
     }
 }
 
+TEST(CatalogueRecords, EachSeriesKeepsItsRecordsAndLayerRange) {
+    // Series (designation prefix) -> records, fewest and most layers of the plant's catalogue.
+    struct Range {
+        int records = 0, fewest = 99, most = 0;
+    };
+    const std::map<std::string, Range> expected = {
+        {"Velda Q3", {114, 3, 6}},     {"Velda Q4", {114, 2, 5}}, {"Sonvara Q Kl", {12, 4, 4}},
+        {"Sonvara Q3 Kl", {112, 6, 8}}, {"Morna Q", {20, 1, 5}},  {"Morna Q3", {233, 4, 8}},
+        {"Tiska Q3", {248, 3, 7}},     {"Tiska Q4", {141, 2, 7}}};
+    std::map<int, std::string> seriesOf;
+    for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+        const std::string &d = e.Designation;
+        size_t end = d.find(' ', d.find(' ') + 1);
+        if (d.compare(end + 1, 3, "Kl ") == 0) end = d.find(' ', end + 1);
+        seriesOf[e.RecordNumber] = d.substr(0, end);
+    }
+    std::map<std::string, Range> seen;
+    for (const auto &[record, series] : seriesOf) {
+        Range &r = seen[series];
+        ++r.records;
+        const int n = B(record).LayerCount;
+        r.fewest = std::min(r.fewest, n);
+        r.most = std::max(r.most, n);
+    }
+    EXPECT_EQ(seen.size(), expected.size());
+    for (const auto &[series, r] : expected) {
+        EXPECT_EQ(seen[series].records, r.records) << series;
+        EXPECT_EQ(seen[series].fewest, r.fewest) << series;
+        EXPECT_EQ(seen[series].most, r.most) << series;
+    }
+}
+
 TEST(CatalogueRecords, FieldsThatHoldOneValueInEveryRecord) {
     for (char type : {'A', 'B', 'C'}) {
         for (const CrossSectionFile &f : Copy(type).records) {
