@@ -677,6 +677,7 @@ TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
     EXPECT_EQ(boxes, 255);
     EXPECT_EQ(swappedRows, 16);
     EXPECT_EQ(abovePairs - aboveEqual, 20);
+    EXPECT_EQ(aboveEqual, 4308) << "of " << abovePairs << " layers below another";
     EXPECT_EQ(topAbove, 2);
     EXPECT_EQ(offGrades, 14);
     EXPECT_EQ(crossPerRecord, (std::map<int, int>{{0, 311}, {1, 560}, {2, 123}}));
