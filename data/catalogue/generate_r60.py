@@ -207,9 +207,6 @@ SONVARA_AREA = {169: 89.3482}
 # cm2; each a larger fill load than the rule gives.
 FILL_OVER_COLD = {
     (8, "Z1", 169, "GE"): 154.23,  # drawn as the Z2 196 element like its 30-minute sheet: the fuller cavity
-    # Drawn to the designation height over a cold sheet 24.5 mm lower: the fill of the removed 39 mm
-    # and that beside 24.5 mm more of the 327-mm rib.
-    (8, "Z1", 302, "GE"): 3.12 + (WIDTH - 327) * 24.5 / 100.0,
 }
 
 

@@ -152,7 +152,7 @@ TEST(CatalogueFireClasses, OverEveryColdKeyTheClassesNestAndReduceTheColdRecord)
             (plus312 ? fillPlus312 : fillOther).insert(e.RecordNumber);
         }
     }
-    EXPECT_EQ(fillPlus312.size(), 95u);
+    EXPECT_EQ(fillPlus312.size(), 96u);
     EXPECT_EQ(fillPlus312.size() + fillOther.size(), 127u);
     EXPECT_EQ(r30, keysWithR30);
     EXPECT_EQ(r60, 488);
