@@ -188,12 +188,17 @@ std::string GuiSaveFileDialog(const std::string &title, const std::string &start
     return FileDialog(GUI_SHOWN_SAVE_FILE, title, start_path, filter);
 }
 
+namespace {
+
+// Whether the existing file at `path` may be replaced (true for Yes), asked with the toolkit's own
+// question of its save dialog, in its translation of the language in force.
 bool GuiConfirmReplaceFile(const std::string &title, const std::string &path) {
-    // The toolkit's own question of its save dialog, in its translation of the language in force.
     const QString text = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                              .arg(QFileInfo(Q(path)).fileName());
     return GuiMessageBox(title, S(text), GUI_MB_YES_NO, GUI_ICON_WARNING) == GUI_ANSWER_YES;
 }
+
+}  // namespace
 
 std::string GuiSaveFileDialogAsking(const std::string &title, const std::string &start_path, const std::string &filter,
                                     std::string (*complete)(const std::string &), const std::string &own_path) {

@@ -545,9 +545,6 @@ bool GuiInputPrompt(const std::string &title, const std::string &prompt, const s
 // folder of the last file chosen in this run, else in the user's home.
 std::string GuiOpenFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
 std::string GuiSaveFileDialog(const std::string &title, const std::string &start_path, const std::string &filter);
-// Asks, with the toolkit's own question of its save dialog, whether the existing file at `path` may
-// be replaced; true for Yes.
-bool GuiConfirmReplaceFile(const std::string &title, const std::string &path);
 // The save dialog that asks before an existing file is replaced: `complete` turns the name chosen
 // into the path that will be written (the program's extension), `own_path` is the file the
 // document came from, which is replaced without a question. No shows the dialog again. Returns the

@@ -23,9 +23,7 @@ void LoadTextTables();
 // any other value leaves them as they are.
 void SelectLanguageTables(int languageIndex);
 
-// The fire classes of the fire-resistance list (control 15), the same texts in every language
-// (LabelTable 189 to 192): 0 for "R-0", the cold design, then 30, 60 and 90 minutes.
-constexpr const char *kFireClassTexts[4] = {"R-0", "R-30", "R-60", "R-90"};
-// The fire class a text of that list names, in minutes; -1 for any other text (an empty list).
+// The fire class a text of the fire-resistance list (control 15) names, in minutes: 0 for "R-0", the
+// cold design, then 30, 60 and 90; -1 for any other text (an empty list).
 // Every part that asks whether a design is a fire design asks this (fire_classes.cpp).
 int32_t FireClassOfText(const std::string &text);

@@ -129,7 +129,7 @@ void BeginReportPage();
 // A new run (fonts loaded, body begun) starts without a begun page or a drawn footer.
 void ResetReportPageState();
 // At the end of the body: a page begun but never drawn on is no page (the number goes back).
-bool EndReportOnLastContent();
+void EndReportOnLastContent();
 // At ReportCursorY >= ReportPageTop() + threshold: footer, then a new page.
 void BreakPageIfNeeded(float threshold);
 // Thresholds in cm below the page top.

@@ -58,12 +58,11 @@ void ResetReportPageState() {
     g_footerPage = 0;
 }
 
-bool EndReportOnLastContent() {
-    if (g_emptyPage == 0 || g_emptyPage != ReportPageNumber) return false;
+void EndReportOnLastContent() {
+    if (g_emptyPage == 0 || g_emptyPage != ReportPageNumber) return;
     ReportPageNumber -= 1;
     g_emptyPage = 0;
     g_sheetPending = false;
-    return true;
 }
 
 int32_t ReportDeviceX(float cm) { return RoundToInt(ReportScaleX * cm); }

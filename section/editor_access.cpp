@@ -16,10 +16,13 @@ const EditorWindowControls *Window() {
     return EditorWindowSide->WindowOpen(CurrentEditorWindow) ? EditorWindowSide : nullptr;
 }
 
-EditorEntriesRecord *Record() {
+// The record the procedures work on, given the window found by Window().
+EditorEntriesRecord *RecordFor(const EditorWindowControls *window) {
     if (CurrentEditorEntries) return CurrentEditorEntries;
-    return Window() ? &EditorWindowEntries : nullptr;
+    return window ? &EditorWindowEntries : nullptr;
 }
+
+EditorEntriesRecord *Record() { return RecordFor(Window()); }
 
 } // namespace
 
@@ -41,48 +44,57 @@ EditorControlSpec EditorSpec(int control, EditorControlKind kind, float ux, floa
 
 // Every change goes into the record and, when a window shows it, into the window.
 void CreateEditorControl(const EditorControlSpec &spec) {
-    if (EditorEntriesRecord *r = Record()) CreateEntry(*r, spec.Control, spec.Kind, spec.Text, spec.NewGroup);
-    if (const EditorWindowControls *w = Window()) w->Create(CurrentEditorWindow, spec);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) CreateEntry(*r, spec.Control, spec.Kind, spec.Text, spec.NewGroup);
+    if (w) w->Create(CurrentEditorWindow, spec);
 }
 
 void RemoveEditorControl(int control) {
-    if (EditorEntriesRecord *r = Record()) RemoveEntry(*r, control);
-    if (const EditorWindowControls *w = Window()) w->Remove(CurrentEditorWindow, control);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) RemoveEntry(*r, control);
+    if (w) w->Remove(CurrentEditorWindow, control);
 }
 
 void SetEditorText(int control, const std::string &text) {
-    if (EditorEntriesRecord *r = Record()) SetEntryText(*r, control, text);
-    if (const EditorWindowControls *w = Window()) w->SetText(CurrentEditorWindow, control, text);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) SetEntryText(*r, control, text);
+    if (w) w->SetText(CurrentEditorWindow, control, text);
 }
 
 void SetEditorState(int control, int state) {
-    if (EditorEntriesRecord *r = Record()) SetEntryState(*r, control, state);
-    if (const EditorWindowControls *w = Window()) w->SetState(CurrentEditorWindow, control, state);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) SetEntryState(*r, control, state);
+    if (w) w->SetState(CurrentEditorWindow, control, state);
 }
 
 void EnableEditorControl(int control, bool on) {
-    if (EditorEntriesRecord *r = Record()) EnableEntry(*r, control, on);
-    if (const EditorWindowControls *w = Window()) w->Enable(CurrentEditorWindow, control, on);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) EnableEntry(*r, control, on);
+    if (w) w->Enable(CurrentEditorWindow, control, on);
 }
 
 void ShowEditorControl(int control, bool on) {
-    if (EditorEntriesRecord *r = Record()) ShowEntry(*r, control, on);
-    if (const EditorWindowControls *w = Window()) w->Show(CurrentEditorWindow, control, on);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) ShowEntry(*r, control, on);
+    if (w) w->Show(CurrentEditorWindow, control, on);
 }
 
 void AddEditorItem(int control, int index, const std::string &text) {
-    if (EditorEntriesRecord *r = Record()) AddEntryItem(*r, control, index, text);
-    if (const EditorWindowControls *w = Window()) w->AddItem(CurrentEditorWindow, control, index, text);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) AddEntryItem(*r, control, index, text);
+    if (w) w->AddItem(CurrentEditorWindow, control, index, text);
 }
 
 void RemoveEditorItem(int control, int index) {
-    if (EditorEntriesRecord *r = Record()) RemoveEntryItem(*r, control, index);
-    if (const EditorWindowControls *w = Window()) w->RemoveItem(CurrentEditorWindow, control, index);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) RemoveEntryItem(*r, control, index);
+    if (w) w->RemoveItem(CurrentEditorWindow, control, index);
 }
 
 void ClearEditorItems(int control) {
-    if (EditorEntriesRecord *r = Record()) ClearEntryItems(*r, control);
-    if (const EditorWindowControls *w = Window()) w->ClearItems(CurrentEditorWindow, control);
+    const EditorWindowControls *w = Window();
+    if (EditorEntriesRecord *r = RecordFor(w)) ClearEntryItems(*r, control);
+    if (w) w->ClearItems(CurrentEditorWindow, control);
 }
 
 // Everything the procedures read comes from the record.
@@ -102,6 +114,10 @@ int EditorState(int control) {
     const EditorEntriesRecord *r = Record();
     return r ? EntryState(*r, control) : 0;
 }
+
+bool EditorIndividualWidths() { return EditorState(IndividualWidthsCheck) == 1; }
+
+bool EditorCrossBox(int layer) { return EditorState(CrossLayerCheck + layer) == 1; }
 
 int CountEditorItems(int control) {
     const EditorEntriesRecord *r = Record();

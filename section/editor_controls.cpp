@@ -33,10 +33,8 @@ void Label(int control, float ux, float uy, float uw, float uh, const std::strin
     CreateEditorControl(s);
 }
 
-void Edit(int control, float ux, float uy, float uw, float uh, const std::string &text, bool digits,
-          int dy = 0) {
+void Edit(int control, float ux, float uy, float uw, float uh, const std::string &text, bool digits) {
     EditorControlSpec s = EditorSpec(control, EDITOR_EDIT, ux, uy, uw, uh, text);
-    s.Y += dy;
     s.Align = EDITOR_ALIGN_RIGHT;
     s.Digits = digits;
     CreateEditorControl(s);
@@ -60,10 +58,6 @@ void Frame(int control, float ux, float uy, float uw, float uh) {
 
 void Combo(int control, float ux, float uy, float uw, float uh) {
     CreateEditorControl(EditorSpec(control, EDITOR_COMBO, ux, uy, uw, uh, ""));
-}
-
-void Button(int control, float uy, const std::string &caption) {
-    CreateEditorControl(EditorSpec(control, EDITOR_BUTTON, 900, uy, 80, 30, caption));
 }
 
 // A head label of the grid with its subscript (small font, lowered by five units).

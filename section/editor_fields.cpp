@@ -15,8 +15,6 @@ int32_t BsshMaterialFromFile = -1;
 namespace {
 
 int LayerTotal() { return (LayerCount >= 1 && LayerCount <= kMaxLayers) ? LayerCount : 0; }
-bool Individual() { return EditorState(IndividualWidthsCheck) == 1; }
-bool CrossBox(int layer) { return EditorState(CrossLayerCheck + layer) == 1; }
 
 void ShowNumber(int control, long long value) { SetEditorText(control, RightAligned(std::to_string(value), 14)); }
 
@@ -67,10 +65,10 @@ void ReadElementWidth() {
         SelectEditorText(ElementWidthField);
         int32_t largest = 0;
         for (int i = 1; i <= n; ++i)
-            if (!CrossBox(i)) largest = std::max(largest, RoundedMm(NetWidth[i]));
+            if (!EditorCrossBox(i)) largest = std::max(largest, RoundedMm(NetWidth[i]));
         int32_t restore = -1;
         for (int i = 1; i <= n && restore < 0; ++i) {
-            if (Individual()) {
+            if (EditorIndividualWidths()) {
                 int32_t sum = BoardAndJointSum(i);
                 if (float(sum) > SectionWidth) {
                     EditorMessage(
@@ -78,7 +76,7 @@ void ReadElementWidth() {
                         "Summe der Brett- und Fugenbreiten mindestens einer Lage ist größer als die Elementbreite.");
                     restore = sum;
                 }
-            } else if (!CrossBox(i) && NetWidth[i] > SectionWidth) {
+            } else if (!EditorCrossBox(i) && NetWidth[i] > SectionWidth) {
                 EditorMessage("ACHTUNG !",
                               "Die Elementbreite ist kleiner als die Nettobreite der " + std::to_string(i) + ". Lage.");
                 restore = largest;
@@ -90,7 +88,7 @@ void ReadElementWidth() {
 }
 
 void ReadCrossLayerFlags() {
-    for (int i = 1; i <= LayerTotal(); ++i) CrossLayerFlag[i] = uint8_t(CrossBox(i));
+    for (int i = 1; i <= LayerTotal(); ++i) CrossLayerFlag[i] = uint8_t(EditorCrossBox(i));
 }
 
 void ReadBsshFlags() {
@@ -128,39 +126,35 @@ void ReadThicknessesAndTotalHeight() {
     SetEditorText(TotalHeightLabel, RightAligned(FloatToText(total, 1) + " ", 11));  // double: never overflows
 
     bool crossBoxes[9] = {};
-    for (int i = 1; i <= n; ++i) crossBoxes[i] = CrossBox(i);
+    for (int i = 1; i <= n; ++i) crossBoxes[i] = EditorCrossBox(i);
     LamellaFigure = LamellaFigureOf(n, LayerThickness, crossBoxes);
 }
 
-void ReadCrossLayerShares() {
+namespace {
+
+// A per-layer cross-layer field read into its model value; an entry the rule refuses is reported
+// and replaced by the value a new section has.
+void ReadCrossLayerField(int field, int32_t *values, int32_t fallback,
+                         std::vector<EditorMessageLine> (*rule)(bool, int32_t)) {
     for (int i = 1; i <= LayerTotal(); ++i) {
-        int32_t v = EditorInt(CrossShareField + i);
-        CrossShare[i] = v;
-        if (v > 0) ShowNumber(CrossShareField + i, v);
-        const std::vector<EditorMessageLine> lines = CrossShareLines(CrossBox(i), v);
+        int32_t v = EditorInt(field + i);
+        values[i] = v;
+        if (v > 0) ShowNumber(field + i, v);
+        const std::vector<EditorMessageLine> lines = rule(EditorCrossBox(i), v);
         if (!lines.empty()) {
             ShowEditorMessages(lines);
-            CrossShare[i] = 100;
-            SetEditorText(CrossShareField + i, "100");
-            FocusEditorControl(CrossShareField + i);
+            values[i] = fallback;
+            SetEditorText(field + i, std::to_string(fallback));
+            FocusEditorControl(field + i);
         }
     }
 }
 
-void ReadCrossBoardWidths() {
-    for (int i = 1; i <= LayerTotal(); ++i) {
-        int32_t v = EditorInt(CrossBoardWidthField + i);
-        CrossBoardWidth[i] = v;
-        if (v > 0) ShowNumber(CrossBoardWidthField + i, v);
-        const std::vector<EditorMessageLine> lines = CrossBoardWidthLines(CrossBox(i), v);
-        if (!lines.empty()) {
-            ShowEditorMessages(lines);
-            CrossBoardWidth[i] = 62;
-            SetEditorText(CrossBoardWidthField + i, "62");
-            FocusEditorControl(CrossBoardWidthField + i);
-        }
-    }
-}
+} // namespace
+
+void ReadCrossLayerShares() { ReadCrossLayerField(CrossShareField, CrossShare, 100, CrossShareLines); }
+
+void ReadCrossBoardWidths() { ReadCrossLayerField(CrossBoardWidthField, CrossBoardWidth, 62, CrossBoardWidthLines); }
 
 // ---------------------------------------------------------------------------------------------
 // Board, joint, net and contact widths
@@ -177,7 +171,7 @@ void ReadLayerBoardWidths(int i) {
         int32_t v = EditorInt(control);
         BoardWidths[j][i] = v;
         ShowNumber(control, v);
-        if (CrossBox(i) && j != 0 && j != 6) {
+        if (EditorCrossBox(i) && j != 0 && j != 6) {
             BoardWidths[j][i] = 0;
             SetEditorText(control, "");
         }
@@ -207,7 +201,7 @@ float LayerBoardSum(int i) {
 } // namespace
 
 void ReadBoardAndJointWidths() {
-    if (!Individual()) return;
+    if (!EditorIndividualWidths()) return;
     // The field whose change started this check, when it is a board or joint field of this window.
     int started = (CurrentEventWindow == CurrentEditorWindow) ? CurrentEventControl : 0;
     for (int i = 1; i <= LayerTotal(); ++i) {
@@ -234,7 +228,7 @@ void ReadBoardAndJointWidths() {
 void ReadNetWidths() {
     int n = LayerTotal();
     for (int i = 1; i <= n; ++i) {
-        if (CrossBox(i)) {
+        if (EditorCrossBox(i)) {
             NetWidth[i] = SectionWidth;
         } else {
             int32_t v = EditorInt(NetWidthField + i);
@@ -374,7 +368,7 @@ void CheckAbsorberAndDimensionLayers() {
 }
 
 void ApplyFillKind() {
-    if (!Individual()) {
+    if (!EditorIndividualWidths()) {
         SetEditorState(FillKindChoice, 0);
         EnableEditorControl(FillKindChoice, false);
     } else {
@@ -419,11 +413,11 @@ void ReadFillArea() {
 
 void ApplyBoardWidthMode() {
     int n = LayerTotal();
-    bool individual = Individual();
+    bool individual = EditorIndividualWidths();
     for (int i = 1; i <= n; ++i) {
         SetEditorState(WoodGradeChoice + i, MaterialIndex[i]);
         SetEditorText(LayerThicknessField + i, RightAligned(FloatToText(LayerThickness[i], 1), 14));
-        bool innerCross = i > 1 && i < n && CrossBox(i);
+        bool innerCross = i > 1 && i < n && EditorCrossBox(i);
         if (individual) {
             for (int j = 0; j <= 12; ++j) {
                 int control = BoardWidthField + 10 * j + i;
@@ -449,8 +443,8 @@ void ApplyBoardWidthMode() {
 }
 
 void ApplyCrossLayerRow(int i) {
-    bool individual = Individual();
-    if (CrossBox(i)) {
+    bool individual = EditorIndividualWidths();
+    if (EditorCrossBox(i)) {
         if (CrossShare[i] == 0) CrossShare[i] = 100;
         if (CrossBoardWidth[i] == 0) CrossBoardWidth[i] = 62;
         if (individual) {
@@ -495,7 +489,7 @@ bool AcousticBoardBelow() { return EditorState(WoodGradeChoice + 1) == 3; }
 void RebuildCrossLayerList() {
     CrossLayerList = CrossLayerListRecord{};
     for (int k = 2; k <= LayerTotal() - 1; ++k) {
-        if (!CrossBox(k) || CrossLayerList.Count >= 2) continue;
+        if (!EditorCrossBox(k) || CrossLayerList.Count >= 2) continue;
         CrossLayerList.Layers[CrossLayerList.Count++] = uint8_t(k);
     }
 }
@@ -505,11 +499,11 @@ void RebuildCrossLayerList() {
 void EnableCrossBoxes() {
     int n = LayerTotal();
     bool two = CrossLayerList.Count >= 2;
-    for (int k = 2; k <= n - 1; ++k) EnableEditorControl(CrossLayerCheck + k, !two || CrossBox(k));
+    for (int k = 2; k <= n - 1; ++k) EnableEditorControl(CrossLayerCheck + k, !two || EditorCrossBox(k));
     for (int m = 0; m < CrossLayerList.Count; ++m) {
         int c = CrossLayerList.Layers[m];
-        if (c - 1 >= 2 && !CrossBox(c - 1)) EnableEditorControl(CrossLayerCheck + c - 1, false);
-        if (c + 1 <= n - 1 && !CrossBox(c + 1)) EnableEditorControl(CrossLayerCheck + c + 1, false);
+        if (c - 1 >= 2 && !EditorCrossBox(c - 1)) EnableEditorControl(CrossLayerCheck + c - 1, false);
+        if (c + 1 <= n - 1 && !EditorCrossBox(c + 1)) EnableEditorControl(CrossLayerCheck + c + 1, false);
     }
     if (AcousticBoardBelow() && n > 2) {
         EnableEditorControl(CrossLayerCheck + 2, false);
@@ -522,9 +516,9 @@ void EnableCrossBoxes() {
 void UpdateCrossLayerList(int i) {
     int n = LayerTotal();
     if (i < 1 || i > n) return;
-    if (CrossBox(i)) {
+    if (EditorCrossBox(i)) {
         int count = 0;
-        for (int k = 2; k <= n - 1; ++k) count += CrossBox(k) ? 1 : 0;
+        for (int k = 2; k <= n - 1; ++k) count += EditorCrossBox(k) ? 1 : 0;
         if (count > 2) {
             // Only the acoustic-board rule can tick a third box (layer 2): it gives way.
             EditorMessage("Achtung", "Maximal 2 Querlagen möglich!");
@@ -537,7 +531,7 @@ void UpdateCrossLayerList(int i) {
         }
         RebuildCrossLayerList();
         EnableCrossBoxes();
-        if (CrossBox(i)) {
+        if (EditorCrossBox(i)) {
             ShowNumber(CrossShareField + i, CrossShare[i]);
             EnableEditorControl(CrossShareField + i, true);
             ShowNumber(CrossBoardWidthField + i, CrossBoardWidth[i]);
@@ -608,7 +602,7 @@ namespace {
 
 void ApplyExtraRowMode(int box, const int *controls, int count, int slotField, int slot, int32_t &flag,
                        bool bottom) {
-    if (!Individual()) {
+    if (!EditorIndividualWidths()) {
         for (int k = 0; k < count; ++k) ShowEditorControl(controls[k], false);
         SetEditorState(box, 0);
         EnableEditorControl(box, false);
@@ -640,10 +634,10 @@ void ApplyBottomAcousticMode() {
 
 void EnableCrossLayerFields() {
     int n = LayerTotal();
-    bool individual = Individual();
+    bool individual = EditorIndividualWidths();
     for (int c = AbsorberCaption; c <= SecondDimensionLineField; ++c) EnableEditorControl(c, individual);
     for (int i = 2; i <= n - 1; ++i) {
-        bool on = individual && CrossBox(i);
+        bool on = individual && EditorCrossBox(i);
         if (!individual || on) {
             EnableEditorControl(CrossBoardWidthField + i, on);
             EnableEditorControl(CrossBoardCheck + i, on);

@@ -8,20 +8,13 @@
 std::vector<int32_t> FocusOrderListA;
 std::vector<int32_t> FocusOrderListB;
 
-namespace {
-
-bool Individual() { return EditorState(IndividualWidthsCheck) == 1; }
-bool CrossBox(int layer) { return EditorState(CrossLayerCheck + layer) == 1; }
-
-} // namespace
-
 void BuildEditorFocusOrder() {
     int n = LayerCount;
-    bool individual = Individual();
+    bool individual = EditorIndividualWidths();
     std::vector<int32_t> &a = FocusOrderListA, &b = FocusOrderListB;
     a = {LayerNumberChoice, AdditionalWeightField, ElementWidthField};
     for (int i = n; i >= 1; --i) {
-        bool innerCross = i > 1 && i < n && CrossBox(i);
+        bool innerCross = i > 1 && i < n && EditorCrossBox(i);
         a.push_back(WoodGradeChoice + i);
         a.push_back(LayerThicknessField + i);
         if (individual) {
@@ -31,7 +24,7 @@ void BuildEditorFocusOrder() {
                 for (int j = 0; j <= 11; ++j) a.push_back(BoardWidthField + 10 * j + i);
             }
         } else {
-            if (CrossBox(i)) {
+            if (EditorCrossBox(i)) {
                 a.push_back(CrossShareField + i);
                 a.push_back(CrossBoardWidthField + i);
             } else {
@@ -44,17 +37,17 @@ void BuildEditorFocusOrder() {
     if (individual) {
         for (int k = 6; k >= 1; --k)
             for (int i = 1; i <= n; ++i) {
-                if (CrossBox(i) && k != 1) continue;
+                if (EditorCrossBox(i) && k != 1) continue;
                 b.push_back(BoardWidthField + 10 * (k + 5) + i);
                 b.push_back(BoardWidthField + 10 * (k - 1) + i);
             }
     } else {
         for (int i = 2; i <= n; ++i) b.push_back(ContactWidthField + i);
         for (int i = 1; i <= n; ++i)
-            if (!CrossBox(i)) b.push_back(NetWidthField + i);
+            if (!EditorCrossBox(i)) b.push_back(NetWidthField + i);
     }
     for (int i = 2; i <= n - 1; ++i)
-        if (CrossBox(i)) {
+        if (EditorCrossBox(i)) {
             b.push_back(CrossShareField + i);
             b.push_back(CrossBoardWidthField + i);
         }

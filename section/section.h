@@ -766,6 +766,9 @@ void FitEditorCaptions();                    // a window's captions fitted to it
 std::string EditorText(int control);
 void SetEditorText(int control, const std::string &text);
 int EditorState(int control);
+// The two states most procedures ask: individual board widths on, and layer i a cross layer.
+bool EditorIndividualWidths();
+bool EditorCrossBox(int layer);
 void SetEditorState(int control, int state);
 void EnableEditorControl(int control, bool on);
 void ShowEditorControl(int control, bool on);

@@ -10,13 +10,6 @@
 #include "program/events.h"
 #include "program/windows.h"
 
-namespace {
-
-bool Individual() { return EditorState(IndividualWidthsCheck) == 1; }
-bool CrossBox(int layer) { return EditorState(CrossLayerCheck + layer) == 1; }
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Navigation along the focus orders
 // ---------------------------------------------------------------------------------------------
@@ -89,7 +82,7 @@ void OnAdditionalWeight() {
     CommasToPoints(text);
     AdditionalSelfWeight = TextToFloat(text);
     if (!text.empty()) SetEditorText(AdditionalWeightField, RightAligned(FloatToText(AdditionalSelfWeight, 2), 14));
-    GuiSelectAllText(CurrentEditorWindow, AdditionalWeightField);
+    SelectEditorText(AdditionalWeightField);
 }
 
 // Clearing the chosen option of a group leaves none chosen; the group's "none" option takes over.
@@ -99,8 +92,8 @@ void ClearOption(int option, int noneOption) {
 }
 
 void OnCrossLayerBox(int i) {
-    CrossLayerFlag[i] = uint8_t(CrossBox(i));
-    bool on = CrossBox(i);
+    CrossLayerFlag[i] = uint8_t(EditorCrossBox(i));
+    bool on = EditorCrossBox(i);
     if (on) {
         ClearOption(BlockJointOption + i, NoBlockJointOption);
         ClearOption(BlockJointOption + i - 1, NoBlockJointOption);
@@ -109,7 +102,7 @@ void OnCrossLayerBox(int i) {
     for (int c : {BlockJointOption + i, BlockJointOption + i - 1, BsshOption + i}) EnableEditorControl(c, !on);
     ApplyCrossLayerRow(i);
     UpdateCrossLayerList(i);
-    if (Individual()) {
+    if (EditorIndividualWidths()) {
         ReadBoardAndJointWidths();
         ComputeContactWidthsFromJoints();
     }
@@ -143,7 +136,7 @@ void OnAcousticBoardChoice() {
         ReadBsshFlags();
         UpdateBsshMaterialNames();
         DrawCrossSection();
-        if (Individual()) {
+        if (EditorIndividualWidths()) {
             for (int j = 1; j <= 11; ++j) {
                 if (j == 6) continue;
                 SetEditorText(BoardWidthField + 10 * j + 2, "");
@@ -229,7 +222,7 @@ const EditorRoute EditorButtons[] = {
 
 void OnElementWidthField(int) {
     ReadElementWidth();
-    if (Individual()) ComputeContactWidthsFromJoints();
+    if (EditorIndividualWidths()) ComputeContactWidthsFromJoints();
     Tail();
 }
 
@@ -261,6 +254,11 @@ void OnAbsorberOrDimensionField(int) {
 }
 
 void Draw(int) { DrawCrossSection(); }
+// A field's own step, then the redraw and tidying every change ends with.
+template <void (*Step)()> void ThenTail(int) {
+    Step();
+    Tail();
+}
 void TopRowField(int) { OnTopRowField(); }
 void BottomRowField(int) { OnBottomRowField(); }
 void BoardOrJointWidth(int) { OnBoardOrJointWidth(); }
@@ -295,16 +293,8 @@ void HandleSectionEditorEvent() {
         {ElementWidthField, ElementWidthField, RouteWhen::FocusLost, OnElementWidthField},
         {WoodGradeChoice + 1, WoodGradeChoice + n, RouteWhen::AnyEvent, OnMaterialChoice},
         {LayerThicknessField + 1, LayerThicknessField + n, RouteWhen::FocusLost, OnThicknessField},
-        {CrossShareField + 2, CrossShareField + 7, RouteWhen::FocusLost,
-         [](int) {
-             ReadCrossLayerShares();
-             Tail();
-         }},
-        {CrossBoardWidthField + 2, CrossBoardWidthField + 7, RouteWhen::FocusLost,
-         [](int) {
-             ReadCrossBoardWidths();
-             Tail();
-         }},
+        {CrossShareField + 2, CrossShareField + 7, RouteWhen::FocusLost, ThenTail<ReadCrossLayerShares>},
+        {CrossBoardWidthField + 2, CrossBoardWidthField + 7, RouteWhen::FocusLost, ThenTail<ReadCrossBoardWidths>},
         {CrossBoardCheck + 2, CrossBoardCheck + 7, RouteWhen::AnyEvent, Draw},
         {BsshOption + 1, BsshOption + 8, RouteWhen::AnyEvent,
          [](int) {
@@ -316,21 +306,9 @@ void HandleSectionEditorEvent() {
         {FingerJointBottomCheck, FingerJointTopCheck, RouteWhen::AnyEvent, OnFingerJointBox},
         {TopCrossRowCheck, TopCrossRowCheck, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyTopCrossLayerMode); }},
         {AcousticRowCheck, AcousticRowCheck, RouteWhen::AnyEvent, [](int) { OnRowBox(ApplyBottomAcousticMode); }},
-        {TopRowBoardCheck, TopRowBoardCheck, RouteWhen::AnyEvent,
-         [](int) {
-             CheckTopCrossLayerRow();
-             Tail();
-         }},
-        {AcousticSlotsCheck, AcousticSlotsCheck, RouteWhen::AnyEvent,
-         [](int) {
-             CheckBottomAcousticRow();
-             Tail();
-         }},
-        {AcousticRowBoardCheck, AcousticRowBoardCheck, RouteWhen::AnyEvent,
-         [](int) {
-             CheckBottomAcousticRow();
-             Tail();
-         }},
+        {TopRowBoardCheck, TopRowBoardCheck, RouteWhen::AnyEvent, ThenTail<CheckTopCrossLayerRow>},
+        {AcousticSlotsCheck, AcousticSlotsCheck, RouteWhen::AnyEvent, ThenTail<CheckBottomAcousticRow>},
+        {AcousticRowBoardCheck, AcousticRowBoardCheck, RouteWhen::AnyEvent, ThenTail<CheckBottomAcousticRow>},
         {FillKindChoice, FillKindChoice, RouteWhen::AnyEvent, [](int) { ApplyFillKind(); }},
         {AutoFillAreaCheck, AutoFillAreaCheck, RouteWhen::AnyEvent, [](int) { ReadFillArea(); }},
         // The rest act when their field loses the focus. Fields 5060 and 5110 of the top row are
@@ -364,11 +342,7 @@ void HandleSectionEditorEvent() {
              ReadContactWidths();
              Tail();
          }},
-        {ContactWidthField + 1, ContactWidthField + 8, RouteWhen::FocusLost,
-         [](int) {
-             ReadContactWidths();
-             Tail();
-         }},
+        {ContactWidthField + 1, ContactWidthField + 8, RouteWhen::FocusLost, ThenTail<ReadContactWidths>},
     };
     Route(fields, std::size(fields), c, lost);
 }

@@ -29,7 +29,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from catalogue_format import C24, C30, GL24H, MATERIAL_NAMES, parse_catalogue, write_record  # noqa: E402
+from catalogue_format import C24, C30, GL24H, MATERIAL_NAMES, WIDTH, parse_catalogue, write_record  # noqa: E402
 
 # Acoustic-classic profile code -> (slat width cold -> after the fire, slot width after the fire): the
 # fire chars the slats of the exposed slotted layer at the sides of their slots.
@@ -273,7 +273,7 @@ def r30_fill_area(rec, kept, gone):
     if not rec["fill"] or not rec["area"]:
         return rec["area"]
     classic = designation_parts(name)[0]
-    width = FILL_WIDTH.get(series_of(name), 625)
+    width = FILL_WIDTH.get(series_of(name), WIDTH)
     removed = sum(open_area_of(L, width, classic and i == 0) for i, L in enumerate(rec["layers"][:gone]))
     if rec["bottom"]:
         removed += (width - rec["bottom"]["b"]) * (rec["bottom"]["du"] + rec["bottom"]["do"]) / 100.0
@@ -282,7 +282,7 @@ def r30_fill_area(rec, kept, gone):
     area = rec["area"] - removed + charred
     if fill_to_standard_deck(name):
         top = kept[-1]
-        area += (625 - top["net"]) * (26.5 - top["t"]) / 100.0
+        area += (WIDTH - top["net"]) * (26.5 - top["t"]) / 100.0
     if (name, rec["profile_code"]) in ONE_MAT_LEFT:
         area -= ROOM_OF_LEFT_MAT
     return round(area, 4)

@@ -161,7 +161,7 @@ def apply_exceptions(rec, series, cls, h, soffit):
             top["t"], top["mat"] = 24.5, C24
         elif h == 143:
             top["t"] = 24.0
-    if series == 6 and cls == "Z2" and h == 335 and profiled:
+    if (series, cls, h) in r0.DRAWN_DECK_BOARDS and profiled:
         # The fire sheets draw the deck board as wide as the deck is built (the cold drawing: 510).
         top["w"][0] = top["net"]
     if series == 8 and cls == "Z1" and h == 302 and not profiled:

@@ -51,7 +51,6 @@ protected:
         unlink(pdf_.c_str());
         return OneBlank(all);
     }
-    static std::vector<GuiDrawn> DrawnTexts() { return RecordedTexts(); }
     static int IndexOf(const std::vector<GuiDrawn> &texts, const std::string &text) {
         for (size_t i = 0; i < texts.size(); ++i)
             if (texts[i].Text == text) return int(i);
@@ -125,7 +124,7 @@ TEST_F(FireDesignPathTest, EveryClassIsDesignedAndPrintedInTheFireSituationAndR0
         previousRatio = UtilisationRatios[0];
 
         const std::string report = PrintReport();
-        const std::vector<GuiDrawn> texts = DrawnTexts();
+        const std::vector<GuiDrawn> texts = RecordedTexts();
         // Element line: the element in body text, the class 2 cm behind it as an underlined heading.
         const std::string fireLine = TextTable[1110] + " " + c.text;
         const int at = IndexOf(texts, fireLine);
@@ -165,7 +164,7 @@ TEST_F(FireDesignPathTest, EveryClassIsDesignedAndPrintedInTheFireSituationAndR0
     EXPECT_EQ(AnalysisControls.FireResistanceText, "R-0");
     for (int k = 0; k < 6; ++k) EXPECT_EQ(UtilisationRatios[k], coldRatios[k]) << k;
     const std::string report = PrintReport();
-    const std::vector<GuiDrawn> texts = DrawnTexts();
+    const std::vector<GuiDrawn> texts = RecordedTexts();
     EXPECT_EQ(IndexOf(texts, TextTable[1116]), -1) << "no fire note in the cold report";
     bool coldLine = false;
     for (const GuiDrawn &d : texts)
@@ -188,7 +187,7 @@ TEST_F(FireDesignPathTest, FireNoteAndElementLinePrintInTheLanguageInForce) {
         CalculateOneSpan();
         ASSERT_EQ(CalculationCurrentFlag, 1);
         const std::string report = PrintReport();
-        const std::vector<GuiDrawn> texts = DrawnTexts();
+        const std::vector<GuiDrawn> texts = RecordedTexts();
         EXPECT_GT(IndexOf(texts, TextTable[1110] + " R-60"), 0);
         for (const std::string &line : {TextTable[1116], TextTable[1117] + "R-60.", TextTable[1120]}) {
             EXPECT_GE(IndexOf(texts, line), 0) << line;
