@@ -201,12 +201,11 @@ bool GuiEndPrintJob() {
     bool ok = g_job->end() && !g_job_failed;
     g_job.reset();
     if (g_file) {
-        const bool written = g_file->Finish();
-        if (!written && g_file->NoRoom()) g_cause = GUI_PRINT_NO_ROOM;
-        ok = ok && written;
-        if (!ok) g_file->Abandon();
-        g_writer.reset();
-        g_file.reset();
+        // A finished job keeps its file; a failed one removes the file it made.
+        if (ok) ok = g_file->Finish();
+        else g_file->Abandon();
+        if (!ok && g_file->NoRoom()) g_cause = GUI_PRINT_NO_ROOM;
+        DropPrintFile();
     } else {
         ok = ok && g_printer->printerState() != QPrinter::Error;
     }

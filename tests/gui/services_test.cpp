@@ -113,6 +113,22 @@ TEST_F(GuiTest, PrintingToAPdfFile) {
   std::remove(path.c_str());
 }
 
+// A print into a new file that fails on a later page reports the failure and leaves no partial PDF.
+TEST_F(GuiTest, APrintToANewFileThatFailsLeavesNoFile) {
+  std::string path = ::testing::TempDir() + "gui_print_failed.pdf";
+  std::remove(path.c_str());
+  GuiTestQueuePrintAnswer(path, 300);
+  ASSERT_TRUE(GuiPrintDialog());
+  GuiTestFailPrintJobAt(2);
+  ASSERT_TRUE(GuiBeginPrintJob("neu"));
+  ASSERT_TRUE(GuiBeginDrawingPrinter());
+  GuiDrawLine(212, 401, 2200, 401, GuiRgb(0, 0, 0));
+  EXPECT_FALSE(GuiNewPrinterPage());
+  EXPECT_FALSE(GuiEndPrintJob());
+  EXPECT_FALSE(std::ifstream(path).good()) << "the failed job's file stays";
+  std::remove(path.c_str());
+}
+
 TEST_F(GuiTest, SingleInstanceLockIsExclusiveAndDiesWithItsHolder) {
   std::string path = ::testing::TempDir() + "gui_instance_test.lock";
   GuiTestSetInstanceLockPath(path);
