@@ -303,6 +303,12 @@ def absorber_fills_cavity(series, cls, h, soffit):
     return series == 8 and cls == "none" and soffit.startswith("A") and h <= 143
 
 
+# A thin glulam layer between two lengthwise layers is laid as a BSSH layer, in every element but the
+# closed ones of Velda Q3: their sheets show none (record 479 is one of them).
+def bssh_allowed(series, soffit):
+    return not (series == 1 and soffit == "GE")
+
+
 def build_standard(series, cls, h, soffit, pins):
     if series != 5 and cls == "Z2" and soffit == "GE":
         return fire_r90_cold(series, h)
@@ -389,7 +395,7 @@ def build_standard(series, cls, h, soffit, pins):
     if series == 5 and h == 70 and fi:
         rec["weight"] = 2.15
     rec["finger"] = 1 if soffit == "GE" else 0
-    rec["bssh_allowed"] = soffit != "GE"
+    rec["bssh_allowed"] = bssh_allowed(series, soffit)
     rec["absorber"] = 0
     if s["toprow"]:
         rec["dims"] = (n - 1, n)
@@ -454,7 +460,7 @@ def build_acoustic_classic(series, cls, h, profile, pins):
         fill, weight = 2, 1.72
     assert len(layers) == n
     return dict(n=n, layers=layers, top=None, bottom=None, fill=fill, weight=weight, finger=1,
-                bssh_allowed=False, absorber=2, dims=(1, 2))
+                bssh_allowed=True, absorber=2, dims=(1, 2))
 
 
 def finish(rec):
@@ -657,7 +663,7 @@ def fire_stacked(series, cls, h, soffit):
     rec["fill"] = fill_kind(series, cls, h, soffit)
     rec["weight"] = 1.63 if acoustic else 0.0
     rec["finger"] = 1 if soffit == "GE" else 0
-    rec["bssh_allowed"] = soffit != "GE"
+    rec["bssh_allowed"] = bssh_allowed(series, soffit)
     rec["absorber"] = 0
     n = rec["n"]
     rec["dims"] = (n - 1, n) if series in (1, 2) else ((1, n) if n > 1 else (1, 0))
@@ -740,6 +746,8 @@ def fire_r90_cold(series, h):
         pairs[5][0] = 1
     elif (series, h) in ((7, 143), (8, 143)):
         pairs[4][0] = 1
+    elif bssh_allowed(series, "GE"):
+        pairs[3][0] = 1  # the upper glulam plate: the 60- and 90-minute sections lose it or keep it lowest
     else:
         pairs[0][0] = 1
     rec = dict(n=n, layers=layers, top=fire["top"], bottom=None, fill=fill_kind(series, "Z2", h, "GE"),

@@ -638,8 +638,12 @@ TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
     std::map<float, int> weights;
     std::map<int, int> crossPerRecord, crossShares, materials, crossBoards, jointOptions;
     int fingerJoints = 0, fingerJointsOnGlulam = 0, boxes = 0, swappedRows = 0, abovePairs = 0, aboveEqual = 0;
-    int topAbove = 0, offGrades = 0;
+    int topAbove = 0, offGrades = 0, keinBssh = 0, oneBsshOption = 0;
     for (const CrossSectionFile &f : Copy('B').records) {
+        int bsshOptions = 0;
+        for (int i = 0; i + 1 < f.LayerCount; ++i) bsshOptions += f.BsshState[i];
+        oneBsshOption += bsshOptions == 1;
+        keinBssh += f.LayerCount > 1 && f.BsshState[0] == 1;
         ++weights[f.AdditionalSelfWeight];
         int crosses = 0, joints = 0;
         for (int i = 0; i < f.LayerCount; ++i) {
@@ -686,4 +690,8 @@ TEST(CatalogueRecords, ValueCountsOverTheRecordsOfCopyB) {
     EXPECT_EQ(materials[0], 1394);
     EXPECT_EQ(materials[2], 3569);
     EXPECT_EQ(jointOptions, (std::map<int, int>{{0, 123}, {1, 871}}));
+    // "kein BSSH" in 430 records; every other record of two or more layers names its BSSH layer
+    // (the plant's count of 991 records with one option leaves one more without any; it names none).
+    EXPECT_EQ(keinBssh, 430);
+    EXPECT_EQ(oneBsshOption, 992);
 }
