@@ -825,9 +825,24 @@ SAME_AS_CLOSED_Z1 = {(6, 169), (6, 196), (6, 249), (6, 275), (6, 302), (7, 143),
 def balance_taken_over_fills(entries):
     closed = {(m[1], m[3]): rec for _, _, _, rec, m in entries if m[0] == "st" and m[2] == "Z1" and m[4] == "GE"}
     for _, _, _, rec, (kind, series, cls, h, soffit) in entries:
-        if kind == "st" and series == 7 and cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
+        if kind == "st" and cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
             z1 = closed[(series, HEIGHTS[HEIGHTS.index(h) - 1])]
-            rec["area"] = round(z1["area"] - open_area(z1["layers"]) + open_area(rec["layers"]), 4)
+            if series == 7:
+                rec["area"] = round(z1["area"] - open_area(z1["layers"]) + open_area(rec["layers"]), 4)
+            bssh_as_closed_z1(rec, z1)
+
+
+def bssh_as_closed_z1(rec, z1):
+    """Where the closed element's BSSH layer is still an inner layer of its 60-minute section (it loses
+    three layers), the profiled element whose section that is lays its BSSH on the same layer, counted
+    from the top, so that the section it shares keeps the layer it is built with."""
+    on = [i for i, p in enumerate(z1["bssh"]) if p[0] == 1 and i > 0]
+    if not on or on[0] < 4:
+        return
+    i = len(rec["layers"]) - len(z1["layers"]) + on[0]
+    for p in rec["bssh"]:
+        p[0] = 0
+    rec["bssh"][i][0] = 1
 
 
 # The drawing office draws the deck of the profiled 335-mm Morna Q3 elements with two additional

@@ -359,3 +359,31 @@ TEST(CatalogueFireClasses, BlockJointsOfTheColdElementsAndTheirFireSections) {
         EXPECT_EQ(jointAt(ColdRecord(e)), 5);
     }
 }
+
+// The BSSH layer is a layer of the element: a fire section keeps it as long as that layer is still
+// an inner one, under its new number, and says "kein BSSH" once the fire took it or left it lowest.
+// The profiled elements that share the section of a closed one lay it where the closed one does.
+TEST(CatalogueFireClasses, TheBsshLayerStaysWithItsLayerInEveryFireSection) {
+    auto bsshLayer = [](const CrossSectionFile &f) {
+        for (int i = 1; i + 1 < f.LayerCount; ++i)
+            if (f.BsshState[i] == 1) return i + 1;
+        return 0;
+    };
+    const std::pair<const char *, void (*)(const CatalogueKey &)> classes[] = {
+        {"R-30", SelectCatalogueElementR30B}, {"R-60", SelectCatalogueElementR60B}, {"R-90", SelectCatalogueElementR90B}};
+    for (const auto &[name, select] : classes) {
+        int kept = 0;
+        for (const CatalogueKeyEntry &e : CatalogueKeyTable()) {
+            CrossSectionFile fire{};
+            if (!Selected(select, e, fire)) continue;
+            const CrossSectionFile cold = ColdRecord(e);
+            const int k = cold.LayerCount - fire.LayerCount, layer = bsshLayer(cold) - k;
+            const int expected = layer >= 2 && layer < fire.LayerCount ? layer : 0;
+            EXPECT_EQ(bsshLayer(fire), expected) << name << " " << e.Designation;
+            if (fire.LayerCount > 1) EXPECT_EQ(fire.BsshState[0], expected == 0) << name << " " << e.Designation;
+            kept += expected != 0;
+        }
+        SCOPED_TRACE(name);
+        EXPECT_GT(kept, 0);
+    }
+}
