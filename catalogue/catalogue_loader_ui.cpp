@@ -174,12 +174,6 @@ void RememberChoice() {
 // The loader's entries: built and put into the state of a new section as the editor does
 // ---------------------------------------------------------------------------------------------
 
-void CreateDesignCodeOption(int control, float y, const char *caption, bool newGroup) {
-    EditorControlSpec s = EditorSpec(control, EDITOR_OPTION, 750, y, 140, 20, caption, 0);
-    s.NewGroup = newGroup;
-    CreateEditorControl(s);
-}
-
 void ReadAllEditorFields() {
     BuildLayerGrid();
     ReadEditorFields();
@@ -190,14 +184,13 @@ void OpenLoaderEntries(int din, int ec) {
     CurrentEditorWindow = SectionLoaderWindow;
     CatalogueLoaderEntries = EditorEntriesRecord{};
     CurrentEditorEntries = &CatalogueLoaderEntries;
-    EditorWindowSide = &kEditorWindowControls;  // the editor's messages
+    EditorWindowSide = &kEditorWindowControls;  // the editor's messages (and links the window's side in)
     SectionDrawingWidth = 976;
     SectionDrawingHeight = 336;
     SectionDrawingImage = 1;
     GuiCreateImage(SectionDrawingImage, 976, 336);
     SectionPictureHandle = SectionDrawingImage;
-    CreateDesignCodeOption(EditorDinOption, 85, "Berechnung nach DIN", true);
-    CreateDesignCodeOption(EditorEcOption, 105, "Berechnung nach EC", false);
+    BuildDesignCodeOptions();
     SetEditorState(EditorDinOption, din);
     SetEditorState(EditorEcOption, ec);
 

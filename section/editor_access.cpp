@@ -4,6 +4,8 @@
 
 #include "program/conventions.h"
 
+#include <algorithm>
+
 EditorEntriesRecord *CurrentEditorEntries = nullptr;
 EditorEntriesRecord EditorWindowEntries;
 const EditorWindowControls *EditorWindowSide = nullptr;
@@ -138,6 +140,10 @@ void FitEditorCaptions() {
 }
 
 int32_t EditorInt(int control) { return TextToInt(EditorText(control)); }
+
+float EditorFloat(int control) { return TextToFloat(EditorText(control)); }
+
+uint8_t EditorStateByte(int control) { return uint8_t(std::clamp(EditorState(control), 0, 255)); }
 
 float EditorDecimal(int control) {
     std::string text = EditorText(control);

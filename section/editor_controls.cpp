@@ -3,6 +3,7 @@
 #include "section/section.h"
 
 #include <string>
+#include <utility>
 
 #include "program/conventions.h"
 
@@ -78,6 +79,18 @@ void ColumnHead(int label, int frame, float x, float w, float labelHeight, const
 // ---------------------------------------------------------------------------------------------
 // Building the window's controls
 // ---------------------------------------------------------------------------------------------
+
+// The design-code pair "Berechnung nach DIN" / "nach EC", one option group, neither selected yet.
+void BuildDesignCodeOptions() {
+    const std::pair<int, const char *> options[] = {{EditorDinOption, "Berechnung nach DIN"},
+                                                    {EditorEcOption, "Berechnung nach EC"}};
+    for (int k = 0; k < 2; ++k) {
+        EditorControlSpec s = EditorSpec(options[k].first, EDITOR_OPTION, 750, 85.0f + 20.0f * k, 140, 20,
+                                         options[k].second);
+        s.NewGroup = k == 0;
+        CreateEditorControl(s);
+    }
+}
 
 void BuildEditorHeader() {
     Label(LayerCountCaption, 30, 18, 150, 20, "Anzahl der Lagen");

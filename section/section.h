@@ -774,6 +774,8 @@ void EnableEditorControl(int control, bool on);
 void ShowEditorControl(int control, bool on);
 bool EditorControlExists(int control);
 int32_t EditorInt(int control);              // integer reading of the field
+float EditorFloat(int control);              // decimal reading as the text stands (a comma ends the number)
+uint8_t EditorStateByte(int control);        // the state as a stored byte, 0 to 255
 float EditorDecimal(int control);            // decimal reading, commas taken as points
 void EditorMessage(const std::string &title, const std::string &text);  // OK box; SectionInputError := 1
 void ShowEditorMessages(const std::vector<EditorMessageLine> &lines);   // each line as EditorMessage
@@ -782,6 +784,7 @@ void FocusEditorControl(int control);
 // Window and buttons (section_editor_window_ui.cpp).
 void OpenCrossSectionEditor();               // the main window's editor button 246
 // Building the controls (editor_controls.cpp).
+void BuildDesignCodeOptions();
 void BuildEditorHeader();
 void BuildLayerGrid();
 void BuildFingerJointBoxes();

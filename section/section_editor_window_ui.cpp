@@ -92,12 +92,6 @@ void Button(int control, float uy, const std::string &caption) {
     CreateEditorControl(EditorSpec(control, EDITOR_BUTTON, 900, uy, 80, 30, caption));
 }
 
-void DesignCodeOption(int control, float uy, const std::string &caption, bool newGroup) {
-    EditorControlSpec s = EditorSpec(control, EDITOR_OPTION, 750, uy, 140, 20, caption);
-    s.NewGroup = newGroup;
-    CreateEditorControl(s);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -167,7 +161,6 @@ void OpenCrossSectionEditor() {
         GuiSetControlImage(MainWindow, SketchImageControl, StartPicture);
     GuiEnableWindow(MainWindow, false);
     CurrentEditorWindow = SectionEditorWindow;
-    EditorWindowSide = &kEditorWindowControls;
     GuiOpenWindow(SectionEditorWindow, 0, 5, EditorUnits(1000), EditorUnits(955), "Querschnittsprogramm",
                   GUI_WINDOW_TITLE | GUI_WINDOW_SIZABLE);
     GuiCentreWindowOn(SectionEditorWindow, MainWindow);
@@ -188,8 +181,7 @@ void OpenCrossSectionEditor() {
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_LEFT, 4444);
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_UP, FocusUpCommand);
     GuiAddShortcut(SectionEditorWindow, GUI_KEY_DOWN, FocusDownCommand);
-    DesignCodeOption(EditorDinOption, 85, "Berechnung nach DIN", true);
-    DesignCodeOption(EditorEcOption, 105, "Berechnung nach EC", false);
+    BuildDesignCodeOptions();
     SetEditorState(EditorEcOption, 1);
 
     LoadMaterialTable();

@@ -10,24 +10,13 @@
 #include "program/texts.h"
 #include "gui/gui.h"
 
-namespace {
-
-uint8_t StateByte(int control) {
-    int state = EditorControlExists(control) ? EditorState(control) : 0;
-    return uint8_t(std::clamp(state, 0, 255));
-}
-
-float FieldFloat(int control) { return TextToFloat(EditorText(control)); }
-
-} // namespace
-
 void EditorToSectionFileRecord(CrossSectionFile &f) {
     f = CrossSectionFile{};
     int n = std::clamp<int>(LayerCount, 1, kMaxLayers);
     f.LayerCount = uint8_t(n);
     f.ElementWidth = SectionWidth;
     f.ReservedFloat = 0.0f;
-    f.BoardWidthMode = StateByte(IndividualWidthsCheck);
+    f.BoardWidthMode = EditorStateByte(IndividualWidthsCheck);
     for (int i = 1; i <= n; ++i) {
         CrossSectionFileLayer &l = f.Layers[i - 1];
         l.CrossFlag = CrossLayerFlag[i];
@@ -44,41 +33,41 @@ void EditorToSectionFileRecord(CrossSectionFile &f) {
     f.ReferenceMoment = ReferenceForces[1];
     f.Span = SectionSpanInput;
     f.StrengthFactor1 = StrengthFactors[0];
-    f.FingerJointBottom = StateByte(FingerJointBottomCheck);
+    f.FingerJointBottom = EditorStateByte(FingerJointBottomCheck);
     f.StrengthFactor2 = StrengthFactors[1];
     f.AdditionalSelfWeight = AdditionalSelfWeight;
     f.MaterialDivisor = MaterialDivisor;
-    f.FingerJointTop = StateByte(FingerJointTopCheck);
-    for (int k = 0; k < n; ++k) f.BlockJointStates[k] = StateByte(BlockJointOption + k);
+    f.FingerJointTop = EditorStateByte(FingerJointTopCheck);
+    for (int k = 0; k < n; ++k) f.BlockJointStates[k] = EditorStateByte(BlockJointOption + k);
     f.Marker = 9;
     for (int i = 1; i <= n - 1; ++i) {
         bool exists = EditorControlExists(BsshOption + i);
-        f.BsshState[i - 1] = exists ? StateByte(BsshOption + i) : 0;
-        f.BsshMaterialState[i - 1] = exists ? StateByte(WoodGradeChoice + i) : 0;
+        f.BsshState[i - 1] = exists ? EditorStateByte(BsshOption + i) : 0;
+        f.BsshMaterialState[i - 1] = exists ? EditorStateByte(WoodGradeChoice + i) : 0;
     }
-    f.TopRowOn = StateByte(TopCrossRowCheck);
-    f.TopRowD = FieldFloat(TopRowThicknessField);
-    f.TopRowF = FieldFloat(TopRowJointField);
-    f.TopRowB = FieldFloat(TopRowBoardField);
-    f.BottomRowOn = StateByte(AcousticRowCheck);
-    f.BottomRowDu = FieldFloat(AcousticRowLowerField);
-    f.BottomRowDo = FieldFloat(AcousticRowUpperField);
-    f.BottomRowF = FieldFloat(AcousticRowJointField);
-    f.BottomRowB = FieldFloat(AcousticRowBoardField);
-    f.TopRowShare = FieldFloat(TopRowShareField);
-    f.BottomRowShare = FieldFloat(AcousticRowShareField);
-    f.BottomRowSlots = StateByte(AcousticSlotsCheck);
-    f.FillKind = StateByte(FillKindChoice);
-    f.AutoFillArea = StateByte(AutoFillAreaCheck);
-    f.FillArea = FieldFloat(FillAreaField);
+    f.TopRowOn = EditorStateByte(TopCrossRowCheck);
+    f.TopRowD = EditorFloat(TopRowThicknessField);
+    f.TopRowF = EditorFloat(TopRowJointField);
+    f.TopRowB = EditorFloat(TopRowBoardField);
+    f.BottomRowOn = EditorStateByte(AcousticRowCheck);
+    f.BottomRowDu = EditorFloat(AcousticRowLowerField);
+    f.BottomRowDo = EditorFloat(AcousticRowUpperField);
+    f.BottomRowF = EditorFloat(AcousticRowJointField);
+    f.BottomRowB = EditorFloat(AcousticRowBoardField);
+    f.TopRowShare = EditorFloat(TopRowShareField);
+    f.BottomRowShare = EditorFloat(AcousticRowShareField);
+    f.BottomRowSlots = EditorStateByte(AcousticSlotsCheck);
+    f.FillKind = EditorStateByte(FillKindChoice);
+    f.AutoFillArea = EditorStateByte(AutoFillAreaCheck);
+    f.FillArea = EditorFloat(FillAreaField);
     for (int i = 2; i <= n - 1; ++i) {
         f.CrossBoardWidth[i - 1] = EditorInt(CrossBoardWidthField + i);
-        f.CrossBoardBox[i - 1] = StateByte(CrossBoardCheck + i);
+        f.CrossBoardBox[i - 1] = EditorStateByte(CrossBoardCheck + i);
     }
     f.TopRowBoardWidth = EditorInt(TopRowBoardWidthField);
-    f.TopRowBoardBox = StateByte(TopRowBoardCheck);
+    f.TopRowBoardBox = EditorStateByte(TopRowBoardCheck);
     f.BottomRowBoardWidth = EditorInt(AcousticRowBoardWidthField);
-    f.BottomRowBoardBox = StateByte(AcousticRowBoardCheck);
+    f.BottomRowBoardBox = EditorStateByte(AcousticRowBoardCheck);
     f.AbsorberLayers = EditorInt(AbsorberLayersField);
     f.DimensionLayer1 = EditorInt(DimensionLineField);
     f.DimensionLayer2 = EditorInt(SecondDimensionLineField);

@@ -822,7 +822,9 @@ def office_edits(rec, meta, seen):
 SAME_AS_CLOSED_Z1 = {(6, 169), (6, 196), (6, 249), (6, 275), (6, 302), (7, 143), (7, 169), (7, 335)}
 
 
-def balance_taken_over_fills(entries):
+def take_over_closed_z1_sections(entries):
+    """The profiled elements whose 60-minute section is the closed Z1 one's: their fill keeps its
+    balance with the open area across it (Tiska Q3), and their BSSH layer lies where the closed one's does."""
     closed = {(m[1], m[3]): rec for _, _, _, rec, m in entries if m[0] == "st" and m[2] == "Z1" and m[4] == "GE"}
     for _, _, _, rec, (kind, series, cls, h, soffit) in entries:
         if kind == "st" and cls == "Z2" and soffit != "GE" and (series, h) in SAME_AS_CLOSED_Z1:
@@ -889,7 +891,7 @@ def build_entries(with_meta=False):
         parts = [(number, names, VARIANTS[number][0], rec), (number, names, VARIANTS[number][1], variant(number, rec))] \
             if number in VARIANTS else [(number, names, "", rec)]
         entries += [p + (meta,) for p in parts]
-    balance_taken_over_fills(entries)
+    take_over_closed_z1_sections(entries)
     return entries if with_meta else [e[:4] for e in entries]
 
 

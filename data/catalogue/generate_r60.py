@@ -164,10 +164,6 @@ def apply_exceptions(rec, series, cls, h, soffit):
     if (series, cls, h) in r0.DRAWN_DECK_BOARDS and profiled:
         # The fire sheets draw the deck board as wide as the deck is built (the cold drawing: 510).
         top["w"][0] = top["net"]
-    if series == 8 and cls == "Z1" and h == 302 and not profiled:
-        for p in rec["bssh"]:
-            p[0] = 0
-        rec["bssh"][1][0] = 1
     if series == 4:
         # The drawing office's joints of the fire section: up to 302, 25 mm first joints of the slat
         # layer and the cross layer, the joints beyond their boards 0; the deck boards butted with
